@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace flonk {
+
+// One picture of the baked art, in all its resolutions.
+struct Picture {
+    std::string path;
+    Vec2 size; // in pixels at factor 0, where 100 make a world unit and one makes a canvas unit
+    Vec2 pivot{0.5f, 0.5f};
+    float border = 0; // of a nine-slice picture, in the same pixels
+    int minFactor = 0;
+    int maxFactor = 0;
+};
+
+// A cheap handle to a picture, by its path below assets/art: Sprite("items/star"). Making one loads nothing.
+// A suffix ("_qx", "_hx", "_1x", "_2x", "_4x") names the resolution to prefer; the renderer takes another when that
+// one would look soft or shimmer. An unknown name is a logged error, and the empty name is no sprite.
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(std::string_view name);
+
+    static bool Exists(std::string_view name);
+
+    // Every resolution of every picture, in name order.
+    static std::vector<Sprite> All();
+
+    explicit operator bool() const { return picture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    // The path with the suffix of its resolution; empty for no sprite.
+    std::string Name() const;
+
+    // -2 to 2: each step doubles the pixels.
+    int Factor() const { return factor; }
+    float PixelsPerUnit() const { return std::ldexp(100.0f, factor); }
+
+    // No sprite when the picture lacks that resolution.
+    Sprite AtFactor(int wanted) const;
+
+    Vec2 WorldSize() const { return CanvasSize() / 100.0f; }
+    Vec2 CanvasSize() const { return picture ? picture->size : Vec2{}; }
+    const Picture* GetPicture() const { return picture; }
+
+private:
+    Sprite(const Picture* picture, int factor) : picture(picture), factor(factor) {}
+    static Sprite Find(std::string_view name);
+
+    const Picture* picture = nullptr;
+    int factor = 0;
+};
+
+// The sprites "<prefix>0" to "<prefix><count - 1>".
+std::vector<Sprite> SpriteSeries(std::string_view prefix, int count);
+
+} // namespace flonk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+// Game time and real time, in seconds. Both run on across scenes and are above 0 from the first frame, so that 0
+// can mean "unset".
+namespace flonk::Time {
+
+inline constexpr float fixedStep = 0.02f;
+
+// Game time. It follows the time scale, and stands still inside a frame.
+double Now();
+
+// Real time since start-up. Headless it is virtual, and stands still inside a frame too.
+double Real();
+
+// The game time that this frame covers, or the fixed step while one runs.
+float Delta();
+
+// The real time that this frame covers: for motion that must go on while the game is paused.
+float RealDelta();
+
+// At scale 0 no fixed step runs, and delayed calls, waits and animations stand still.
+float Scale();
+void SetScale(float scale);
+
+std::uint64_t FrameCount();
+
+} // namespace flonk::Time
