@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/data/Json.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace flonk {
+
+// One record kept in the data folder: its JSON text, encrypted, inside a string envelope.
+// A file that cannot be read is moved aside rather than left for the next save to overwrite, so
+// that a wrong setting never costs a player their progress.
+class SavedFile {
+public:
+    // The temporary name is "temp" followed by the name, unless one is given.
+    SavedFile(std::string name, std::string password, std::string temporaryName = {});
+
+    std::string Path() const;
+    bool Exists() const;
+    void Delete() const;
+    // For a file that reads well but is not this player's.
+    void MoveAside() const;
+
+    // A write that fails throws, and leaves the old file in place.
+    template <class T>
+    void Save(const T& record) const {
+        SaveText(ToJson(record));
+    }
+
+    // Nothing if the file is missing or unreadable. A fault is logged as `reader` + " exception: "
+    // and its description, where `reader` is, say, "PlayerDataManager.LoadPlayerData".
+    template <class T>
+    std::optional<T> Load(std::string_view reader) const {
+        T record{};
+        const auto parse = [&record](std::string_view json, std::string& error) {
+            return FromJson(json, record, error);
+        };
+        if (!LoadText(reader, parse))
+            return std::nullopt;
+        return record;
+    }
+
+private:
+    using Parser = std::function<bool(std::string_view json, std::string& error)>;
+
+    void SaveText(std::string_view json) const;
+    bool LoadText(std::string_view reader, const Parser& parse) const;
+
+    std::string name;
+    std::string password;
+    std::string temporaryName;
+};
+
+} // namespace flonk
