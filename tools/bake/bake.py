@@ -9,11 +9,11 @@ import argparse
 import os
 from pathlib import Path
 
-from baker import art, data
+from baker import art, audio, data
 from baker.cache import Cache
 from baker.oven import Oven
 
-KINDS = (art, data)
+KINDS = (audio, art, data)  # The slowest first, so that the cores finish together.
 
 
 def cache_folder():
