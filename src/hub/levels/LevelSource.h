@@ -1,0 +1,13 @@
+#pragma once
+
+// Where levels come from. These names reach the save record and the server.
+namespace flonk::levelSources {
+
+inline constexpr char mainChapters[] = "";
+inline constexpr char zapbot1[] = "zapbot1";   // the race against the zapbot: one suite
+inline constexpr char zapbot2[] = "zapbot2";   // the rematch: chapters
+inline constexpr char player[] = "player";     // the player's own levels
+inline constexpr char cloud[] = "cloud";       // pages of levels that players have shared
+inline constexpr char special1[] = "special1"; // a suite that the server sends whole
+
+} // namespace flonk::levelSources

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "hub/player/StatList.h"
+#include "hub/player/StatSpecs.h"
+
+namespace flonk {
+
+struct LevelTrySpec;
+
+// The player's save record. Nothing here saves: changes go through PlayerDataManager, which does.
+struct PlayerData {
+    unsigned lives = 0;
+    std::string regenLivesStartTimestamp;
+    std::string unlimitedLivesEndTimestamp;
+    unsigned score = 0; // the best scores of all levels, added up
+    unsigned levelTryCount = 0;
+    unsigned levelVictoryCount = 0;
+    unsigned levelDefeatCount = 0;
+    unsigned totalPowerupCount = 0;
+    unsigned totalPurchaseCount = 0;
+    unsigned totalPurchaseValue = 0;
+    unsigned totalTimePlayed = 0; // seconds
+    std::string playerId;
+    StatList<LevelStatSpec> levelStatSpecs;
+    StatList<PowerupStatSpec> powerupStatSpecs;
+    StatList<UnlockableStatSpec> unlockableStatSpecs;
+    StatList<RewardStatSpec> rewardStatSpecs;
+    StatList<UsageStatSpec> usageStatSpecs;
+    StatList<FestStatSpec> festStatSpecs;
+
+    // Makes the lists searchable after a reading.
+    void Init();
+
+    LevelStatSpec GetLevelStatSpec(const std::string& dataSource, const std::string& levelId) const;
+    void LogLevelTry(const LevelTrySpec& levelTry, bool isVersusLevel);
+
+    unsigned GetPowerupCount(const std::string& powerupName) const;
+    void IncPowerupCount(const std::string& powerupName, unsigned delta);
+    void DecPowerupCount(const std::string& powerupName, unsigned delta);
+
+    static std::string GetUnlockableStatSpecKey(const std::string& flavor, const std::string& name);
+    bool IsUnlockableComplete(const std::string& flavor, const std::string& name) const;
+    void SetUnlockableIsComplete(const std::string& flavor, const std::string& name);
+
+    RewardStatSpec GetRewardStatSpec(const std::string& rewardName) const;
+    void SetRewardStatSpec(const RewardStatSpec& reward);
+
+    std::string GetUsageStat(const std::string& usageStatName) const;
+    void SetUsageStat(const std::string& usageStatName, const std::string& usageStatValue);
+
+    unsigned GetLevelFestCoinCount(const std::string& levelId) const;
+    void IncLevelFestCoinCount(const std::string& levelId, unsigned delta);
+    void ClearAllLevelFestCoinCounts();
+
+    void Fields(FieldVisitor& field);
+};
+
+} // namespace flonk

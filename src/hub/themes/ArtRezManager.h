@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/draw/Sprite.h"
+
+namespace flonk {
+
+// Decides once, from the size of the screen, how many steps finer than its own resolution a picture should be, and
+// swaps a sprite for that counterpart. Every resolution covers the same room. Most art needs no swapping, since the
+// renderer picks a resolution for whatever it draws; this is for art that is known to be shown small or large.
+class ArtRezManager {
+public:
+    explicit ArtRezManager(Vec2 screenPixels);
+
+    int GetRezDelta() const { return rezDelta; }
+
+    // Pixels per unit; 0 for a factor outside -2 to 2.
+    static int GetRezFactorPpu(int rezFactor);
+
+    // A sprite without a fitting counterpart comes back as it is.
+    Sprite GetRezSprite(Sprite sprite) const;
+    Sprite GetRezSprite(Sprite sprite, int extraRezDelta) const;
+
+private:
+    int rezDelta;
+};
+
+} // namespace flonk
