@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/data/Json.h"
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/data/Json.h"
 
 namespace flonk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/platform/DateTime.h"
 
 namespace flonk {
 class Button;

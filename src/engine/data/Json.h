@@ -8,7 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 namespace flonk {
+
+class AudioClip;
+class Sprite;
+struct Color;
 
 // Reads or writes the JSON form of a record. A record lists its fields once, in the order in which
 // they are written, and that one list serves both directions:
@@ -36,6 +42,7 @@ public:
 
     // The rest is for the VisitValue functions.
     virtual bool IsReading() const = 0;
+    virtual bool IsReadingText() const = 0;
     virtual void Value(bool& value) = 0;
     virtual void Value(int& value) = 0;
     virtual void Value(unsigned& value) = 0;
@@ -66,6 +73,14 @@ template <class T>
 concept JsonRecord = requires(FieldVisitor& visitor, T& record) {
     record.Fields(visitor);
 };
+
+// {"r":1,"g":0.5,"b":0,"a":1}; a file written by hand may also say "#ff8000" or "#ff8000ff".
+void VisitValue(FieldVisitor& visitor, Color& color);
+// {"x":1,"y":2}
+void VisitValue(FieldVisitor& visitor, Vec2& point);
+// An asset is its path; "" is none.
+void VisitValue(FieldVisitor& visitor, Sprite& sprite);
+void VisitValue(FieldVisitor& visitor, AudioClip& clip);
 
 template <JsonScalar T>
 void VisitValue(FieldVisitor& visitor, T& value) {

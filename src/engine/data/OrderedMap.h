@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/data/Json.h"
-
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/data/Json.h"
 
 namespace flonk {
 

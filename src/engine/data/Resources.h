@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/data/Json.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/Json.h"
+
 // The game's read-only assets, found by their path below the assets folder ("Powerups/hzap").
 // Nothing is read until it is asked for and nothing is kept: every load gives a record of its own.
 namespace flonk::Resources {
 
-void SetRoot(std::string folder);
 // Lays a folder of the same shape over the assets: its files hide those of the same path, and its
 // folders list together with theirs. The latest overlay wins. Overlays end at a reset.
 void AddOverlay(std::string folder);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <fcntl.h>
 #include <string>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace flonk {

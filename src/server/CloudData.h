@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/CloudRecords.h"
+#include "server/KeyedList.h"
+
+namespace flonk {
+
+// The stored record of what one player has done with shared levels and with the sharing of their own.
+struct CloudData {
+    std::string playerId;
+    KeyedList<CloudLevelStatSpec, &CloudLevelStatSpec::levelId> cloudLevelStatSpecs;
+    KeyedList<CloudLevelLikeSpec, &CloudLevelLikeSpec::levelId> cloudLevelLikeSpecs;
+    KeyedList<CloudLevelFlagSpec, &CloudLevelFlagSpec::levelId> cloudLevelFlagSpecs;
+    KeyedList<PlayerLevelEditSpec, &PlayerLevelEditSpec::levelId> playerLevelEditSpecs;
+    KeyedList<PlayerLevelSyncSpec, &PlayerLevelSyncSpec::levelId> playerLevelSyncSpecs;
+    KeyedList<CloudMiscStatSpec, &CloudMiscStatSpec::statName> cloudMiscStatSpecs;
+
+    void Fields(FieldVisitor& field) {
+        field("playerId", playerId);
+        field("cloudLevelStatSpecs", cloudLevelStatSpecs);
+        field("cloudLevelLikeSpecs", cloudLevelLikeSpecs);
+        field("cloudLevelFlagSpecs", cloudLevelFlagSpecs);
+        field("playerLevelEditSpecs", playerLevelEditSpecs);
+        field("playerLevelSyncSpecs", playerLevelSyncSpecs);
+        field("cloudMiscStatSpecs", cloudMiscStatSpecs);
+    }
+};
+
+} // namespace flonk
