@@ -11,7 +11,6 @@ XYLOPHONE = 13
 TUBULAR_BELLS = 14
 DRAWBAR_ORGAN = 16
 ACCORDION = 21
-HARMONICA = 22
 NYLON_GUITAR = 24
 STEEL_GUITAR = 25
 JAZZ_GUITAR = 26
@@ -49,11 +48,8 @@ DRUMS = {
     "snare": 38,
     "hat": 42,
     "ride": 51,
-    "tambourine": 54,
-    "bongo": 60,
     "conga": 64,
     "block": 76,
-    "triangle": 81,
     "shaker": 82,
     "sleigh": 83,
 }

@@ -20,18 +20,16 @@ class Song:
         self.strokes = defaultdict(list)
         self.length = 0
 
-    def section(self, text):
-        return Section(self.key, self.eighths_in_bar, text)
-
-    def play(self, section, *players):
-        """Adds a section, as those players play it."""
+    def play(self, bars, *players):
+        """Adds some bars of a lead sheet, as those players play them."""
+        section = Section(self.key, self.eighths_in_bar, bars)
         for player in players:
             self._add(player, player.strokes(section))
         self.length += section.length
 
     def close(self, bar, *players):
         """Adds the last bar, in which each player's first stroke is held to the end."""
-        section = self.section(bar)
+        section = Section(self.key, self.eighths_in_bar, bar)
         for player in players:
             strokes = list(player.strokes(section))
             first = min(stroke.start for stroke in strokes)
