@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/data/Json.h"
-#include "hub/levels/CloudChapterDataSpec.h"
 
-// What the game server answers. The field names are its JSON keys.
+// What the game server answers. The field names are its JSON keys. Replies that carry levels, their statistics or
+// restored progress are the hub's records.
 namespace flonk {
 
 // The reply to the login and to every action that writes.
@@ -59,13 +59,6 @@ struct WebSillyNameSpec {
     std::string sillyname;
 
     void Fields(FieldVisitor& field) { field("sillyname", sillyname); }
-};
-
-// One entry for each level asked about that the server knows.
-struct WebLevelStatsData {
-    std::vector<CloudChapterLevelStatSpec> levelstats;
-
-    void Fields(FieldVisitor& field) { field("levelstats", levelstats); }
 };
 
 // A tester's rating of a level.
@@ -131,43 +124,6 @@ struct CloudCreatorData {
     std::vector<CloudCreatorSpec> creators;
 
     void Fields(FieldVisitor& field) { field("creators", creators); }
-};
-
-// Progress granted back to a player who lost it. Chapter and level only ever raise; powerups are added.
-struct RestoreProgressSpec {
-    std::string specid; // empty when there is nothing to restore
-    int mainchapter = 0;
-    int mainlevel = 0;
-    int powerupitemzap = 0;
-    int powerupshuffle = 0;
-    int powerupswap = 0;
-    int poweruphzap = 0;
-    int powerupvzap = 0;
-    int powerupazap = 0;
-    int poweruphvzap = 0;
-    int powerupdzap = 0;
-    int powerupszap = 0;
-    int powerupbonusmoves5 = 0;
-    int infinikey = 0;   // 1 unlocks everything
-    int infinitries = 0; // 1 makes tries unlimited
-
-    void Fields(FieldVisitor& field) {
-        field("specid", specid);
-        field("mainchapter", mainchapter);
-        field("mainlevel", mainlevel);
-        field("powerupitemzap", powerupitemzap);
-        field("powerupshuffle", powerupshuffle);
-        field("powerupswap", powerupswap);
-        field("poweruphzap", poweruphzap);
-        field("powerupvzap", powerupvzap);
-        field("powerupazap", powerupazap);
-        field("poweruphvzap", poweruphvzap);
-        field("powerupdzap", powerupdzap);
-        field("powerupszap", powerupszap);
-        field("powerupbonusmoves5", powerupbonusmoves5);
-        field("infinikey", infinikey);
-        field("infinitries", infinitries);
-    }
 };
 
 } // namespace flonk

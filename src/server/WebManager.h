@@ -5,27 +5,23 @@
 
 #include "engine/platform/Http.h"
 #include "engine/scene/Node.h"
+#include "hub/IServerClient.h"
+#include "hub/player/RestoreProgressSpec.h"
 #include "server/ServerReplies.h"
 
 namespace flonk {
 
 struct BotLevelTrySpec;
-struct CloudChapterDataSpec;
-struct LevelData;
 struct LevelRatingSpec;
-struct LevelSuite;
-struct LevelTrySpec;
 
 // In every callback of the client, the last text is the error: empty on success.
 using ServerListenerCallback = Callback<const std::string&>;
 using ServerRawDataListenerCallback = Callback<const std::string&, const std::string&>;
-template <class Reply>
-using ServerTypedDataListenerCallback = Callback<const Reply&, const std::string&>;
 
 // The client of the game server. A scene that needs the server holds one, which logs in at its first request.
 // Every action calls back once, in a later frame, with the reply or with an empty record and an error; a request
 // that is still under way when the scene ends never calls back. A refusal is no error: it shows in the reply.
-class WebManager : public Node {
+class WebManager : public Node, public IServerClient {
 public:
     using StatusCallback = ServerTypedDataListenerCallback<WebActionStatusSpec>;
 
@@ -42,20 +38,21 @@ public:
     void GetSillyName(ServerTypedDataListenerCallback<WebSillyNameSpec> callback);
     void GetServerRestoreProgress(ServerTypedDataListenerCallback<RestoreProgressSpec> callback);
     void LogRestoreProgress(const std::string& specId, StatusCallback callback);
-    void PlayerLevelTryNew(std::shared_ptr<const LevelTrySpec> playerLevelTrySpec, StatusCallback callback);
+    void PlayerLevelTryNew(const LevelTrySpec& playerLevelTrySpec, StatusCallback callback) override;
     void LogPlayerMiscStats(const std::string& statName, const std::string& statValue, StatusCallback callback);
 
     // Sends the statistic through the current scene's client if the device is online, and forgets it.
     static void LogPlayerMiscStats(const std::string& statName, const std::string& statValue);
 
     // Shared levels.
-    void GetLevelSuiteData(const std::string& levelSuiteName, ServerTypedDataListenerCallback<LevelSuite> callback);
+    void GetLevelSuiteData(const std::string& levelSuiteName,
+                           ServerTypedDataListenerCallback<LevelSuite> callback) override;
     void GetCloudChapterData(const std::string& chapterName, unsigned chapterChunk,
-                             ServerTypedDataListenerCallback<CloudChapterDataSpec> callback);
+                             ServerTypedDataListenerCallback<CloudChapterDataSpec> callback) override;
     void GetLevelStatsData(const std::string& levelId, ServerTypedDataListenerCallback<WebLevelStatsData> callback);
 
     // For all levels of the hub's current suite. With an empty suite it calls back at once.
-    void GetLevelSuiteStatsData(ServerTypedDataListenerCallback<WebLevelStatsData> callback);
+    void GetLevelSuiteStatsData(ServerTypedDataListenerCallback<WebLevelStatsData> callback) override;
 
     // With a callback, a list that was fetched before is answered at once. Without one, the list is fetched afresh.
     void GetCloudCreatorData(ServerTypedDataListenerCallback<CloudCreatorData> callback = {});
@@ -83,8 +80,7 @@ private:
     using FormBuilder = std::function<HttpForm()>;
     enum class OnLostSession { LogInAgain, Fail };
 
-    template <class Reply>
-    void Act(FormBuilder buildForm, ServerTypedDataListenerCallback<Reply> callback);
+    // These call back with the reply's body, which the actions then read as their own kind of record.
     void PostInSession(FormBuilder buildForm, ServerRawDataListenerCallback callback);
     Routine GetServerTypedData(HttpForm reqParams, OnLostSession onLostSession, ServerRawDataListenerCallback callback);
     void FinishGetServerTypedData(const HttpForm& reqParams, const HttpRequest& request, OnLostSession onLostSession,
