@@ -17,6 +17,6 @@ inline constexpr SortingLayer spotOverlays{"SpotOverlays", 80};
 inline constexpr SortingLayer emitters{"Emitters", 90};
 inline constexpr SortingLayer pellets{"Pellets", 100};
 inline constexpr SortingLayer effects{"Effects", 110};
-inline constexpr SortingLayer aboveUI{"AboveUI", uiLayer.depth + 100};
+inline constexpr SortingLayer uiOverlays{"UIOverlays", uiLayer.depth + 100};
 
 } // namespace flonk::layers

@@ -36,6 +36,7 @@ public:
 
     // The path with the suffix of its resolution; empty for no sprite.
     std::string Name() const;
+    std::string File() const;
 
     // -2 to 2: each step doubles the pixels.
     int Factor() const { return factor; }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Affine.h"
+#include "engine/base/Callback.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Drawable.h"
+
+namespace flonk {
+
+class Node;
+
+// Draws the current scene: gathers what is shown, sorts it by layer, has it paint triangles, and hands those to SDL.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* device) : device(device), atlas(device) {}
+
+    // The two halves of drawing a frame.
+    const DrawList& Paint();
+    void Submit();
+
+    // Draws the scene off screen, at the screen's size.
+    Bitmap Capture();
+
+    // Redraws a picture at another size, on the graphics device.
+    Bitmap Resample(const Bitmap& source, int width, int height, bool smooth);
+
+    void ForgetTextures() { atlas.Clear(); }
+
+private:
+    struct Shown {
+        Drawable* drawable;
+        Affine toPixels;
+        float opacity;
+    };
+
+    void Gather(Node& node, const Affine& parentToPixels, float parentOpacity);
+    Bitmap DrawOffScreen(int width, int height, const VoidDelegate& draw);
+
+    SDL_Renderer* device;
+    Atlas atlas;
+    DrawList list;
+    std::vector<Shown> shown;
+    std::map<int, std::vector<Rect>> holesByDepth;
+};
+
+} // namespace flonk

@@ -1,0 +1,88 @@
+#include "engine/draw/Sprite.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/BuildInfo.h"
+#include "engine/base/Log.h"
+
+namespace flonk {
+namespace {
+
+constexpr int lowestFactor = -2;
+constexpr std::array<std::string_view, 5> suffixes{"_qx", "_hx", "_1x", "_2x", "_4x"};
+
+using Catalogue = std::map<std::string, Picture, std::less<>>;
+
+Catalogue ReadCatalogue() {
+    Catalogue catalogue;
+    std::ifstream index(BuildInfo::AssetFolder() + "/art/index.tsv");
+    for (std::string line; std::getline(index, line);) {
+        std::istringstream fields(line);
+        Picture picture;
+        std::getline(fields, picture.path, '\t');
+        if (fields >> picture.size.x >> picture.size.y >> picture.minFactor >> picture.maxFactor >> picture.pivot.x >>
+            picture.pivot.y >> picture.border)
+            catalogue[picture.path] = picture;
+    }
+    return catalogue;
+}
+
+// The art never changes while the program runs, so a sprite is good for the whole process.
+const Catalogue& Pictures() {
+    static const Catalogue catalogue = ReadCatalogue();
+    return catalogue;
+}
+
+} // namespace
+
+Sprite::Sprite(std::string_view name) : Sprite(Find(name)) {
+    if (!picture && !name.empty())
+        LogError("***Sprite not found: {}", name);
+}
+
+Sprite Sprite::Find(std::string_view name) {
+    int factor = 0;
+    const auto suffix = std::ranges::find_if(suffixes, [&](std::string_view end) { return name.ends_with(end); });
+    if (suffix != suffixes.end()) {
+        factor = lowestFactor + static_cast<int>(suffix - suffixes.begin());
+        name.remove_suffix(suffix->size());
+    }
+    const auto found = Pictures().find(name);
+    return found == Pictures().end() ? Sprite() : Sprite(&found->second, 0).AtFactor(factor);
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return static_cast<bool>(Find(name));
+}
+
+std::vector<Sprite> Sprite::All() {
+    std::vector<Sprite> all;
+    for (const auto& [path, picture] : Pictures())
+        for (int factor = picture.minFactor; factor <= picture.maxFactor; ++factor)
+            all.push_back({&picture, factor});
+    return all;
+}
+
+std::string Sprite::Name() const {
+    return picture ? picture->path + std::string(suffixes[factor - lowestFactor]) : "";
+}
+
+std::string Sprite::File() const {
+    return fmt::format("{}/art/{}.png", BuildInfo::AssetFolder(), Name());
+}
+
+Sprite Sprite::AtFactor(int wanted) const {
+    return picture && wanted >= picture->minFactor && wanted <= picture->maxFactor ? Sprite(picture, wanted) : Sprite();
+}
+
+std::vector<Sprite> SpriteSeries(std::string_view prefix, int count) {
+    std::vector<Sprite> series;
+    for (int i = 0; i < count; ++i)
+        series.emplace_back(fmt::format("{}{}", prefix, i));
+    return series;
+}
+
+} // namespace flonk
