@@ -1,5 +1,6 @@
 """The asset baker, run as the build runs it, on a few tiny sources."""
 
+import math
 import os
 import shutil
 import struct
@@ -7,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from array import array
 from pathlib import Path
 
 BAKER = Path(__file__).resolve().parents[2] / "tools" / "bake" / "bake.py"
@@ -15,6 +17,14 @@ import shapes
 def pictures():
     for stage in range(1, shapes.STAGES + 1):
         yield f"crate{stage}", shapes.SQUARE
+"""
+BLEEPS = """
+from baker.audio.clips import Sound
+from baker.audio.layers import Note, Sampled, Synthesised
+from baker.audio.synth import Tone
+def clips():
+    yield "faint", Sound((Sampled(73, (Note(0.3, 0.5, 72, velocity=30),)),), 0.5)
+    yield "harsh", Sound((Synthesised((Tone("square", 0, 0.5, 72, decay=0),)),) * 6, 0.5)
 """
 
 
@@ -90,6 +100,16 @@ class BakerTest(unittest.TestCase):
             path.unlink()
         self.bake()
         self.assertEqual((self.output / "art/index.tsv").read_text(), "items/crate1\t8\t8\t-2\t2\t0.5\t0.5\t0\n")
+
+    def test_sounds_start_at_once_and_come_out_about_as_loud_as_each_other(self):
+        self.write("Audio/bleeps.py", BLEEPS)
+        self.bake()
+        self.assertEqual((self.output / "Audio/index.tsv").read_text(), "Audio/faint\t0.500\nAudio/harsh\t0.500\n")
+        for path in self.output.glob("Audio/*.ogg"):
+            samples = array("f", subprocess.check_output(["sox", path, "-t", "f32", "-"]))
+            level = 10 * math.log10(sum(sample**2 for sample in samples) / len(samples))
+            self.assertAlmostEqual(level, -23, delta=3, msg=path.name)
+            self.assertGreater(max(samples[:882]), 0.005, f"{path.name} is silent for its first 20 ms")
 
 
 if __name__ == "__main__":

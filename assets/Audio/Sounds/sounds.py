@@ -113,7 +113,9 @@ def devices(t):
         )
     yield "zapGunItem", sound(0.25, slide("E6", "E4", 0.17), puff("C7", "C6", 0.05, level=-7), level=-2)
     yield "zapSeqItem", sound(0.4, play("thumb", "D5 G5 D6", 0.05), slide("D4", "D5", 0.12, level=-7), level=-2)
-    yield "zfgCharge1", sound(0.45, slide("C4", "C6", 0.3, wobble=1, rate=30), play("bell", "C6", at=0.2, level=-5), level=-2)
+    yield "zfgCharge1", sound(
+        0.45, slide("C4", "C6", 0.3, wobble=1, rate=30), play("bell", "C6", at=0.2, level=-5), level=-2
+    )
     yield "zapBugItemFly", sound(0.55, slide("G3", "D4", 0.5, wobble=0.8, rate=26, buzz=True), level=-5)
     yield "zapBugItemRest", sound(
         0.35, slide("D4", "G3", 0.14, wobble=0.8, rate=26, buzz=True, level=-4), play("pluck", "G4", at=0.12), level=-3
@@ -217,7 +219,9 @@ def events(t):
 def minigames(t):
     sound, play, slide, puff = t.sound, t.play, t.slide, t.puff
     yield "mg1ZapperShot", sound(0.16, slide("A6", "A4", 0.13), level=-6)
-    yield "mg1EnemyGrab", sound(0.4, slide("C4", "G5", 0.12, wobble=2, rate=30), play("pluck", "G4 D5", at=0.1), level=-1)
+    yield "mg1EnemyGrab", sound(
+        0.4, slide("C4", "G5", 0.12, wobble=2, rate=30), play("pluck", "G4 D5", at=0.1), level=-1
+    )
     for number, (high, low) in enumerate((("G4", "G2"), ("C5", "C3")), 1):
         yield f"mg1EnemyHit{number}", sound(
             0.35, slide(high, low, 0.2, wobble=2, rate=40), puff("C7", high, 0.25, level=-2), level=-1

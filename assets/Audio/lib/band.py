@@ -81,8 +81,8 @@ class Chords(Player):
                 yield Stroke(start, chord.end if self.ring else end, voicing[place] + 12 * octave, velocity)
 
     def _voicing(self, chord):
-        """The inversion nearest the centre, so that voices move by small steps. A seventh leaves its root to the bass."""
-        tones = chord.tones[-3:]
+        """The inversion nearest the centre, so that the voices move by small steps."""
+        tones = chord.tones[-3:]  # A seventh chord leaves its root to the bass.
         pitches = [pitch for pitch in range(self.centre - 12, self.centre + 13) if pitch % 12 in tones]
         inversions = [pitches[place : place + 3] for place in range(len(pitches) - 2)]
         return min(inversions, key=lambda inversion: abs(sum(inversion) / 3 - self.centre))

@@ -12,7 +12,7 @@ from typing import NamedTuple
 
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 SHARPS, FLATS = "FCGDA", "BEADG"
-SIGNATURES = {"Eb": -3, "Bb": -2, "F": -1, "Dm": -1, "C": 0, "Am": 0, "G": 1, "Em": 1, "D": 2}
+SIGNATURES = {"Bb": -2, "F": -1, "Dm": -1, "C": 0, "Am": 0, "G": 1, "Em": 1, "D": 2}
 ACCIDENTALS = {"^": 1, "_": -1, "=": 0}
 QUALITIES = {
     "": (0, 4, 7),

@@ -29,7 +29,8 @@ class Sound:
             room = ("reverb", self.reverb, 60, 45, 0, 0, -6) if self.reverb else ()
             prompt_start = ("silence", 1, "1s", "-62d")
             shape = ("pad", 0, self.length, *room, *prompt_start, "fade", "h", 0, self.length, self.length / 3)
-            merge(stems, mix, [gains], "highpass", 45, *shape)
+            no_rumble_or_sting = ("highpass", 45, "treble", -7, 6000)
+            merge(stems, mix, [gains], *no_rumble_or_sting, *shape)
             return master(mix, ogg, SOUND_LEVEL + self.level - meter.loudest_moment(mix))
 
 

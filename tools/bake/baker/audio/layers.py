@@ -71,4 +71,6 @@ class Spoken(Layer):
         manner = ("-v", self.voice, "-p", self.pitch, "-s", self.words_per_minute, "-a", 60)
         run("espeak-ng", *manner, "-w", speech, f"[[{self.phonemes}]]")
         from_first_breath = ("silence", 1, "1s", "0.3%")
-        run("sox", speech, "-e", "float", file, "rate", RATE, *from_first_breath, *self.effects.split())
+        clear_consonants = ("compand", "0.002,0.03", "-75,-75,-50,-34,-12,-16,0,-12", 0, -40, 0.005)
+        polish = ("rate", RATE, *from_first_breath, *clear_consonants)
+        run("sox", speech, "-e", "float", file, *polish, *self.effects.split())
