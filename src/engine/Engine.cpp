@@ -137,9 +137,12 @@ bool Engine::RunUntil(const std::function<bool()>& condition, double mostSeconds
 }
 
 Renderer& Engine::GetRenderer() {
-    if (!window)
-        window = Window::OpenHeadless();
-    return window->GetRenderer();
+    if (window)
+        return window->GetRenderer();
+    // One surface serves the whole process and is never closed: the graphics driver is slow to start, and leaks
+    // when it is unloaded.
+    static Window* const surface = Window::OpenHeadless().release();
+    return surface->GetRenderer();
 }
 
 } // namespace flonk

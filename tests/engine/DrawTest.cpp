@@ -1,0 +1,100 @@
+#include "engine/draw/Camera.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/SpriteMask.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/TextLayout.h"
+#include "support/EngineTest.h"
+
+namespace flonk {
+namespace {
+
+constexpr SortingLayer back{"Back", 1}, front{"Front", 2};
+constexpr Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+
+class Square : public Node, public Drawable {
+public:
+    Square(float side, Color color, SortingLayer layer) : Drawable(layer), side(side), color(color) {}
+    Drawable* AsDrawable() override { return this; }
+    void Draw(Painter& painter) override { painter.FillRounded(Rect::Around({}, Vec2(side)), 0.5f, color); }
+
+private:
+    float side;
+    Color color;
+};
+
+using DrawTest = EngineTest;
+
+TEST_F(DrawTest, LayersMasksAndTheCameraDecideWhatIsSeen) {
+    Screen::SetSize({320, 200});
+    Camera::Main().backgroundColor = Color::Black();
+    Camera::Main().SetPosition({1, 0});
+    Root().Add<Square>("top", 4, Color::Hex(0xff0000), front);
+    Root().Add<Square>("bottom", 6, Color::Hex(0x0000ff), back);
+    Root().Add<SpriteMask>("mask", Vec2{2, 2}, std::vector{front})->SetPosition({1, 1});
+    Root().Add<SpriteRenderer>("icon", Sprite("icon"), front)->SetPosition({5, 3});
+
+    const Bitmap shot = engine->GetRenderer().Capture();
+    const auto at = [&](Vec2 world) {
+        const Vec2 pixel = Camera::Main().WorldToScreen(world);
+        return shot.At(RoundToInt(pixel.x), RoundToInt(pixel.y));
+    };
+    EXPECT_EQ(at({-1, -1}), red);
+    EXPECT_EQ(at({1, -1}), red);
+    EXPECT_EQ(at({1, 1}), blue);
+    EXPECT_EQ(at({2.5f, 0}), blue);
+    EXPECT_EQ(at({2.95f, 2.95f}), black) << "the corner is rounded";
+    EXPECT_NE(at({5, 3}), black);
+}
+
+TEST_F(DrawTest, ReparentingKeepsTheWorldPlaceOrTheLocalOne) {
+    const auto turned = Root().Add("turned");
+    turned->SetPosition({2, 0});
+    turned->SetRotation(90);
+    turned->SetScale(2);
+    const auto node = Root().Add("node");
+    node->SetPosition({2, 4});
+
+    node->SetParent(turned);
+    EXPECT_LT(Distance(node->Position(), {2, 0}), 1e-4f);
+    EXPECT_FLOAT_EQ(node->Rotation(), -90);
+    EXPECT_FLOAT_EQ(node->Scale().x, 0.5f);
+    node->SetParent(&Root(), Keep::LocalPlace);
+    EXPECT_LT(Distance(node->WorldPosition(), {2, 0}), 1e-4f);
+}
+
+TEST_F(DrawTest, AMissingSpriteIsAnError) {
+    ExpectProblem("Sprite not found: no/such");
+    EXPECT_FALSE(Sprite("no/such"));
+    EXPECT_FALSE(Sprite(""));
+    EXPECT_EQ(Sprite("icon_2x").WorldSize(), Sprite("icon").WorldSize());
+}
+
+TEST(TextLayoutTest, WrapsShrinksAndSaysWhenItDoesNotFit) {
+    const std::string text = "три в ряд, ¡qué bien!";
+    const Vec2 natural = LayOutText(text, {.size = 20}).size;
+    const Vec2 narrow{natural.x * 0.7f, natural.y};
+
+    EXPECT_TRUE(LayOutText(text, {.size = 20, .wrap = true}, natural).fits);
+    EXPECT_FALSE(LayOutText(text, {.size = 20}, narrow).fits);
+    EXPECT_EQ(LayOutText(text, {.size = 20, .wrap = true}, {narrow.x, 0}).lineCount, 2);
+    EXPECT_FALSE(LayOutText("unbreakable", {.size = 20, .wrap = true}, {50, 0}).fits);
+
+    const TextLayout shrunk = LayOutText(text, {.size = 20, .minSize = 10}, narrow);
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_NEAR(shrunk.fontSize, 14, 0.7f);
+}
+
+TEST(TextLayoutTest, ReadsColourTagsOnlyWhenToldTo) {
+    const std::string text = "a<color=#ff0000>b</color><c";
+    EXPECT_EQ(LayOutText(text, {}).glyphs.size(), text.size());
+
+    const auto glyphs = LayOutText(text, {.richText = true}).glyphs;
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_EQ(glyphs[1].color, Color::Hex(0xff0000));
+    EXPECT_FALSE(glyphs[2].color);
+}
+
+} // namespace
+} // namespace flonk
