@@ -1,11 +1,14 @@
 #include "app/Game.h"
 
 #include "engine/scene/Stage.h"
+#include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 
 namespace flonk {
 
-void SetUpGame() {}
+void SetUpGame() {
+    GameManager::Build();
+}
 
 void StartGame() {
     SetUpGame();

@@ -146,7 +146,7 @@ public:
 
     // The current suite and level. The callback runs once the source's suite is current.
     static void SetLevelDataSource(std::string dataSource, VoidDelegate callback = {});
-    static void SetLevelDataSource(std::string dataSource, unsigned chapter, VoidDelegate callback = {});
+    static void SetLevelDataSource(std::string dataSource, unsigned chapter, VoidDelegate callback);
     static std::string GetLevelDataSource();
     static std::string GetLevelDataSourceDesc();
     static unsigned GetLevelChapter();

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "driver/HubCommands.h"
 #include "engine/Engine.h"
 #include "engine/data/Json.h"
 #include "engine/data/Text.h"
@@ -63,6 +64,7 @@ Driver::Driver() {
     AddAction("release", [this](Arguments) { Release(); });
     AddAction("shot", [this](Arguments args) { Shot(args.Whole()); });
     AddCommand("log", [this](Arguments) { return TakeLog(); });
+    AddHubCommands(*this);
 }
 
 void Driver::AddAction(const std::string& name, std::function<void(const CommandArguments&)> action) {

@@ -45,12 +45,10 @@ private:
 
     void PlayFrom(const std::string& songName, const Ref<AudioSource>& audioSource, float timeOffset,
                   const char* operation);
-    bool PutOn(const std::string& songName, const Ref<AudioSource>& audioSource, float timeOffset,
-               const char* operation);
+    void Attach(const Ref<AudioSource>& audioSource);
+    bool PutOn(const std::string& songName, float timeOffset, const char* operation);
     std::string DrawSong();
-    void AdvanceIfEnded();
     void StepFade();
-    void EndFade();
 
     std::vector<std::string> songNames;
     Ref<AudioSource> musicAudioSource;

@@ -22,7 +22,7 @@ public:
 
     // Without a chapter: the one last chosen for that source, or else the highest unlocked.
     void SetLevelDataSource(const std::string& newDataSource, VoidDelegate callback = {});
-    void SetLevelDataSource(const std::string& newDataSource, unsigned newChapter, VoidDelegate callback = {});
+    void SetLevelDataSource(const std::string& newDataSource, unsigned newChapter, VoidDelegate callback);
     void LoadLevelSuite(VoidDelegate callback = {});
     const std::string& GetLevelDataSource() const { return levelDataSource; }
     unsigned GetLevelChapter() const { return levelChapter; }
@@ -46,7 +46,7 @@ public:
     std::string GetCloudCreatorName() const; // empty unless the chapter is a known top creator's
     CloudChapterLevelStatSpec GetCloudLevelStats(const std::string& levelId);
 
-    // The player's own levels.
+    // The player's own levels. A write that fails throws, and leaves the old file in place.
     void SavePlayerLevelSuite() const;
     void ResetPlayerLevelSuiteAndDataSource();
 
@@ -80,13 +80,16 @@ private:
         double time = 0;
     };
 
+    void LoadCurrentSource(VoidDelegate callback);
     void LoadLevelSuiteFromResources();
     void LoadPlayerLevelSuite();
+    void OpenCloudChapter(std::string chapterName, VoidDelegate callback);
+    void TurnToCloudChapterChunk(unsigned chunk, VoidDelegate callback);
     void LoadCloudChapterFromWeb(VoidDelegate callback);
     void LoadLevelSuiteFromWeb(VoidDelegate callback);
     void LoadLevelStatsFromWeb(VoidDelegate callback);
-    void AcceptCloudChapter(const CloudChapterDataSpec& page);
-    void AcceptWebLevelSuite(const LevelSuite& suite);
+    std::shared_ptr<LevelSuite> AcceptCloudChapter(const CloudChapterDataSpec& page);
+    std::shared_ptr<LevelSuite> AcceptWebLevelSuite(const LevelSuite& reply);
     void AddCloudLevelStats(const std::vector<CloudChapterLevelStatSpec>& levelStats);
     std::string CloudCacheName() const;
 

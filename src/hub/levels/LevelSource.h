@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Where levels come from. These names reach the save record and the server.
 namespace flonk::levelSources {
 
@@ -9,5 +11,15 @@ inline constexpr char zapbot2[] = "zapbot2";   // the rematch: chapters
 inline constexpr char player[] = "player";     // the player's own levels
 inline constexpr char cloud[] = "cloud";       // pages of levels that players have shared
 inline constexpr char special1[] = "special1"; // a suite that the server sends whole
+
+// The source's name where an empty one will not do.
+inline std::string KeyOf(const std::string& dataSource) {
+    return dataSource == mainChapters ? "main" : dataSource;
+}
+
+// All the top creators' shared chapters ("creator7") are of one kind; any other chapter is a kind of its own.
+inline std::string KindOfCloudChapter(const std::string& chapterName) {
+    return chapterName.starts_with("creator") ? "creator" : chapterName;
+}
 
 } // namespace flonk::levelSources

@@ -30,9 +30,6 @@ struct PlayerData {
     StatList<UsageStatSpec> usageStatSpecs;
     StatList<FestStatSpec> festStatSpecs;
 
-    // Makes the lists searchable after a reading.
-    void Init();
-
     LevelStatSpec GetLevelStatSpec(const std::string& dataSource, const std::string& levelId) const;
     void LogLevelTry(const LevelTrySpec& levelTry, bool isVersusLevel);
 
@@ -40,7 +37,6 @@ struct PlayerData {
     void IncPowerupCount(const std::string& powerupName, unsigned delta);
     void DecPowerupCount(const std::string& powerupName, unsigned delta);
 
-    static std::string GetUnlockableStatSpecKey(const std::string& flavor, const std::string& name);
     bool IsUnlockableComplete(const std::string& flavor, const std::string& name) const;
     void SetUnlockableIsComplete(const std::string& flavor, const std::string& name);
 

@@ -21,8 +21,10 @@ public:
     PlayerDataManager();
 
     PlayerData& GetPlayerData() { return playerData; }
-    void SavePlayerData();
     void ResetAll();
+
+    // A write that fails is logged and play goes on: the old file stays, and the next save makes up for it.
+    void SavePlayerData();
 
     // Lives. The remaining times read "m:ss", and are empty when nothing is counting down.
     unsigned GetLives() const { return playerData.lives; }
@@ -100,18 +102,21 @@ public:
     static bool isOGPlayerId(const std::string& playerId);
 
 private:
+    static constexpr unsigned maxUsageNumber = 9999;
+
     void Init();
     static PlayerData LoadPlayerData();
     void Combobulate();
     void SettleRegeneration();
     void SettleUnlimitedLives();
-    unsigned TakeRegeneratedLives(long long elapsedSeconds);
+    unsigned TakeRegeneratedLives(double elapsedSeconds);
     void StartRegenInterval(double secondsAgo);
     void StopRegenInterval();
 
     void UpdateMaxUnlockedLevelNumber(const LevelTrySpec& levelTrySpec);
     void RaiseMaxUnlockedLevelNumber(const std::string& dataSource, unsigned levelNumber);
 
+    static std::string GetDataSourceUsageStatName(const std::string& dataSource, const char* baseName);
     unsigned GetUsageNumber(const std::string& name, unsigned fallback) const;
     void SaveUsageStat(const std::string& name, const std::string& value);
     void IncUsageCount(const std::string& name, unsigned delta, const char* operation);

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/data/Json.h"
+
 namespace flonk {
 
 // A list of the save record, with its entries found by key. Of two stored entries with one key the later counts, and
@@ -30,12 +32,13 @@ public:
     auto end() const { return entries.end(); }
     std::size_t size() const { return entries.size(); }
 
-    // For reading and writing the file; Reindex must follow a reading.
-    std::vector<Spec>& Entries() { return entries; }
-    void Reindex() {
-        indexes.clear();
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            indexes[entries[i].Key()] = i;
+    friend void VisitValue(FieldVisitor& visitor, StatList& list) {
+        VisitValue(visitor, list.entries);
+        if (!visitor.IsReading())
+            return;
+        list.indexes.clear();
+        for (std::size_t i = 0; i < list.entries.size(); ++i)
+            list.indexes[list.entries[i].Key()] = i;
     }
 
 private:

@@ -22,7 +22,6 @@ struct TipPanelPack {
 };
 
 // Opens tips as the player advances through the main chapters, chooses among them, and announces each pack once.
-// The tips' templates must be registered before the hub is built.
 class TipPanelManager {
 public:
     using TemplateList = std::vector<const ObjectTemplate*>;
@@ -47,8 +46,8 @@ public:
 private:
     void LoadTipPanelListFromResources();
 
-    TemplateList unlockedTipPanelTemplates;
-    TemplateList lockedTipPanelTemplates;
+    std::vector<std::string> unlockedTipPanelTemplates;
+    std::vector<std::string> lockedTipPanelTemplates;
     unsigned savedMaxUnlockedLevelNumber = 0;
     std::optional<TipPanelPack> newPack;
 };

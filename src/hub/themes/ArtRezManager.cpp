@@ -1,0 +1,43 @@
+#include "hub/themes/ArtRezManager.h"
+
+#include "engine/draw/Screen.h"
+
+namespace flonk {
+namespace {
+
+constexpr float basePpu = 100;
+
+int StepFor(Vec2 screenPixels) {
+    const float pixelsPerCanvasUnit = std::min(screenPixels.x, screenPixels.y) / Screen::canvasHeight;
+    return pixelsPerCanvasUnit >= 2.5f ? 2 : pixelsPerCanvasUnit >= 1.5f ? 1 : 0;
+}
+
+// Tries the full step, then ever shorter ones down to the shortest that is worth a swap.
+Sprite Counterpart(Sprite sprite, int step, int shortestStep) {
+    if (!sprite || step == 0)
+        return sprite;
+    do {
+        if (const Sprite found = sprite.AtFactor(sprite.Factor() + step))
+            return found;
+        step += step > 0 ? -1 : 1;
+    } while (std::abs(step) >= shortestStep);
+    return sprite;
+}
+
+} // namespace
+
+ArtRezManager::ArtRezManager(Vec2 screenPixels) : rezDelta(StepFor(screenPixels)) {}
+
+int ArtRezManager::GetRezFactorPpu(int rezFactor) {
+    return std::abs(rezFactor) <= 2 ? static_cast<int>(std::ldexp(basePpu, rezFactor)) : 0;
+}
+
+Sprite ArtRezManager::GetRezSprite(Sprite sprite) const {
+    return Counterpart(sprite, rezDelta, 1);
+}
+
+Sprite ArtRezManager::GetRezSprite(Sprite sprite, int extraRezDelta) const {
+    return Counterpart(sprite, rezDelta + extraRezDelta, 2);
+}
+
+} // namespace flonk

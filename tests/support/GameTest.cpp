@@ -1,0 +1,37 @@
+#include "support/GameTest.h"
+
+#include "app/Game.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/Files.h"
+
+namespace flonk {
+
+GameTest::GameTest() {
+    SetUpWithAssets();
+}
+
+void GameTest::Restart(double secondsAway) {
+    options.headlessDate = DateTime::UtcNow().AddSeconds(secondsAway);
+    RestartEngine();
+    SetUpWithAssets();
+}
+
+void GameTest::SetUpWithAssets() {
+    Resources::AddOverlay(TempPath("assets"));
+    for (const std::string& folder : hiddenFolders)
+        Resources::HideShipped(folder);
+    SetUpGame();
+}
+
+void GameTest::WriteAsset(const std::string& file, const std::string& text) {
+    const std::string path = TempPath("assets/" + file);
+    Files::CreateFolder(path.substr(0, path.rfind('/')));
+    Files::Write(path, text);
+}
+
+void GameTest::HideShippedAssets(const std::string& folder) {
+    hiddenFolders.push_back(folder);
+    Resources::HideShipped(folder);
+}
+
+} // namespace flonk
