@@ -65,6 +65,7 @@ Driver::Driver() {
     AddAction("shot", [this](Arguments args) { Shot(args.Whole()); });
     AddCommand("log", [this](Arguments) { return TakeLog(); });
     AddHubCommands(*this);
+    AddScreenCommands();
 }
 
 void Driver::AddAction(const std::string& name, std::function<void(const CommandArguments&)> action) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/ScreenReport.h"
 #include "engine/audio/SoundCapture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -58,9 +59,16 @@ public:
     void Move(Vec2 pixel);
     void Release();
 
+    // The topmost label with this text or, for "#name", widget with that name.
+    void Tap(const std::string& target);
+    void Type(const std::string& text);
+    void PressKey(const std::string& key);
+
+    ScreenReport ReadScreen();
     void Shot(const std::string& pngFile);
 
 private:
+    void AddScreenCommands();
     std::string TakeLog();
 
     std::map<std::string, Command> commands;

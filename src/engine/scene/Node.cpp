@@ -245,7 +245,8 @@ void Node::SetWorldRotation(float degrees) {
 }
 
 Affine Node::ToParent() const {
-    return Affine::From(Origin() + place.position, place.rotation, place.scale);
+    const Vec2 origin = Origin(); // first, since laying a widget out may scale it
+    return Affine::From(origin + place.position, place.rotation, place.scale);
 }
 
 Affine Node::ToWorld() const {

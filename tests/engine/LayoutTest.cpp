@@ -1,0 +1,99 @@
+#include "engine/draw/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FitBox.h"
+#include "engine/ui/Label.h"
+#include "support/EngineTest.h"
+
+namespace flonk {
+namespace {
+
+class LayoutTest : public EngineTest {
+protected:
+    Ref<Widget> Box(Ref<Widget> parent, Vec2 size, Layout layout = {}) {
+        const auto box = parent->Add<Widget>("box", layout);
+        box->SetSize(size);
+        return box;
+    }
+
+    Ref<Widget> Frame(Vec2 size, Layout layout) {
+        const auto frame = Box(canvas, size, layout);
+        frame->Pin(anchor::center);
+        return frame;
+    }
+
+    Ref<Canvas> canvas = Root().Add<Canvas>("canvas");
+};
+
+TEST_F(LayoutTest, AColumnFitsItsContentAndSkipsHiddenChildrenAtOnce) {
+    const auto column = Frame({}, Layout::Column(10, 5));
+    const auto first = Box(column, {100, 40});
+    const auto second = Box(column, {0, 20});
+    EXPECT_EQ(column->Size(), Vec2(110, 80));
+    EXPECT_EQ(second->CanvasBounds(), (Rect{{-50, -35}, {50, -15}}));
+
+    first->SetActive(false);
+    EXPECT_EQ(column->Height(), 30);
+    EXPECT_EQ(first->Size(), Vec2(100, 40));
+
+    first->SetActive(true);
+    second->Destroy();
+    EXPECT_EQ(column->Height(), 50);
+}
+
+TEST_F(LayoutTest, ARowSharesSpareRoomAndSqueezesOnlyWhatCanGive) {
+    const auto row = Frame({400, 50}, Layout::Row(10));
+    const auto fixed = Box(row, {80, 0});
+    const auto one = Box(row, {});
+    const auto two = Box(row, {});
+    one->EditSizing().grow = 1;
+    two->EditSizing().grow = 2;
+    EXPECT_EQ(one->Size(), Vec2(100, 50));
+    EXPECT_EQ(two->Width(), 200);
+
+    one->Destroy();
+    two->Destroy();
+    const auto label =
+        row->Add<Label>("label", "far too long a text for this row", TextStyle{.size = 30, .minSize = 10});
+    EXPECT_FLOAT_EQ(label->Width(), 310);
+    EXPECT_EQ(fixed->Width(), 80);
+    EXPECT_TRUE(label->Fits());
+}
+
+TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFitAndCentresItsLastLine) {
+    const auto grid = Frame({340, 0}, Layout::Grid(0, 10));
+    Ref<Widget> last;
+    for (int i = 0; i < 4; ++i)
+        last = Box(grid, {100, 50});
+    EXPECT_EQ(grid->Height(), 110);
+    EXPECT_EQ(last->CanvasBounds().Center(), Vec2(0, -30));
+}
+
+TEST_F(LayoutTest, AnchorsFollowTheWindow) {
+    const auto corner = Box(canvas, {100, 50});
+    corner->Pin(anchor::topRight, {-10, -20});
+    const auto strip = Box(canvas, {0, 30});
+    strip->SetAnchors(anchor::left, anchor::right, {25, 0});
+    for (const Vec2& window : {Vec2{1024, 768}, Vec2{2520, 1080}}) {
+        Screen::SetSize(window);
+        EXPECT_LT(Distance(corner->CanvasBounds().max, Screen::CanvasRect().max - Vec2{10, 20}), 0.01f);
+        EXPECT_NEAR(strip->Width(), Screen::CanvasRect().Width() - 50, 0.01f);
+    }
+}
+
+TEST_F(LayoutTest, AFitBoxScalesDownContentThatOutgrowsIt) {
+    const auto box = canvas->Add<FitBox>("box");
+    box->SetSize({300, 200});
+    const auto label = box->Add<Label>("label", "short", TextStyle{.wrap = true});
+    EXPECT_EQ(label->CanvasBounds().Width(), 300);
+
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += "longer ";
+    label->SetText(text);
+    EXPECT_LE(label->CanvasBounds().Height(), 200.1f);
+    EXPECT_NEAR(label->CanvasBounds().Width(), 300, 0.1f);
+    EXPECT_TRUE(label->Fits());
+}
+
+} // namespace
+} // namespace flonk

@@ -1,0 +1,115 @@
+#include "driver/Driver.h"
+#include "driver/Gallery.h"
+#include "engine/Engine.h"
+#include "engine/data/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScreenSurvey.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "hub/GameManager.h"
+#include "hub/language/LanguageManager.h"
+
+namespace flonk {
+namespace {
+
+bool Matches(const Ref<Widget>& widget, const std::string& target) {
+    if (target.starts_with('#') && widget->Name() == target.substr(1))
+        return true;
+    const Ref<Label> label = widget.As<Label>();
+    return label && label->Text() == target;
+}
+
+std::string FirstText(const Widget& widget) {
+    for (const Ref<Label>& label : widget.FindAll<Label>())
+        if (label->IsShown() && !label->Text().empty())
+            return label->Text();
+    return {};
+}
+
+ScreenReport::Element Describe(const ScreenSurvey& survey, const ScreenSurvey::Entry& entry, std::string text) {
+    const Rect& rect = entry.pixels;
+    const Ref<Control> control = entry.widget.As<Control>();
+    return {
+        .name = entry.widget->Name(),
+        .text = std::move(text),
+        .rect = {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())},
+        .covered = static_cast<bool>(survey.CoverOf(entry)),
+        .interactable = !control || control->IsInteractable()};
+}
+
+} // namespace
+
+void ScreenReport::Element::Fields(FieldVisitor& field) {
+    field("name", name);
+    field("text", text);
+    field("rect", rect);
+    field("covered", covered);
+    field("interactable", interactable);
+}
+
+void ScreenReport::Fields(FieldVisitor& field) {
+    field("scene", scene);
+    field("labels", labels);
+    field("buttons", buttons);
+    field("clipped", clipped);
+    field("untranslated", untranslated);
+}
+
+void Driver::AddScreenCommands() {
+    using Arguments = const CommandArguments&;
+    AddAction("tap", [this](Arguments args) { Tap(args.Whole()); });
+    AddAction("type", [this](Arguments args) { Type(args.Whole()); });
+    AddAction("key", [this](Arguments args) { PressKey(args.Whole()); });
+    AddAction("wheel", [](Arguments args) { Input::Wheel(args.Float(0)); });
+    AddCommand("screen", [this](Arguments) { return ToJson(ReadScreen()); });
+    AddAction("gallery", [](Arguments) {
+        Stage::Open("Gallery", BuildGallery);
+        Engine::Current().RunFrame();
+    });
+}
+
+void Driver::Tap(const std::string& target) {
+    const ScreenSurvey survey;
+    const auto& entries = survey.Entries();
+    const auto found = std::find_if(entries.rbegin(), entries.rend(),
+                                    [&](const auto& entry) { return Matches(entry.widget, target); });
+    if (found == entries.rend())
+        throw DriverError("not on the screen: " + target);
+    if (const Ref<Widget> cover = survey.CoverOf(*found))
+        throw DriverError(target + " is covered by " + cover->Name());
+    Press(found->pixels.Center());
+    Release();
+}
+
+void Driver::Type(const std::string& text) {
+    if (!TextField::Focused())
+        throw DriverError("no text field has the focus");
+    Input::TypeText(text);
+    Engine::Current().RunFrame();
+}
+
+void Driver::PressKey(const std::string& key) {
+    Input::KeyDown(key);
+    Engine::Current().RunFrame();
+    Input::KeyUp(key);
+}
+
+ScreenReport Driver::ReadScreen() {
+    ScreenReport report{.scene = Scene::Current().Name()};
+    const ScreenSurvey survey;
+    for (const ScreenSurvey::Entry& entry : survey.Entries()) {
+        if (const Ref<Label> label = entry.widget.As<Label>(); label && !label->Text().empty()) {
+            report.labels.push_back(Describe(survey, entry, label->Text()));
+            if (!label->Fits())
+                report.clipped.push_back(label->Text());
+        } else if (entry.widget.As<Control>() && !entry.widget.As<ScrollView>()) {
+            report.buttons.push_back(Describe(survey, entry, FirstText(*entry.widget)));
+        }
+    }
+    report.untranslated = GameManager::GetLanguageManager().TakeUntranslated();
+    return report;
+}
+
+} // namespace flonk

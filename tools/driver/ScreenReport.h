@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace flonk {
+
+class FieldVisitor;
+
+// The driver's answer to "screen".
+struct ScreenReport {
+    struct Element {
+        std::string name;
+        std::string text;
+        std::vector<int> rect; // x, y, width and height in pixels
+        bool covered = false;
+        bool interactable = true;
+
+        void Fields(FieldVisitor& field);
+    };
+
+    std::string scene;
+    std::vector<Element> labels;
+    std::vector<Element> buttons; // and every other control
+    std::vector<std::string> clipped;
+    std::vector<std::string> untranslated;
+
+    void Fields(FieldVisitor& field);
+};
+
+} // namespace flonk
