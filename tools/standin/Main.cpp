@@ -1,8 +1,7 @@
 #include <csignal>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
-
+#include "app/CommandLine.h"
 #include "engine/platform/Files.h"
 #include "standin/StandInServer.h"
 
@@ -47,20 +46,13 @@ void ServeUntilInterrupted(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("A stand-in for the game server of flOnk!, on a free loopback port. It keeps everything in memory.");
+    CLI::App app("A stand-in for the game server of flOnk!, on a free loopback port. It keeps everything in memory.",
+                 "flonk-standin");
     app.add_option("--write-config", options.configFile, "Where to write the configuration that reaches it")
         ->required();
     app.add_option("--samples", options.sampleCount, "How many built-in levels to offer as shared ones")
         ->capture_default_str();
     app.add_option("--date", options.date, "A fixed date to answer with, such as 2027-01-15T12:00:00Z");
     app.add_option("--grant", options.grantFile, "A JSON file with a restore-progress grant to offer");
-    CLI11_PARSE(app, argc, argv);
-
-    try {
-        ServeUntilInterrupted(options);
-        return 0;
-    } catch (const std::exception& fault) {
-        std::cerr << "flonk-standin: " << fault.what() << '\n';
-        return 1;
-    }
+    return RunProgram(app, argc, argv, [&] { ServeUntilInterrupted(options); });
 }

@@ -2,6 +2,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Button.h"
 #include "foundation/Utils.h"
 
 namespace flonk::Utils {
@@ -34,6 +35,10 @@ void LaunchAppStore() {
 
 void LaunchAppStoreMossglade() {
     OpenStorePage(Config::Get().mossgladeStoreLink);
+}
+
+void SwapButtonPressedAndImageColors(Button& button) {
+    button.SetColor(std::exchange(button.tints.pressed, button.GetColor()));
 }
 
 } // namespace flonk::Utils
