@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/KeyedList.h"
 #include "server/CloudRecords.h"
-#include "server/KeyedList.h"
 
 namespace flonk {
 

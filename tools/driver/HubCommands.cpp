@@ -42,7 +42,7 @@ void SetUnlockAll(bool on) {
     if (on) {
         GameManager::EnableInfiniKeys();
     } else if (GameManager::IsInfiniKeysEnabled()) {
-        player.GetPlayerData().unlockableStatSpecs.Store({"infinipurchase", "keys", ""});
+        player.GetPlayerData().unlockableStatSpecs.Set({"infinipurchase", "keys", ""});
         player.SavePlayerData();
     }
 }

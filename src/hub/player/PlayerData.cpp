@@ -35,7 +35,7 @@ void CountTry(LevelStatSpec& stats, const LevelTrySpec& levelTry) {
 } // namespace
 
 LevelStatSpec PlayerData::GetLevelStatSpec(const std::string& dataSource, const std::string& levelId) const {
-    const LevelStatSpec* stats = levelStatSpecs.Find(levelId);
+    const auto stats = levelStatSpecs.Get(levelId);
     return stats ? *stats : LevelStatSpec{dataSource, levelId};
 }
 
@@ -60,7 +60,7 @@ void PlayerData::LogLevelTry(const LevelTrySpec& levelTry, bool isVersusLevel) {
 }
 
 unsigned PlayerData::GetPowerupCount(const std::string& powerupName) const {
-    const PowerupStatSpec* stock = powerupStatSpecs.Find(powerupName);
+    const auto stock = powerupStatSpecs.Get(powerupName);
     return stock ? stock->powerupCount : 0;
 }
 
@@ -69,7 +69,7 @@ void PlayerData::IncPowerupCount(const std::string& powerupName, unsigned delta)
 }
 
 void PlayerData::DecPowerupCount(const std::string& powerupName, unsigned delta) {
-    if (!powerupStatSpecs.Find(powerupName)) {
+    if (!powerupStatSpecs.Get(powerupName)) {
         Log("PlayerData.DecPowerupCount tried to access nonexistent powerup, ignoring");
         return;
     }
@@ -81,34 +81,34 @@ void PlayerData::DecPowerupCount(const std::string& powerupName, unsigned delta)
 }
 
 bool PlayerData::IsUnlockableComplete(const std::string& flavor, const std::string& name) const {
-    const UnlockableStatSpec* flag = unlockableStatSpecs.Find(UnlockableStatSpec{flavor, name}.Key());
+    const auto flag = unlockableStatSpecs.Get(UnlockableStatSpec{flavor, name}.Key());
     return flag && !flag->unlockTimestamp.empty();
 }
 
 void PlayerData::SetUnlockableIsComplete(const std::string& flavor, const std::string& name) {
-    unlockableStatSpecs.Store({flavor, name, Utils::GetLocalTimestamp()});
+    unlockableStatSpecs.Set({flavor, name, Utils::GetLocalTimestamp()});
 }
 
 RewardStatSpec PlayerData::GetRewardStatSpec(const std::string& rewardName) const {
-    const RewardStatSpec* reward = rewardStatSpecs.Find(rewardName);
+    const auto reward = rewardStatSpecs.Get(rewardName);
     return reward ? *reward : RewardStatSpec{rewardName};
 }
 
 void PlayerData::SetRewardStatSpec(const RewardStatSpec& reward) {
-    rewardStatSpecs.Store(reward);
+    rewardStatSpecs.Set(reward);
 }
 
 std::string PlayerData::GetUsageStat(const std::string& usageStatName) const {
-    const UsageStatSpec* usage = usageStatSpecs.Find(usageStatName);
+    const auto usage = usageStatSpecs.Get(usageStatName);
     return usage ? usage->usageStatValue : "";
 }
 
 void PlayerData::SetUsageStat(const std::string& usageStatName, const std::string& usageStatValue) {
-    usageStatSpecs.Store({usageStatName, usageStatValue});
+    usageStatSpecs.Set({usageStatName, usageStatValue});
 }
 
 unsigned PlayerData::GetLevelFestCoinCount(const std::string& levelId) const {
-    const FestStatSpec* coins = festStatSpecs.Find(levelId);
+    const auto coins = festStatSpecs.Get(levelId);
     return coins ? coins->festCoinCount : 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hub/player/StatList.h"
+#include "foundation/KeyedList.h"
 #include "hub/player/StatSpecs.h"
 
 namespace flonk {
@@ -23,12 +23,12 @@ struct PlayerData {
     unsigned totalPurchaseValue = 0;
     unsigned totalTimePlayed = 0; // seconds
     std::string playerId;
-    StatList<LevelStatSpec> levelStatSpecs;
-    StatList<PowerupStatSpec> powerupStatSpecs;
-    StatList<UnlockableStatSpec> unlockableStatSpecs;
-    StatList<RewardStatSpec> rewardStatSpecs;
-    StatList<UsageStatSpec> usageStatSpecs;
-    StatList<FestStatSpec> festStatSpecs;
+    KeyedList<LevelStatSpec, &LevelStatSpec::levelId> levelStatSpecs;
+    KeyedList<PowerupStatSpec, &PowerupStatSpec::powerupName> powerupStatSpecs;
+    KeyedList<UnlockableStatSpec, &UnlockableStatSpec::Key> unlockableStatSpecs;
+    KeyedList<RewardStatSpec, &RewardStatSpec::rewardName> rewardStatSpecs;
+    KeyedList<UsageStatSpec, &UsageStatSpec::usageStatName> usageStatSpecs;
+    KeyedList<FestStatSpec, &FestStatSpec::levelId> festStatSpecs;
 
     LevelStatSpec GetLevelStatSpec(const std::string& dataSource, const std::string& levelId) const;
     void LogLevelTry(const LevelTrySpec& levelTry, bool isVersusLevel);

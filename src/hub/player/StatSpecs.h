@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The entries of the save record's lists. Each is found by its Key(). Timestamps are local time, and empty is unset.
+// The entries of the save record's lists. Timestamps are local time, and empty is unset.
 namespace flonk {
 
 class FieldVisitor;
@@ -28,7 +28,6 @@ struct LevelStatSpec {
     std::string Standing() const { return result.empty() ? StandingByCounts() : result; }
     std::string StandingByCounts() const;
 
-    const std::string& Key() const { return levelId; }
     void Fields(FieldVisitor& field);
 };
 
@@ -38,7 +37,6 @@ struct PowerupStatSpec {
     unsigned totalUsed = 0;
     std::string lastUsedTimestamp;
 
-    const std::string& Key() const { return powerupName; }
     void Fields(FieldVisitor& field);
 };
 
@@ -58,7 +56,6 @@ struct RewardStatSpec {
     bool rewardComplete = false;
     std::string rewardClaimTimestamp;
 
-    const std::string& Key() const { return rewardName; }
     void Fields(FieldVisitor& field);
 };
 
@@ -67,7 +64,6 @@ struct UsageStatSpec {
     std::string usageStatName;
     std::string usageStatValue;
 
-    const std::string& Key() const { return usageStatName; }
     void Fields(FieldVisitor& field);
 };
 
@@ -76,7 +72,6 @@ struct FestStatSpec {
     std::string levelId;
     unsigned festCoinCount = 0;
 
-    const std::string& Key() const { return levelId; }
     void Fields(FieldVisitor& field);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -9,8 +10,9 @@
 
 namespace flonk {
 
-// A stored list whose entries are found by one of their texts. An entry keeps its place when it is replaced.
-template <class Entry, std::string Entry::*key>
+// A stored list whose entries are found by a text: one of their fields or methods. An entry keeps its place when it is
+// replaced.
+template <class Entry, auto key>
 class KeyedList {
 public:
     std::optional<Entry> Get(const std::string& wanted) const {
@@ -18,12 +20,18 @@ public:
         return found == positions.end() ? std::nullopt : std::optional(entries[found->second]);
     }
 
-    void Set(Entry entry) {
-        const auto [place, isNew] = positions.try_emplace(entry.*key, entries.size());
+    void Set(const Entry& entry) { FindOrAdd(entry) = entry; }
+
+    // The entry with the same key as this one, which is added if there is none.
+    Entry& FindOrAdd(const Entry& fresh) {
+        const auto [place, isNew] = positions.try_emplace(std::invoke(key, fresh), entries.size());
         if (isNew)
-            entries.emplace_back();
-        entries[place->second] = std::move(entry);
+            entries.push_back(fresh);
+        return entries[place->second];
     }
+
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
 
     // Of two stored entries with one key, the later counts.
     friend void VisitValue(FieldVisitor& visitor, KeyedList& list) {
@@ -32,7 +40,7 @@ public:
             return;
         list.positions.clear();
         for (std::size_t position = 0; position < list.entries.size(); ++position)
-            list.positions[list.entries[position].*key] = position;
+            list.positions[std::invoke(key, list.entries[position])] = position;
     }
 
 private:

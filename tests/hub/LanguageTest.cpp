@@ -1,0 +1,120 @@
+#include <set>
+
+#include "driver/Driver.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/Label.h"
+#include "hub/HubTest.h"
+#include "hub/language/LanguageLocalizer.h"
+#include "hub/language/LanguageManager.h"
+#include "hub/language/Localize.h"
+#include "screens/settings/LanguageButton.h"
+#include "screens/settings/LanguageUI.h"
+
+namespace flonk {
+namespace {
+
+using namespace testing;
+
+class LanguageTest : public HubTest {
+protected:
+    LanguageTest() {
+        HideShippedAssets("LanguageData");
+        WriteAsset("LanguageData/en.tsv",
+                   "# a comment\n1\tdone\r\nx\tno id\n2\t\t2 moves\n3\t1 move\n4\tplay again\n5\tonly english\n");
+        WriteAsset("LanguageData/es.tsv",
+                   "1\tfin\n1\tlisto\n2\t2 jugadas de 12\n3\tuna jugada\n4\tjugar otra vez\n5\ttoo\tmany\n");
+        WriteAsset("LanguageData/ru.tsv", "1\tготово\n2\tходы: 2, ход2 и 2й\n");
+        Restart();
+    }
+
+    static LanguageManager& Languages() { return GameManager::GetLanguageManager(); }
+};
+
+TEST_F(LanguageTest, TextsAreTranslatedByIdAndFallBackToEnglish) {
+    GameManager::SetLanguageCode("es");
+    EXPECT_EQ(Localize("done"), "listo");
+    EXPECT_EQ(Languages().LocalizeNewlineString("play\nagain"), "jugar otra vez");
+    EXPECT_EQ(Languages().LocalizeNewlineString("only\nenglish"), "only\nenglish");
+    EXPECT_EQ(Localize("no id"), "no id");
+    EXPECT_EQ(Localize(""), "");
+    EXPECT_TRUE(Languages().LocalizedStringExists("only english", true));
+    EXPECT_FALSE(Languages().LocalizedStringExists("only english", false));
+    EXPECT_THAT(Driver().Run("screen"), HasSubstr(R"("untranslated":["no id","only english"])"));
+    EXPECT_THAT(Languages().TakeUntranslated(), IsEmpty());
+
+    for (const auto& [code, active] : {std::pair("x-pig-latin", "x-pig-latin"), {"../es", "en"}}) {
+        GameManager::SetLanguageCode(code);
+        EXPECT_EQ(Languages().GetActiveLanguageCode(), active);
+        EXPECT_EQ(Localize("done"), "done");
+    }
+}
+
+TEST_F(LanguageTest, OnlyALoneTwoGivesWayToTheNumber) {
+    EXPECT_EQ(Localize("1 move", "2 moves", 1200), "1,200 moves");
+    EXPECT_EQ(Localize("2 moves", 1), "1 moves");
+    GameManager::SetLanguageCode("es");
+    EXPECT_EQ(Localize("1 move", "2 moves", 1), "una jugada");
+    EXPECT_EQ(Localize("1 move", "2 moves", 0), "0 jugadas de 12");
+    GameManager::SetLanguageCode("ru");
+    EXPECT_EQ(Localize("2 moves", 7), "ходы: 7, ход2 и 2й");
+}
+
+TEST_F(LanguageTest, OnAprilFirstEnglishTurnsToPigLatinForThosePastChapterOne) {
+    constexpr double day = 24 * 60 * minute;
+    Restart(76 * day);
+    EXPECT_EQ(Languages().GetActiveLanguageCode(), "en");
+    Player().SetMaxUnlockedChapter("", 2);
+    for (const auto& [chosen, active] : {std::pair("es", "es"), {"", "x-pig-latin"}, {"en", "x-pig-latin"}}) {
+        GameManager::SetLanguageCode(chosen);
+        Restart();
+        EXPECT_EQ(Languages().GetActiveLanguageCode(), active);
+    }
+    Restart(day);
+    EXPECT_EQ(Languages().GetActiveLanguageCode(), "en");
+}
+
+TEST_F(LanguageTest, LabelsFollowTheLanguageHiddenOrNotUnlessGivenAnotherText) {
+    const auto hidden = Root().AddHidden("card");
+    const auto listed = hidden->Add<Label>("listed", "done");
+    const auto localizer = hidden->Add<LanguageLocalizer>("localizer", std::vector{listed});
+    const auto single = hidden->Add<Label>("single");
+    const auto taken = Root().Add<Label>("taken");
+    SetLocalizedText(single, "play again");
+    SetLocalizedText(single, "done");
+    SetLocalizedText(taken, "done");
+    taken->SetText("ada");
+
+    GameManager::SetLanguageCode("ru");
+    EXPECT_EQ(listed->Text(), "готово");
+    localizer->OverrideDefaultString("done", "play again");
+    GameManager::SetLanguageCode("es");
+    EXPECT_THAT((std::vector{listed->Text(), single->Text(), taken->Text()}),
+                ElementsAre("jugar otra vez", "listo", "ada"));
+}
+
+TEST_F(LanguageTest, ThePickerSwitchesAtOnceAndLightsTheChoice) {
+    const auto picker = Root().Add<LanguageUI>("picker");
+    const auto buttons = picker->FindAll<LanguageButton>();
+    const Color lit = buttons[0]->GetColor();
+    Driver driver;
+    driver.Wait(0.5);
+    driver.Run("tap Español");
+    EXPECT_NE(buttons[0]->GetColor(), lit);
+    EXPECT_EQ(buttons[1]->GetColor(), lit);
+    driver.Run("tap listo");
+    EXPECT_FALSE(picker->IsShown());
+}
+
+using ShippedLanguageTest = GameTest;
+
+TEST_F(ShippedLanguageTest, NoEnglishIdOrTextIsUsedTwice) {
+    const LanguageData english(Resources::LoadText("LanguageData/en.tsv").value());
+    std::set<unsigned> ids{0};
+    std::set<std::string> texts;
+    for (const auto& [id, text] : english.Entries())
+        EXPECT_TRUE(ids.insert(id).second && texts.insert(text).second) << id << " " << text;
+    EXPECT_THAT(texts, Contains("zap 2 red items"));
+}
+
+} // namespace
+} // namespace flonk
