@@ -3,10 +3,12 @@
 #include "engine/scene/Stage.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
+#include "items/ItemTemplates.h"
 
 namespace flonk {
 
 void SetUpGame() {
+    RegisterItemTemplates();
     GameManager::Build();
 }
 

@@ -5,7 +5,7 @@
 #include "board/Board.h"
 #include "board/Grid.h"
 #include "board/ZapSpotItemSpec.h"
-#include "hub/LevelData.h"
+#include "hub/levels/LevelData.h"
 
 // All that a board knows of the level on it, concern by concern. Only the board's own files and the editor's board
 // include this. Assigning a fresh BoardPlayState forgets the level.

@@ -12,6 +12,7 @@ namespace flonk {
 
 class Board;
 class BoardSimState;
+class Item;
 
 // The look-ahead: a logic-only copy of the board on which a candidate is run to rest and valued against one side's
 // open goals. It is a rough guess (nothing refills, and a zap item that is hit does not go off), and that roughness
@@ -70,6 +71,7 @@ private:
     void CollectGoals(bool isOpponent);
     void SimCycle(bool preMatch);
     bool SimZapPhase(double deadline);
+    void CollectCombination(Item& acting, const Item& other, Item& centre);
     void SimPreCombineSpecialCaseItems(const std::string& actingFlavor, const std::string& otherFlavor,
                                        const std::string& otherColor);
     void PlantZapItems(const CellList& cells, const std::string& flavor, const std::string& color);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct MatchDesc {
 class MatchTemplate {
 public:
     // The shape's rows run from the top: '1' is a cell of it, '2' the cell for its zap item, '0' a gap. `xforms` are
-    // tried after the shape as drawn: "rotate90", "rotate180", "rotate270", "fliphoriz" or "flipvert".
+    // tried after the shape as drawn: "fliphoriz", "flipvert" and, if its box is square, "rotate90", "rotate180" and
+    // "rotate270".
     MatchTemplate(std::string name, unsigned matchValue, const std::vector<std::string>& shape,
                   const std::vector<std::string>& xforms = {});
 
@@ -44,7 +46,7 @@ private:
     struct Layout {
         std::string xform;
         CellList steps;
-        std::size_t specialStep;
+        std::optional<Cell> specialStep;
     };
 
     Layout LayOut(const std::vector<std::string>& shape, const std::string& xform) const;

@@ -29,6 +29,15 @@ auto Pick(const List& list) {
     return *std::next(std::begin(list), Index(std::size(list)));
 }
 
+// Removes an entry drawn at random, and gives it. The list must not be empty.
+template <class List>
+auto Take(List& list) {
+    const auto drawn = std::next(std::begin(list), Index(std::size(list)));
+    auto entry = std::move(*drawn);
+    list.erase(drawn);
+    return entry;
+}
+
 template <class List>
 void Shuffle(List& list) {
     for (std::size_t left = std::size(list); left > 1; --left)

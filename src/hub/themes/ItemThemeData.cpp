@@ -29,7 +29,8 @@ Sprite ItemThemeData::GetItemColorSprite(const std::string& colorString) const {
 }
 
 Sprite ItemThemeData::GetItemFlavorSprite(const std::string& itemFlavor) const {
-    return Sprite(NameFor(flavorSpriteNames, itemFlavor));
+    const std::string_view name = NameFor(flavorSpriteNames, itemFlavor);
+    return Sprite::Exists(name) ? Sprite(name) : Sprite();
 }
 
 void ItemThemeData::Fields(FieldVisitor& field) {

@@ -1,0 +1,42 @@
+#include "items/shared/StagedItem.h"
+
+#include <fmt/core.h>
+
+namespace flonk {
+
+StagedItem::StagedItem(std::string flavor, unsigned defaultStageCount)
+    : Item(std::move(flavor)), stage(stageLimit - static_cast<int>(defaultStageCount)),
+      areStagesOptional(defaultStageCount == 0), isStaged(!areStagesOptional) {}
+
+void StagedItem::SetStage(int newStage) {
+    stage = newStage;
+    ShowStage();
+}
+
+void StagedItem::SetStageCount(unsigned stageCount) {
+    if (stageCount >= 1 && stageCount <= stageLimit) {
+        isStaged = true;
+        stage = stageLimit - static_cast<int>(stageCount);
+    } else if (areStagesOptional) {
+        isStaged = false;
+        stage = stageLimit;
+    }
+    ShowStage();
+}
+
+Sprite StagedItem::NumeralSprite(unsigned number) {
+    return number >= 1 && number <= 9 ? Sprite(fmt::format("items/numeral{}", number)) : Sprite();
+}
+
+Sprite StagedItem::StageSprite(std::string_view prefix) const {
+    return Sprite(fmt::format("{}{}", prefix, std::clamp(stage, 0, GetMaxStage())));
+}
+
+void StagedItem::SubclassClone(Item& clone) {
+    if (auto* staged = dynamic_cast<StagedItem*>(&clone)) {
+        staged->isStaged = isStaged;
+        staged->SetStage(stage);
+    }
+}
+
+} // namespace flonk

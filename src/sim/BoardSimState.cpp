@@ -1,0 +1,160 @@
+#include "sim/BoardSimState.h"
+
+#include "board/Board.h"
+#include "board/Portal.h"
+#include "board/Spot.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Templates.h"
+#include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/ItemVocabulary.h"
+#include "items/Item.h"
+
+namespace flonk {
+namespace {
+
+SimGround Survey(Ref<Spot> spot) {
+    const Ref<Portal> portal = spot->GetTargetPortal();
+    return {.spot = spot,
+            .isBlocker = spot->IsBlocker(),
+            .isPassthru = spot->IsPassthru(),
+            .holdsItemFast = spot->SuppressItemCascade(),
+            .hasEmitter = spot->HasEmitter(),
+            .portalSource = portal ? std::optional(portal->GetSource()) : std::nullopt};
+}
+
+SimPiece Examine(Ref<Item> item) {
+    // The colours that cannot be played share the last number, and the match templates tell them apart.
+    const auto colorNumber = 1 + std::ranges::find(playableColors, item->GetColor()) - playableColors.begin();
+    const bool isZappable = item->IsZappable();
+    return {.item = item,
+            .matchColor = isZappable && item->IsMatchable() ? static_cast<int>(colorNumber) : 0,
+            .isZappable = isZappable,
+            .isCascadable = item->IsCascadable(),
+            .isDroppable = item->IsDroppable()};
+}
+
+std::string DebugLetters(const Item& item) {
+    static const std::map<std::string_view, char> flavorLetters{{"symbol", 's'},        {"hzap", 'h'},
+                                                                {"vzap", 'v'},          {"hvzap", '+'},
+                                                                {"azap", 'a'},          {"tzap", 't'},
+                                                                {"szap", '*'},          {"dzap", 'x'},
+                                                                {"blobitem", 'o'},      {"breakdownblocker", 'b'},
+                                                                {"diagbomb", 'd'},      {"discitem", 'c'},
+                                                                {"featheritem", 'f'},   {"locktranslucent", 'l'},
+                                                                {"magnetitem", 'm'},    {"ranklebox", 'k'},
+                                                                {"sneakyblocker", 'y'}, {"shellitem", 'e'},
+                                                                {"staritem", 'r'},      {"zapfillgun", 'u'},
+                                                                {"zapgun", 'z'}};
+    const auto letter = flavorLetters.find(item.flavor);
+    return {letter == flavorLetters.end() ? '?' : letter->second,
+            IsPlayableColor(item.GetColor()) ? item.GetColor()[0] : 'w'};
+}
+
+} // namespace
+
+BoardSimState::BoardSimState(Board& board, const CellList& excludeItemSpotList, bool isOpponent)
+    : board(board), isOpponent(isOpponent), ground(board.GetBoardCols(), board.GetBoardRows()),
+      snapshot(ground.Cols(), ground.Rows()) {
+    TakeSnapshot(excludeItemSpotList);
+    Reset();
+}
+
+BoardSimState::~BoardSimState() {
+    DestroyCreatedItems();
+}
+
+void BoardSimState::TakeSnapshot(const CellList& excludeItemSpotList) {
+    for (int col = 0; col < ground.Cols(); ++col) {
+        for (int row = 0; row < ground.Rows(); ++row) {
+            const Cell cell{col, row};
+            ground[cell] = Survey(board.GetSpot(cell));
+            const Ref<Item> item = ground[cell].spot->GetItem();
+            if (item && !item->IsZapCombining() && !item->IsQueuedForDestroy())
+                snapshot[cell].piece = &livePieces.emplace_back(Examine(item));
+        }
+    }
+    for (const Cell cell : excludeItemSpotList)
+        if (snapshot.Contains(cell))
+            snapshot[cell].piece = nullptr;
+}
+
+void BoardSimState::Reset() {
+    simSpots = snapshot;
+    tally = {};
+    delayedZapPosList.clear();
+    DestroyCreatedItems();
+    createdPieces.clear();
+    BeginPhase();
+}
+
+void BoardSimState::DestroyCreatedItems() {
+    if (hiddenItems)
+        std::exchange(hiddenItems, nullptr)->Destroy();
+}
+
+Ref<Spot> BoardSimState::GetSpot(Cell cell) const {
+    return ground.Contains(cell) ? ground[cell].spot : nullptr;
+}
+
+Ref<Item> BoardSimState::GetSpotItem(Cell cell) const {
+    const SimPiece* piece = PieceAt(cell);
+    return piece ? piece->item : nullptr;
+}
+
+unsigned BoardSimState::GetZapCount(const std::string& zapCountName) const {
+    const auto found = tally.zapCountMap.find(zapCountName);
+    return found == tally.zapCountMap.end() ? 0 : found->second;
+}
+
+Ref<Item> BoardSimState::SimCreateItem(Cell cell, const std::string& itemFlavor, std::string itemColor,
+                                       bool isVirtual) {
+    if (!isVirtual)
+        simSpots[cell].piece = nullptr;
+    const ObjectTemplate* itemTemplate = board.GetItemTemplate(itemFlavor, itemColor);
+    if (!itemTemplate) {
+        Log("error: BoardSimState.SimCreateItem no prefab for item flavor {}", itemFlavor);
+        return nullptr;
+    }
+
+    if (!hiddenItems)
+        hiddenItems = board.AddHidden("hiddenItems");
+    const Ref<Item> item = itemTemplate->Create<Item>(*hiddenItems);
+    item->SetActive(false);
+    item->SetName("simitem " + itemFlavor + " " + itemColor);
+    item->Init(std::move(itemColor), cell.col, cell.row, nullptr, &board, true, "");
+    if (!isVirtual) {
+        simSpots[cell].piece = &createdPieces.emplace_back(Examine(item));
+        tally.createdItemScore += ItemThemeManager::GetZapCombineScoreValue(item->flavor);
+    }
+    return item;
+}
+
+CellList BoardSimState::GetMatchablePlayerItemPosList(const std::string& flavor, const std::string& color) const {
+    CellList cells;
+    for (int col = 0; col < GetBoardCols(); ++col) {
+        for (int row = 0; row < GetBoardRows(); ++row) {
+            const SimPiece* piece = PieceAt({col, row});
+            if (!piece || !piece->isZappable)
+                continue;
+            const Item& item = *piece->item;
+            if ((flavor.empty() || item.flavor == flavor) && (color.empty() || item.GetColor() == color) &&
+                ItemThemeManager::IsMatchablePlayerItemFlavor(item.flavor))
+                cells.push_back({col, row});
+        }
+    }
+    return cells;
+}
+
+void BoardSimState::DebugLog(const std::string& debugTitle) const {
+    std::string grid;
+    for (int row = GetBoardRows() - 1; row >= 0; --row) {
+        for (int col = 0; col < GetBoardCols(); ++col) {
+            const Ref<Item> item = GetSpotItem({col, row});
+            grid += (item ? DebugLetters(*item) : "--") + "  ";
+        }
+        grid += '\n';
+    }
+    Log("BoardSimState {}\n{}", debugTitle, grid);
+}
+
+} // namespace flonk

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "board/Grid.h"
+#include "board/SpotPair.h"
+#include "engine/scene/Ref.h"
+
+namespace flonk {
+
+class Board;
+class Item;
+class MatchTemplate;
+class MultiZapManager;
+class Node;
+class Shifter;
+class Spot;
+class StagedItem;
+struct MatchDesc;
+
+// An item as the look-ahead sees it. The live board stands still during a decision, so the answers that every sweep
+// needs are asked for only once.
+struct SimPiece {
+    Ref<Item> item;
+    int matchColor = 0; // equal for pieces that match each other; 0 for one that matches nothing
+    bool isZappable = false;
+    bool isCascadable = false;
+    bool isDroppable = false;
+    unsigned firedInPhase = 0;
+};
+
+// The same for a spot.
+struct SimGround {
+    Ref<Spot> spot;
+    bool isBlocker = false;
+    bool isPassthru = false;
+    bool holdsItemFast = false;
+    bool hasEmitter = false;
+    std::optional<Cell> portalSource; // where a portal that ends here begins
+};
+
+// What a candidate changes in a cell.
+struct BoardSimSpot {
+    SimPiece* piece = nullptr;
+    int zapCount = 0;
+};
+
+// What a candidate has achieved.
+struct SimTally {
+    unsigned totalScore = 0;
+    unsigned totalSpotsZapped = 0;       // that the side did not hold
+    unsigned totalVersusSpotsZapped = 0; // of those, the ones that the other side held
+    unsigned totalTrackCarsAdvanced = 0;
+    unsigned totalVersusTrackCarsAdvanced = 0;
+    float totalItemsDropped = 0;                 // each step down counts as a fraction
+    int createdItemScore = 0;                    // what the zap items that it made are worth
+    std::map<std::string, unsigned> zapCountMap; // by zap key, colour and kind of grill
+};
+
+// The grid that the look-ahead plays on. Its cells point at the live board's items, which it only moves about and
+// counts; the zap items that it makes itself are hidden and locked, so they go off when hit but never leave.
+// Zaps come in waves: whatever one wave sets off is queued as the delayed zaps of the next.
+class BoardSimState {
+public:
+    BoardSimState(Board& board, const CellList& excludeItemSpotList, bool isOpponent);
+    ~BoardSimState();
+    BoardSimState(const BoardSimState&) = delete;
+    BoardSimState& operator=(const BoardSimState&) = delete;
+
+    // Goes back to the snapshot.
+    void Reset();
+    void DestroyCreatedItems();
+
+    Board& GetBoard() const { return board; }
+    bool IsOpponent() const { return isOpponent; }
+    int GetBoardCols() const { return simSpots.Cols(); }
+    int GetBoardRows() const { return simSpots.Rows(); }
+    Ref<Spot> GetSpot(Cell cell) const;
+    Ref<Item> GetSpotItem(Cell cell) const;
+    bool WasZapped(Cell cell) const { return simSpots[cell].zapCount > 0; }
+    const SimTally& GetTally() const { return tally; }
+    unsigned GetZapCount(const std::string& zapCountName) const;
+
+    // Logs the grid, two letters to an item, for whoever wonders about one of the zapbot's moves.
+    void DebugLog(const std::string& debugTitle) const;
+
+    // Setting up a candidate. A virtual item stands in no cell; an item that cannot be made leaves its cell empty.
+    void SwapItems(Cell a, Cell b) { std::swap(simSpots[a].piece, simSpots[b].piece); }
+    void PlaceSnapshotItem(Cell from, Cell to) { simSpots[to].piece = snapshot[from].piece; }
+    void AddScore(int points) { tally.totalScore += points; }
+    Ref<Item> SimCreateItem(Cell cell, const std::string& itemFlavor, std::string itemColor, bool isVirtual);
+
+    // An empty flavour or colour stands for any.
+    CellList GetMatchablePlayerItemPosList(const std::string& flavor, const std::string& color) const;
+
+    // Zaps. Within one phase a piece fires only once, or two that face each other would never stop.
+    void Zap(Cell cell);
+    void BasicZap(Cell cell);
+    void BeginPhase() { ++phase; }
+    CellList TakeDelayedZapPosList() { return std::exchange(delayedZapPosList, {}); }
+
+    // The steps of a round. The first two say whether anything happened.
+    bool SimCascadeAll();
+    bool SimMatchAll();
+    void SimShift();
+
+    // Whether the player would have a move.
+    bool AnyValidMoves() const;
+
+private:
+    struct Region {
+        Cell min;
+        Cell max;
+    };
+
+    SimPiece* PieceAt(Cell cell) const { return simSpots.Contains(cell) ? simSpots[cell].piece : nullptr; }
+    void TakeSnapshot(const CellList& excludeItemSpotList);
+
+    void CountSpotZap(const Spot& spot);
+    void CountGrillHit(Cell cell);
+    void IncItemZapCount(const std::string& flavor, const std::string& color);
+    bool ClaimShot(SimPiece& piece) const { return std::exchange(piece.firedInPhase, phase) != phase; }
+    void SetOffDevice(Cell cell, SimPiece& piece);
+    void FirePattern(const Ref<Item>& source, const std::function<void(MultiZapManager&)>& pattern);
+    void FireOwnPattern(SimPiece& piece);
+    void BudnZapCar(Cell cell, Cell step);
+    bool IsOpenToVehicles(Cell cell) const;
+
+    bool SimCascadeRow(int row);
+    bool MayCascade(int row) const;
+    bool SimCascadeSpotVert(Cell cell);
+    bool SimCascadeSpotDiag(Cell cell);
+    bool SimCascadeSpotPortal(Cell target);
+    bool CanFall(Cell cell) const;
+    std::optional<Cell> FindLanding(Cell top) const;
+    bool CanSlideInto(Cell cell) const;
+    bool WillBeFedFromAbove(Cell gap) const;
+    void SimCascadeSpotItem(Cell source, Cell target);
+    bool SimDropSpotItem(Cell cell);
+    void SimShiftSinglePath(std::span<const Ref<Shifter>> tiles);
+
+    std::optional<Region> QuickMatchCheck() const;
+    void SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match);
+    void SimNotifyMatchListeners(const CellList& matchPosList);
+    void NotifyMatchListenerItem(Cell listenerCell);
+    void ChipLayer(Cell cell, const StagedItem& item);
+
+    bool CanSwapItems(Cell source, Cell target) const;
+    bool CanCombineItems(Cell source, Cell target) const;
+
+    Board& board;
+    const bool isOpponent;
+    Grid<SimGround> ground;
+    Grid<BoardSimSpot> snapshot;
+    std::deque<SimPiece> livePieces;
+
+    Grid<BoardSimSpot> simSpots;
+    std::deque<SimPiece> createdPieces;
+    Ref<Node> hiddenItems;
+    SimTally tally;
+    CellList delayedZapPosList;
+    unsigned phase = 1;
+
+    std::vector<char> cascadeColFlags;
+    std::vector<std::pair<Cell, const SimPiece*>> portalCascadedItems;
+};
+
+} // namespace flonk

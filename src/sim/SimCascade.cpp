@@ -1,0 +1,185 @@
+#include "board/Board.h"
+#include "board/Shifter.h"
+#include "board/Spot.h"
+#include "engine/base/Random.h"
+#include "items/Item.h"
+#include "sim/BoardSimState.h"
+
+namespace flonk {
+namespace {
+
+constexpr int maxSweeps = 49;
+constexpr Cell down{0, -1};
+constexpr Cell up{0, 1};
+
+} // namespace
+
+// Nothing comes out of the emitters: the look-ahead cannot know what they would give.
+bool BoardSimState::SimCascadeAll() {
+    portalCascadedItems.clear();
+    int sweeps = 0;
+    for (; sweeps < maxSweeps; ++sweeps) {
+        bool moved = false;
+        for (int row = 0; row < GetBoardRows(); ++row)
+            moved |= MayCascade(row) && SimCascadeRow(row);
+        if (!moved)
+            break;
+    }
+    return sweeps > 0;
+}
+
+// Most rows lie on a full one, and need no closer look.
+bool BoardSimState::MayCascade(int row) const {
+    for (int col = 0; col < GetBoardCols(); ++col) {
+        const Cell cell{col, row};
+        const SimPiece* piece = simSpots[cell].piece;
+        if (row == 0 ? piece && piece->isDroppable
+                     : !simSpots[cell + down].piece || (!piece && ground[cell].portalSource))
+            return true;
+    }
+    return false;
+}
+
+bool BoardSimState::SimCascadeRow(int row) {
+    const int cols = GetBoardCols();
+    const bool leftToRight = Random::Int(0, 2) == 1;
+    const auto cellInTurn = [&](int turn) { return Cell{leftToRight ? turn : cols - 1 - turn, row}; };
+
+    bool moved = false;
+    cascadeColFlags.resize(cols);
+    for (int turn = 0; turn < cols; ++turn) {
+        cascadeColFlags[turn] = row == 0 ? SimDropSpotItem(cellInTurn(turn)) : SimCascadeSpotVert(cellInTurn(turn));
+        moved |= cascadeColFlags[turn];
+    }
+    for (int turn = 0; turn < cols && row > 0; ++turn)
+        moved |= !cascadeColFlags[turn] && SimCascadeSpotDiag(cellInTurn(turn));
+    return moved;
+}
+
+bool BoardSimState::CanFall(Cell cell) const {
+    const SimPiece* piece = simSpots[cell].piece;
+    return piece && piece->isCascadable && !ground[cell].holdsItemFast;
+}
+
+// The first cell from `top` down that is not passed through, if an item can enter it.
+std::optional<Cell> BoardSimState::FindLanding(Cell top) const {
+    for (Cell cell = top; cell.row >= 0; cell = cell + down) {
+        if (simSpots[cell].piece || ground[cell].isBlocker)
+            break;
+        if (!ground[cell].isPassthru)
+            return cell;
+    }
+    return std::nullopt;
+}
+
+bool BoardSimState::SimCascadeSpotVert(Cell cell) {
+    const SimGround& here = ground[cell];
+    if (here.isBlocker || here.isPassthru || here.holdsItemFast)
+        return false;
+    if (!simSpots[cell].piece)
+        return here.portalSource && SimCascadeSpotPortal(cell);
+
+    const auto landing = CanFall(cell) ? FindLanding(cell + down) : std::nullopt;
+    if (landing)
+        SimCascadeSpotItem(cell, *landing);
+    return landing.has_value();
+}
+
+// An item slides only into a gap that nothing above can fill.
+bool BoardSimState::SimCascadeSpotDiag(Cell cell) {
+    const Cell left = cell + Cell{-1, -1};
+    const Cell right = cell + Cell{1, -1};
+    const bool isLeftOpen = CanSlideInto(left);
+    const bool isRightOpen = CanSlideInto(right);
+    if ((!isLeftOpen && !isRightOpen) || !CanFall(cell) || ground[cell].isBlocker || ground[cell].isPassthru)
+        return false;
+
+    const Cell gap = isLeftOpen && (!isRightOpen || Random::Int(0, 2) == 1) ? left : right;
+    if (WillBeFedFromAbove(gap))
+        return false;
+    SimCascadeSpotItem(cell, gap);
+    return true;
+}
+
+bool BoardSimState::CanSlideInto(Cell cell) const {
+    if (!simSpots.Contains(cell) || simSpots[cell].piece)
+        return false;
+    const SimGround& there = ground[cell];
+    return !there.isBlocker && !there.isPassthru && !there.hasEmitter;
+}
+
+bool BoardSimState::WillBeFedFromAbove(Cell gap) const {
+    const SimPiece* lid = simSpots[gap + up].piece;
+    if (lid && !lid->isCascadable && !ground[gap + up].holdsItemFast)
+        return false;
+
+    for (Cell cell = gap + up; cell.row < GetBoardRows(); cell = cell + up) {
+        if (CanFall(cell) || ground[cell].hasEmitter || ground[cell].portalSource)
+            return true;
+        if (simSpots[cell].piece || ground[cell].isBlocker)
+            return false;
+    }
+    return false;
+}
+
+// An item takes each portal once in a cascade, or it would circle for ever.
+bool BoardSimState::SimCascadeSpotPortal(Cell target) {
+    const Cell source = *ground[target].portalSource;
+    if (!simSpots.Contains(source) || !CanFall(source))
+        return false;
+    const std::pair<Cell, const SimPiece*> passage{source, simSpots[source].piece};
+    if (std::ranges::find(portalCascadedItems, passage) != portalCascadedItems.end())
+        return false;
+    portalCascadedItems.push_back(passage);
+    SimCascadeSpotItem(source, target);
+    return true;
+}
+
+void BoardSimState::SimCascadeSpotItem(Cell source, Cell target) {
+    SimPiece* piece = std::exchange(simSpots[source].piece, nullptr);
+    simSpots[target].piece = piece;
+    if (piece->isDroppable)
+        tally.totalItemsDropped += 1.0f / GetBoardRows();
+}
+
+bool BoardSimState::SimDropSpotItem(Cell cell) {
+    const SimPiece* piece = simSpots[cell].piece;
+    if (!piece || !piece->isDroppable || ground[cell].spot->HasSourcePortal())
+        return false;
+
+    // The fractions of its way down count toward the same whole item.
+    simSpots[cell].piece = nullptr;
+    tally.totalItemsDropped = std::floor(tally.totalItemsDropped) + 1;
+    AddScore(piece->item->GetZapScoreValue());
+    IncItemZapCount(piece->item->flavor, piece->item->GetColor());
+    return true;
+}
+
+// Paths that cross take turns; otherwise all move as one.
+void BoardSimState::SimShift() {
+    const auto& tiles = board.GetShifterList();
+    if (!board.AnyShifterPathsOverlap())
+        return SimShiftSinglePath(tiles);
+
+    auto first = tiles.begin();
+    for (auto tile = first; tile != tiles.end(); ++tile) {
+        if ((*tile)->GetExtra() == "endOfLine" || (*tile)->GetExtra() == "linkToNext") {
+            SimShiftSinglePath({first, tile + 1});
+            first = tile + 1;
+        }
+    }
+}
+
+void BoardSimState::SimShiftSinglePath(std::span<const Ref<Shifter>> tiles) {
+    std::vector<SimPiece*> riders;
+    for (const Ref<Shifter>& tile : tiles) {
+        SimPiece* rider = simSpots[tile->GetSource()].piece;
+        if (rider && rider->item->flavor == "bundleitem")
+            return; // jammed
+        riders.push_back(rider);
+    }
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        simSpots[tiles[i]->GetTarget()].piece = riders[i];
+}
+
+} // namespace flonk

@@ -1,0 +1,106 @@
+#include "board/Board.h"
+#include "board/Spot.h"
+#include "board/zap/MultiZapManager.h"
+#include "engine/base/Random.h"
+#include "items/Item.h"
+#include "sim/BoardSimMatchZapHelper.h"
+#include "sim/BoardSimState.h"
+
+namespace flonk {
+namespace {
+
+constexpr int zapCarStepCount = 5;
+
+} // namespace
+
+// Only a zap item that outlasts the zap goes off: one that the look-ahead has made itself.
+void BoardSimState::Zap(Cell cell) {
+    BasicZap(cell);
+    if (SimPiece* piece = simSpots[cell].piece; piece && piece->item->IsCombinable() && ClaimShot(*piece))
+        FireOwnPattern(*piece);
+}
+
+void BoardSimState::BasicZap(Cell cell) {
+    BoardSimSpot& simSpot = simSpots[cell];
+    SimPiece* piece = simSpot.piece;
+    if (!piece || !piece->isZappable)
+        return CountGrillHit(cell);
+
+    const Item& item = *piece->item;
+    if (simSpot.zapCount++ == 0 && !item.IsIndestructible())
+        CountSpotZap(*ground[cell].spot);
+    AddScore(item.GetZapScoreValue());
+    IncItemZapCount(item.flavor, item.GetColor());
+    CountGrillHit(cell);
+    if (item.HasGlitter())
+        IncItemZapCount("zapglitter", "");
+    if (item.ZapDestroysItem())
+        simSpot.piece = nullptr;
+    if (item.flavor != "symbol")
+        SetOffDevice(cell, *piece);
+}
+
+void BoardSimState::CountSpotZap(const Spot& spot) {
+    if (isOpponent ? spot.IsOppZapped() : spot.IsZapped())
+        return;
+    ++tally.totalSpotsZapped;
+    if (isOpponent ? spot.IsZapped() : spot.IsOppZapped())
+        ++tally.totalVersusSpotsZapped;
+}
+
+void BoardSimState::CountGrillHit(Cell cell) {
+    const Spot& spot = *ground[cell].spot;
+    if (spot.GetGrillRemStages() >= std::max(1, simSpots[cell].zapCount))
+        ++tally.zapCountMap[spot.GetFlavor()];
+}
+
+void BoardSimState::IncItemZapCount(const std::string& flavor, const std::string& color) {
+    ++tally.zapCountMap[Board::GetItemZapMapKey(flavor, color)];
+    if (!color.empty())
+        ++tally.zapCountMap[color];
+}
+
+// What a zap sets going in the pieces that do more than vanish.
+void BoardSimState::SetOffDevice(Cell cell, SimPiece& piece) {
+    const Item& item = *piece.item;
+    if (item.flavor == "zapcar") {
+        if (ClaimShot(piece))
+            BudnZapCar(cell, Random::Pick(sideSteps));
+    } else if (item.flavor == "zapseq" || (item.flavor == "discitem" && item.ZapDestroysItem())) {
+        if (ClaimShot(piece))
+            FireOwnPattern(piece);
+    }
+}
+
+void BoardSimState::FirePattern(const Ref<Item>& source, const std::function<void(MultiZapManager&)>& pattern) {
+    const BoardSimMatchZapHelper view(*this);
+    MultiZapManager collector(view, source);
+    pattern(collector);
+    const CellList& cells = collector.GetItemPosList();
+    delayedZapPosList.insert(delayedZapPosList.end(), cells.begin(), cells.end());
+}
+
+void BoardSimState::FireOwnPattern(SimPiece& piece) {
+    FirePattern(piece.item, [&](MultiZapManager& collector) { piece.item->SimZap(collector); });
+}
+
+// A car that meets a wall turns round, and zaps its way back. One that leaves the board is lost to the look-ahead.
+void BoardSimState::BudnZapCar(Cell cell, Cell step) {
+    for (int steps = 0; steps < zapCarStepCount; ++steps) {
+        cell = cell + step;
+        if (!ground.Contains(cell))
+            continue;
+        if (IsOpenToVehicles(cell))
+            delayedZapPosList.push_back(cell);
+        else
+            step = Cell{} - step;
+    }
+}
+
+// Vehicles steer by the live board.
+bool BoardSimState::IsOpenToVehicles(Cell cell) const {
+    const Spot& spot = *ground[cell].spot;
+    return spot.CanHaveItem() && (!spot.HasItem() || spot.GetItem()->IsZappable());
+}
+
+} // namespace flonk
