@@ -4,6 +4,7 @@
 #include "hub/FindInScene.h"
 #include "hub/IServerClient.h"
 #include "hub/levels/LevelDataManager.h"
+#include "hub/levels/SharedLevelLimits.h"
 #include "server/WebManager.h"
 
 namespace flonk {
@@ -116,6 +117,7 @@ std::shared_ptr<LevelSuite> LevelDataManager::AcceptCloudChapter(const CloudChap
     });
     for (const LevelData& level : page.levels)
         suite->levels.push_back(level.Clone());
+    PinToSharedLimits(*suite);
     suite->Combobulate();
     AddCloudLevelStats(page.levelStats);
     webLevelSuiteCache.CacheWebLevelSuite(CloudCacheName(), suite, page.levelStats);
@@ -146,6 +148,7 @@ void LevelDataManager::LoadLevelSuiteFromWeb(VoidDelegate callback) {
 
 std::shared_ptr<LevelSuite> LevelDataManager::AcceptWebLevelSuite(const LevelSuite& reply) {
     const auto suite = std::make_shared<LevelSuite>(reply);
+    PinToSharedLimits(*suite);
     suite->Combobulate();
     webLevelSuiteCache.CacheWebLevelSuite(levelDataSource, suite);
     return suite;
@@ -173,7 +176,7 @@ void LevelDataManager::AddCloudLevelStats(const std::vector<CloudChapterLevelSta
     if (!cloudLevelStatsMap)
         cloudLevelStatsMap.emplace();
     for (const CloudChapterLevelStatSpec& stats : levelStats)
-        (*cloudLevelStatsMap)[stats.levelId] = stats;
+        PinToSharedLimits((*cloudLevelStatsMap)[stats.levelId] = stats);
 }
 
 CloudChapterLevelStatSpec LevelDataManager::GetCloudLevelStats(const std::string& levelId) {

@@ -1,0 +1,67 @@
+#include "hub/levels/SharedLevelLimits.h"
+
+#include <algorithm>
+
+#include "engine/data/Text.h"
+#include "hub/levels/CloudChapterDataSpec.h"
+#include "hub/levels/LevelSuite.h"
+
+namespace flonk {
+namespace {
+
+constexpr unsigned maxSide = 24;
+constexpr std::size_t maxCells = maxSide * maxSide;
+constexpr std::size_t maxLevels = 500;
+constexpr std::size_t maxChoices = 64; // goals, colours, an emitter's special items
+constexpr std::size_t maxNameLength = 100;
+constexpr std::size_t maxInfoLength = 2000;
+constexpr std::size_t maxSettingsBytes = 128 << 10;
+
+template <class T>
+void Shorten(std::vector<T>& list, std::size_t most) {
+    list.resize(std::min(list.size(), most));
+}
+
+void Shorten(std::string& text, std::size_t most) {
+    text = Text::Left(text, most);
+}
+
+// Settings cannot be cut short; without them a piece takes its defaults.
+template <class Spec>
+void ShortenWithSettings(std::vector<Spec>& specs, std::size_t most) {
+    Shorten(specs, most);
+    for (Spec& spec : specs)
+        if (spec.extra.size() > maxSettingsBytes)
+            spec.extra.clear();
+}
+
+void PinToSharedLimits(LevelData& level) {
+    level.boardCols = std::clamp(level.boardCols, 1u, maxSide);
+    level.boardRows = std::clamp(level.boardRows, 1u, maxSide);
+    ShortenWithSettings(level.spotSpecs, maxCells);
+    ShortenWithSettings(level.itemSpecs, maxCells);
+    Shorten(level.emitterSpecs, 2 * maxCells);
+    for (EmitterSpec& emitter : level.emitterSpecs)
+        ShortenWithSettings(emitter.emitItemSpecs, maxChoices);
+    Shorten(level.portalSpecs, maxCells);
+    Shorten(level.shifterSpecs, maxCells);
+    Shorten(level.levelGoalSpecs, maxChoices);
+    Shorten(level.colorRestrictNames, maxChoices);
+    Shorten(level.title, maxNameLength);
+    Shorten(level.info, maxInfoLength);
+}
+
+} // namespace
+
+void PinToSharedLimits(LevelSuite& suite) {
+    Shorten(suite.title, maxNameLength);
+    Shorten(suite.levels, maxLevels);
+    for (const auto& level : suite.levels)
+        PinToSharedLimits(*level);
+}
+
+void PinToSharedLimits(CloudChapterLevelStatSpec& stats) {
+    Shorten(stats.playerName, maxNameLength);
+}
+
+} // namespace flonk
