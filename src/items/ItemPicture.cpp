@@ -1,0 +1,57 @@
+#include "items/ItemPicture.h"
+
+#include <map>
+
+#include "engine/base/Reset.h"
+#include "hub/GameManager.h"
+#include "hub/levels/LevelSpecs.h"
+#include "hub/themes/ItemThemeManager.h"
+
+namespace flonk {
+namespace {
+
+std::map<std::string, ItemPicture::Maker> makers;
+const OnReset forgetMakers([] { makers.clear(); });
+
+} // namespace
+
+void ItemPicture::Register(const std::string& flavor, Maker maker) {
+    makers[flavor] = maker;
+}
+
+ItemPicture ItemPicture::Of(const std::string& flavor, const std::string& extra) {
+    const auto found = makers.find(flavor);
+    return found != makers.end() ? found->second(extra) : Icon(flavor);
+}
+
+ItemPicture ItemPicture::Icon(const std::string& flavor, float rotation) {
+    const ItemThemeManager& theme = GameManager::GetItemThemeManager();
+    ItemPicture picture;
+    const auto add = [&](Sprite sprite) {
+        if (sprite)
+            picture.layers.push_back({sprite, rotation});
+    };
+    if (flavor == "randomitem") {
+        add(theme.GetActiveThemeItemColorSprite("random"));
+        return picture;
+    }
+    if (ItemThemeManager::ItemRequiresColorAttribute(flavor) || flavor == "szap")
+        add(theme.GetActiveThemeItemColorSprite("gray"));
+    add(theme.GetActiveThemeItemFlavorSprite(flavor));
+    return picture;
+}
+
+ItemPicture& ItemPicture::Add(const std::string& spriteName, float rotation) {
+    if (Sprite::Exists(spriteName))
+        layers.push_back({Sprite(spriteName), rotation});
+    return *this;
+}
+
+ItemPicture& ItemPicture::AddTrack(std::span<const ShifterSpec> pieces, const std::string& spritePrefix) {
+    for (const ShifterSpec& piece : pieces)
+        if (const std::string name = spritePrefix + piece.flavor; Sprite::Exists(name))
+            track.push_back({{piece.sourceCol, piece.sourceRow}, Sprite(name)});
+    return *this;
+}
+
+} // namespace flonk

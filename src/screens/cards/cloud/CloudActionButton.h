@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/GlossButton.h"
+
+namespace flonk {
+
+// A button that sends something to the server, over a line that says why it cannot be pressed. It can sit out the
+// wait between two such presses, counting the minutes down.
+class CloudActionButton : public Widget {
+public:
+    // The button takes this name, and its icon and line the name with "Icon" and "StatusText".
+    CloudActionButton(const std::string& buttonName, const std::string& icon, Color face, Listener<> onClick);
+
+    // The icon is lit for something that the player has already done.
+    void SetLook(const std::string& englishTitle, bool isLit);
+
+    // Both end any wait.
+    void Enable();
+    void Disable(std::string reason = {});
+
+    // Disables the button for what is left of these minutes after a local timestamp, which may be empty.
+    void WaitAfter(const std::string& timestamp, double minutes);
+
+    void OnFixedStep() override;
+
+private:
+    Ref<GlossButton> button;
+    Ref<Label> statusText;
+    double cooldownEndTime = 0; // real time, like the next
+    double nextRefreshTime = 0;
+};
+
+} // namespace flonk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/Image.h"
+
+namespace flonk {
+
+inline const std::array<std::string, 3> zapbotSkillLevels{"easy", "medium", "hard"};
+
+// How many skill levels, from the easiest up, a versus level's status says are beaten.
+std::size_t CountSkillsBeaten(const std::string& status);
+
+// A row of three medals, one for each skill level of the zapbot, which take its colour once it is beaten.
+class VersusMarks : public Widget {
+public:
+    explicit VersusMarks(float side, Color unearnedColor = Color::Gray(0.5f));
+
+    void ShowSkillsBeaten(std::size_t count);
+
+    // A plain "victory" dates from before there were skill levels, and lights the hard mark alone.
+    void ShowStatus(const std::string& status);
+
+private:
+    void Light(std::size_t skill, bool isEarned);
+
+    std::array<Ref<Image>, 3> statusImages;
+    Color unearnedColor;
+};
+
+} // namespace flonk
