@@ -176,7 +176,7 @@ public:
     void MatchAll(VoidDelegate doneCallback);
     bool IsMatching() const;
     bool IsSpotMatched(int col, int row) const;
-    bool AnyMatchesAvailable() const;
+    bool AnyMatchesAvailable();
     const MatchTemplateManager& GetMatchTemplateManager() const { return *matchTemplateManager; }
     void NotifyMatchListeners(CellList matchPosList, VoidDelegate allDoneCallback);
     void NotifyMatchListenersSinglePos(int matchCol, int matchRow, VoidDelegate allDoneCallback);
@@ -478,6 +478,7 @@ protected:
 
     std::unique_ptr<BoardPlayState> state;
     std::unique_ptr<BoardStateManager> boardStateManager;
+    Ref<BoardAudio> audio;
     bool inited = false;
     Vec2 boardWorldPadding{1, 1};
     std::string shuffleFailMessage;
@@ -492,12 +493,15 @@ private:
     void PlaySound(const std::string& soundName);
     void PlayItemSound(const std::string& soundName);
 
-    Ref<Item> MakeItem(const ObjectTemplate& itemTemplate, const std::string& itemFlavor, const std::string& itemColor,
+    bool CanMakeItem(const std::string& itemFlavor, std::string itemColor) const;
+    Ref<Item> MakeItem(const ObjectTemplate& itemTemplate, const std::string& itemFlavor, std::string& itemColor,
                        Cell cell);
     void EnrolItem(Ref<Item> item);
     void ForgetItem(Ref<Item> item);
+    bool CheckCellRecords(Cell cell, std::map<unsigned, Ref<Item>>& unseenItems) const;
     void DestroySurplusItem(Ref<Item> item);
 
+    bool IsWorkUnderWay() const;
     bool IsMoveUnderWay() const;
     bool IsShiftDue() const;
     bool IsCabooseDue() const;
@@ -510,22 +514,27 @@ private:
     void WearGrill(Ref<Spot> spot, VoidDelegate doneCallback);
     void OnZapCountChanged();
 
+    bool ExecuteMatches(const FanOut& pass);
     bool RunMatchSuffixes(const FanOut& pass);
     bool ZapLeftoverSpecialItems();
     void RequestStateAfterMatchlessPass();
 
     void EndTouchIfItemIsGone();
-    void StartCombination(Ref<Item> actingItem, Ref<Item> otherItem);
-    void SpotCombineItemsImmediateValidated(Ref<Item> actingItem, Cell from, Ref<Item> otherItem, Cell to,
-                                            VoidDelegate callback);
+    void ScoreCombination(Ref<Item> actingItem, Ref<Item> otherItem);
+    void ZapInPlaceOf(Ref<Item> newItem, Cell cell, VoidDelegate callback);
+    void SpotCombineItemsImmediateValidated(Ref<Item> actingItem, Ref<Item> otherItem, VoidDelegate callback);
 
+    void OpenEndOfTurn();
+    bool MustDelayCaboose();
     void RunCabooseParts(VoidDelegate doneCallback);
     void ShuffleItemsInternal(ShuffleItemsDoneCallback doneCallback);
+    void EndShuffle(bool success, const ShuffleItemsDoneCallback& doneCallback);
     void ShiftLinesInTurn(std::size_t firstLine, VoidDelegate doneCallback);
-    Shifters CreateTrackShifters(const std::vector<ShifterSpec>& track);
+    Shifters CreateShifters(const std::vector<ShifterSpec>& ring, const std::string& tileName);
     void InitBundleGroups();
     void InitTimedEvents();
     void LogTimedEventProgress(const LevelTrySpec& levelTry);
+    void RequestVersusOpponentMove(float delay);
     void VersusOpponentMoveDone();
 
     void RequestEndLevelCheck(float delay);
@@ -533,6 +542,7 @@ private:
     bool MustWaitForRest();
     void DeclareVictory();
     void ProcessLatentLogLevelTry();
+    void LeaveLevelTry(bool latent);
     bool CanPause() const;
     void BeginPause(bool stopTime);
 
@@ -547,7 +557,6 @@ private:
     std::unique_ptr<IBoardProtocol> boardProtocol;
     std::unique_ptr<BoardSceneRefs> sceneRefs;
     std::unique_ptr<MatchTemplateManager> matchTemplateManager;
-    Ref<BoardAudio> audio;
     Ref<SpotAnimDirector> spotAnimDirector;
     ListenerList<const std::string&, unsigned, Ref<Item>> zapCountListeners;
     ListenerList<> postMoveListeners;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "board/Board.h"
 #include "board/Grid.h"
 #include "board/ZapSpotItemSpec.h"
+#include "board/play/MasterMoveQueue.h"
+#include "engine/scene/Time.h"
 #include "hub/levels/LevelData.h"
 
 // All that a board knows of the level on it, concern by concern. Only the board's own files and the editor's board
@@ -12,7 +15,6 @@
 namespace flonk {
 
 class PowerupDirector;
-struct MasterMoveSpec;
 
 struct GridState {
     Grid<Ref<Spot>> boardSpots;
@@ -37,14 +39,13 @@ struct SanityState {
 };
 
 struct CascadeState {
-    // For each cell, the cascade's moves into it, in the order in which they may land.
-    Grid<std::vector<std::shared_ptr<MasterMoveSpec>>> masterMoveQueues;
+    Grid<MasterMoveQueue> masterMoveQueues;
 
     // For each cell, the first item that left it in the latest cascade.
     Grid<Ref<Item>> lastCascadedItemMap;
 
     // For each cell, the item that is on its way there. A claim outlives its item, until it is released.
-    Grid<Ref<Item>> masterItemDibsOnSpotMap;
+    Grid<std::optional<Ref<Item>>> masterItemDibsOnSpotMap;
 
     bool cascadeInProgress = false;
     int cascadeCount = 0; // moves that have not landed
@@ -139,6 +140,7 @@ struct EndingState {
     bool endLevelInProgress = false;
     bool expediteEndLevel = false;
     bool forceEndLevel = false; // no more matches are made, so that the board can come to rest
+    double lastRequestedCheckTime = 0;
     double checkEndLevelStartTime = 0;
     double forceEndLevelStartTime = 0;
     bool isVictoryAnnounced = false;

@@ -11,7 +11,7 @@ public:
     std::string GetLevelDataSourceName() const override;
     unsigned GetLevelNumber() const override;
     std::string GetLevelId() const override;
-    const LevelData* GetLevelData() const override;
+    std::shared_ptr<const LevelData> GetLevelData() const override;
     bool CascadeOnFirstUpdate() const override { return true; }
     bool CanSwapWithoutMatch() const override { return false; }
     bool HasTestBots() const override { return false; }

@@ -9,7 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Listeners.h"
 #include "engine/scene/Node.h"
-#include "hub/LevelData.h"
+#include "hub/levels/LevelSpecs.h"
 
 namespace flonk {
 
@@ -61,6 +61,7 @@ public:
     void SetIsExploding();
     void ClearIsExploding() { explodeTargetPos.reset(); }
 
+    void OnStart() override;
     void OnFixedStep() override;
 
     ListenerList<Ref<Emitter>> onPressListeners;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace flonk {
@@ -17,8 +18,8 @@ public:
     virtual unsigned GetLevelNumber() const = 0;
     virtual std::string GetLevelId() const = 0;
 
-    // None when there is no such level. The board reads the record only while it sets the level up.
-    virtual const LevelData* GetLevelData() const = 0;
+    // None when there is no such level.
+    virtual std::shared_ptr<const LevelData> GetLevelData() const = 0;
     virtual bool CascadeOnFirstUpdate() const = 0;
     virtual bool CanSwapWithoutMatch() const = 0;
     virtual bool HasTestBots() const = 0;

@@ -36,13 +36,12 @@ public:
     // A short pulse, which shows the player which ends belong together.
     void Tickle();
 
+    void OnStart() override;
     void OnFixedStep() override;
 
     ListenerList<Ref<Portal>> onPressListeners;
 
 private:
-    void Dress(bool isTargetEnd);
-
     Ref<SpriteRenderer> fgSprite;
     Ref<Board> board;
     Cell source;

@@ -144,7 +144,7 @@ private:
     bool IsGrillClosed() const;
     void ShowSpawnMarker(bool shown, bool isCustom);
     void ShowZappedMark(std::string_view spriteName, Color tint);
-    void Pulse();
+    void UpdatePulse();
 
     Ref<SpriteRenderer> spriteRenderer;
     Ref<SpriteRenderer> overlaySpriteRenderer;

@@ -4,6 +4,8 @@
 
 namespace flonk {
 
+class FieldVisitor;
+
 // The settings of a grill spot, which a level stores as JSON.
 struct SpotExtraSpec {
     unsigned grillStageCount = 0;
@@ -12,6 +14,7 @@ struct SpotExtraSpec {
     // or closed is "randomcascade" or "randomnocascade".
     std::string grillToggleInitCascade;
 
+    void Fields(FieldVisitor& field);
     bool operator==(const SpotExtraSpec&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "driver/BoardCommands.h"
 #include "driver/HubCommands.h"
 #include "engine/Engine.h"
 #include "engine/data/Json.h"
@@ -65,6 +66,7 @@ Driver::Driver() {
     AddAction("shot", [this](Arguments args) { Shot(args.Whole()); });
     AddCommand("log", [this](Arguments) { return TakeLog(); });
     AddHubCommands(*this);
+    AddBoardCommands(*this);
     AddScreenCommands();
 }
 

@@ -1,0 +1,174 @@
+#include "board/Emitter.h"
+
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/BoardEffects.h"
+#include "engine/base/Random.h"
+#include "engine/data/Text.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/TouchArea.h"
+#include "foundation/SortingLayers.h"
+#include "hub/GameManager.h"
+
+namespace flonk {
+namespace {
+
+constexpr Color disabledColor = Color::Gray(0.3f);
+constexpr float shakeMoveSpeedFactor = 0.5f;
+
+// Once the try is over, new zap items would keep the closing fireworks going for ever.
+constexpr std::string_view endLevelSuppressItemFlavors[] = {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
+
+bool IsRandomItem(const EmitItemSpec& spec) {
+    return spec.flavor == "randomitem";
+}
+
+const std::string& KindOf(const EmitItemSpec& spec) {
+    return IsRandomItem(spec) ? spec.color : spec.flavor;
+}
+
+std::string IntervalKey(const EmitItemSpec& spec) {
+    return spec.flavor + "." + spec.color;
+}
+
+int RandomSign() {
+    return Random::Int(0, 2) == 1 ? 1 : -1;
+}
+
+} // namespace
+
+Emitter::Emitter() {
+    drawing = Add("drawing");
+    drawing->Add<SpriteRenderer>("bgSprite", Sprite("board/emitterBack"), layers::emitters, 0);
+    fgSprite = drawing->Add<SpriteRenderer>("fgSprite", Sprite("board/emitterFront"), layers::emitters, 1);
+    touchArea = Add<TouchArea>("touchArea", Vec2{1, 1}, -1);
+    ListenToPointer();
+}
+
+void Emitter::ListenToPointer() {
+    touchArea->pressed.Add({this, [this](const PointerEvent& pointer) {
+                                if (!GameManager::IsGamePaused())
+                                    press.Begin(pointer.world);
+                            }});
+    touchArea->dragged.Add({this, [this](const PointerEvent& pointer) {
+                                const bool isWanted = !GameManager::IsGamePaused() && !onLongPressListeners.IsEmpty();
+                                if (isWanted && press.TakeLongPress(pointer.world))
+                                    onLongPressListeners.Notify(this);
+                            }});
+    touchArea->released.Add({this, [this](const PointerEvent& pointer) {
+                                 if (!GameManager::IsGamePaused() && press.TakeTap(pointer.world))
+                                     onPressListeners.Notify(this);
+                             }});
+}
+
+void Emitter::Init(int col, int row, Ref<Board> owner, const EmitterSpec& spec) {
+    cell = {col, row};
+    board = std::move(owner);
+    flavor = spec.flavor;
+    color = spec.color;
+    emitItemSpecList = spec.emitItemSpecs;
+    InitItemColors();
+    drawing->SetActive(!IsSpawner());
+    UpdateColor();
+}
+
+// By now the spots above have been built.
+void Emitter::OnStart() {
+    if (IsOutOfPlay(*board, cell))
+        AddItemMask(*drawing, "spriteMask");
+}
+
+void Emitter::InitItemColors() {
+    itemColors.clear();
+    if (IsSpawner() && color == "none")
+        return;
+
+    std::vector<std::string> allowed;
+    for (const std::string& name : Text::Split(color, '.'))
+        allowed.push_back(board->GetColorScrambleMapping(name));
+    for (const std::string& levelColor : board->GetItemColors())
+        if (std::ranges::count(allowed, levelColor) > 0)
+            itemColors.push_back(levelColor);
+    if (itemColors.empty())
+        itemColors = board->GetItemColors();
+}
+
+std::optional<EmitResult> Emitter::Emit() {
+    emitCount = IsSpawner() ? board->GetUsedMoveCount() : emitCount + 1;
+    if (auto special = EmitSpecialItem())
+        return special;
+    if (auto injected = emitInjector ? emitInjector->Emit() : std::nullopt)
+        return injected;
+    if (itemColors.empty())
+        return {};
+    return EmitResult{"symbol", Random::Pick(itemColors)};
+}
+
+std::optional<EmitResult> Emitter::EmitSpecialItem() {
+    std::vector<const EmitItemSpec*> candidates;
+    for (const EmitItemSpec& spec : emitItemSpecList)
+        if (std::ranges::count(endLevelSuppressItemFlavors, KindOf(spec)) == 0 || !board->IsLevelTryOver())
+            candidates.push_back(&spec);
+
+    Random::Shuffle(candidates);
+    for (const EmitItemSpec* spec : candidates) {
+        if (IsDue(*spec)) {
+            emitIntervalMap[IntervalKey(*spec)] = emitCount;
+            return EmitResult{spec->flavor, board->GetColorScrambleMapping(spec->color), spec->extra};
+        }
+    }
+    return {};
+}
+
+// A limit of 0 is no limit.
+bool Emitter::IsDue(const EmitItemSpec& spec) {
+    const std::string censusColor = IsRandomItem(spec) ? "" : board->GetColorScrambleMapping(spec.color);
+    const unsigned total = board->GetItemTotalCount(KindOf(spec), censusColor);
+    const unsigned onBoard = board->GetItemBoardCount(KindOf(spec), censusColor);
+    if ((spec.maxTotal != 0 && total >= spec.maxTotal) || (spec.maxOnBoard != 0 && onBoard >= spec.maxOnBoard))
+        return false;
+
+    const unsigned gap = emitCount - emitIntervalMap[IntervalKey(spec)];
+    if ((spec.maxEmitInterval != 0 && gap >= spec.maxEmitInterval) || onBoard < spec.minOnBoard)
+        return true;
+    return gap >= spec.minEmitInterval && Random::Float() <= spec.rate / 100.0f;
+}
+
+void Emitter::SetIsEnabled(bool newIsEnabled, bool suppressUpdateColor) {
+    isEnabled = newIsEnabled;
+    if (!suppressUpdateColor)
+        UpdateColor();
+}
+
+void Emitter::UpdateColor() {
+    fgSprite->color = !isEnabled ? disabledColor : IsCustom() ? customColor : standardColor;
+}
+
+void Emitter::SetEditConfig(const std::string& editConfigFlavor) {
+    isEnabled = editConfigFlavor != "disabled";
+    fgSprite->color = !isEnabled ? disabledColor : editConfigFlavor == "custom" ? customColor : standardColor;
+}
+
+void Emitter::SetIsShaking() {
+    isShaking = true;
+}
+
+void Emitter::SetIsExploding() {
+    explodeTargetPos = PickExplodeTarget();
+}
+
+void Emitter::OnFixedStep() {
+    if (isShaking)
+        Shake();
+    if (explodeTargetPos)
+        FlyTowardExplodeTarget(*this, *explodeTargetPos);
+}
+
+void Emitter::Shake() {
+    const Vec2 corner = board->GetWorldXYFromCR(cell + Cell{RandomSign(), RandomSign()});
+    SetPosition(MoveTowards(Position(), corner, shakeMoveSpeedFactor / GameManager::GetSpeed() * Time::fixedStep));
+    SetScale(Random::Float(0.9f, 1.1f));
+}
+
+} // namespace flonk

@@ -1,0 +1,144 @@
+#include "board/play/ShifterLineMove.h"
+
+#include "board/Shifter.h"
+#include "board/Spot.h"
+#include "engine/base/FanOut.h"
+#include "engine/scene/Templates.h"
+#include "items/Item.h"
+
+namespace flonk {
+namespace {
+
+bool ShifterPathIsBlocked(const Board& board, const Board::Shifters& line) {
+    return std::ranges::any_of(line, [&](const Ref<Shifter>& tile) {
+        const Ref<Item> item = board.GetSpotItem(tile->GetSource());
+        return item && item->flavor == "bundleitem";
+    });
+}
+
+// The item stays out of sight while its clone shrinks away at the other end of the path.
+void PlayDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelegate doneCallback) {
+    item->SetActive(false);
+    board.WaitAsync(
+        [item, doneCallback] {
+            item->SetActive(true);
+            item->PlayHatchAnimation(doneCallback);
+        },
+        Item::GetSingleSpotMoveTime() / 2);
+}
+
+} // namespace
+
+void ShifterLineMove::Start(Ref<Board> board, const Board::Shifters& line, VoidDelegate doneCallback) {
+    if (ShifterPathIsBlocked(*board, line)) {
+        board->PlaySoundItemNudge();
+        const FanOut tiles(std::move(doneCallback));
+        for (const Ref<Shifter>& tile : line)
+            tile->StartAnim(true, tiles.Part());
+        tiles.Close();
+        return;
+    }
+    if (line.size() == 1) {
+        doneCallback();
+        return;
+    }
+
+    const std::shared_ptr<ShifterLineMove> move(new ShifterLineMove(std::move(board), line));
+    const FanOut shares([move, doneCallback] {
+        for (Cargo& cargo : move->cargoes)
+            move->Arrive(cargo);
+        doneCallback();
+    });
+    for (std::size_t index = 0; index < line.size(); ++index)
+        move->Depart(move->cargoes[index], *line[(index + 1) % line.size()], shares);
+    shares.Close();
+}
+
+ShifterLineMove::ShifterLineMove(Ref<Board> owner, const Board::Shifters& line) : board(std::move(owner)) {
+    for (const Ref<Shifter>& tile : line) {
+        const Ref<Spot> spot = board->GetSpot(tile->GetSource());
+        cargoes.push_back({.tile = tile,
+                           .spot = spot,
+                           .item = spot->GetItem(),
+                           .spotFlavor = spot->GetFlavor(),
+                           .spotExtra = spot->GetExtra(),
+                           .grillId = spot->GetGrillId()});
+    }
+}
+
+void ShifterLineMove::Depart(Cargo& cargo, const Shifter& nextTile, const FanOut& shares) {
+    Shifter& tile = *cargo.tile;
+    tile.SetMaskActive(true);
+    tile.StartAnim(false);
+    if (!cargo.item && !cargo.spotFlavor.empty()) {
+        cargo.item = MakePlaceholder(*cargo.spot);
+        cargo.isPlaceholder = true;
+    }
+    const Ref<Item> item = cargo.item;
+    if (!item)
+        return;
+
+    // Where the ring wraps, a clone is seen to leave while the item itself comes in at the other end.
+    const bool wraps = tile.HasVirtualTarget() || tile.HasOutTarget();
+    const Ref<Item> clone = wraps ? SendCloneOut(cargo, shares) : nullptr;
+    cargo.spot->LendItemAdornSprite(item);
+    if (clone)
+        clone->SetAdornSprite(item->GetAdornSpriteRenderer());
+    if (wraps) {
+        item->SetPosition(board->GetWorldXYFromCR(tile.GetVirtualSource()));
+        item->SkipInterpolation();
+    }
+
+    cargo.spot->SetIsBusy();
+    board->SyncSpotItem(tile.GetSourceCol(), tile.GetSourceRow(), nullptr);
+    item->SetSpeedFactor(Item::shifterSpeedFactor);
+    if (nextTile.HasInSource()) {
+        item->MoveToSpotImmediate(tile.GetTargetCol(), tile.GetTargetRow());
+        PlayDelayedShiftInAnimation(*board, item, shares.Part());
+    } else {
+        board->MoveItemWrapper(item, tile.GetTargetCol(), tile.GetTargetRow(), shares.Part());
+    }
+}
+
+Ref<Item> ShifterLineMove::MakePlaceholder(const Spot& spot) const {
+    const Ref<Item> item = board->CreateSpotItem(spot.GetCol(), spot.GetRow(), "placeholderitem", "", true, "", true);
+    if (item)
+        item->SetName("placeholderitem");
+    return item;
+}
+
+Ref<Item> ShifterLineMove::SendCloneOut(const Cargo& cargo, const FanOut& shares) const {
+    const Ref<Item> clone = cargo.item->Clone();
+    if (!clone)
+        return nullptr;
+    const VoidDelegate vanish = [clone, share = shares.Part()] {
+        clone->Destroy();
+        share();
+    };
+    if (cargo.tile->HasVirtualTarget()) {
+        const Cell exit = cargo.tile->GetVirtualTarget();
+        clone->SetSpeedFactor(Item::shifterSpeedFactor);
+        clone->MoveToSpot(exit.col, exit.row, board->GetSpot(exit), vanish, true);
+    } else {
+        clone->PlayShrinkAnimation(vanish);
+    }
+    return clone;
+}
+
+void ShifterLineMove::Arrive(Cargo& cargo) const {
+    cargo.tile->SetMaskActive(false);
+    if (cargo.item) {
+        cargo.item->SetSpeedFactor(Item::defaultSpeedFactor);
+        cargo.item->ClearAdornSprite();
+        cargo.spot->ClearIsBusy();
+        if (cargo.isPlaceholder)
+            std::exchange(cargo.item, nullptr)->Destroy();
+    }
+
+    const Ref<Spot> target = board->GetSpot(cargo.tile->GetTarget());
+    board->SyncSpotItem(target->GetCol(), target->GetRow(), cargo.item);
+    if (!cargo.spotFlavor.empty() || !target->GetFlavor().empty())
+        target->SetFlavor(cargo.spotFlavor, cargo.spotExtra, cargo.grillId);
+}
+
+} // namespace flonk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "board/Board.h"
+
+namespace flonk {
+
+// One shift of one line: every item, and every grill, goes one tile further round the ring. The cells of the line
+// hold no items while it runs.
+class ShifterLineMove {
+public:
+    // A bundle on the line jams it, and nothing moves.
+    static void Start(Ref<Board> board, const Board::Shifters& line, VoidDelegate doneCallback);
+
+private:
+    // What a tile sends on.
+    struct Cargo {
+        Ref<Shifter> tile;
+        Ref<Spot> spot;
+        Ref<Item> item;
+        bool isPlaceholder = false; // an unseen item, which carries a grill that covers none
+        std::string spotFlavor;
+        std::string spotExtra;
+        unsigned grillId = 0;
+    };
+
+    ShifterLineMove(Ref<Board> board, const Board::Shifters& line);
+
+    void Depart(Cargo& cargo, const Shifter& nextTile, const FanOut& shares);
+    Ref<Item> MakePlaceholder(const Spot& spot) const;
+    Ref<Item> SendCloneOut(const Cargo& cargo, const FanOut& shares) const;
+    void Arrive(Cargo& cargo) const;
+
+    Ref<Board> board;
+    std::vector<Cargo> cargoes;
+};
+
+} // namespace flonk

@@ -1,0 +1,154 @@
+#include "board/Emitter.h"
+#include "board/Portal.h"
+#include "support/BoardTest.h"
+
+namespace flonk {
+namespace {
+
+class CascadeTest : public BoardTest {
+protected:
+    CascadeTest() { rules.canSwapWithoutMatch = true; }
+
+    // An emitter above the one cell of a board that stands still.
+    Ref<Emitter> MakeEmitter(EmitterSpec spec) {
+        rules.cascadeOnFirstUpdate = false;
+        LevelData level = LevelFromPicture({". . ."});
+        level.emitterSpecs = {spec};
+        Build(level);
+        return spec.flavor.empty() ? SpotAt(0, 0)->GetEmitter() : SpotAt(0, 0)->GetSpawnEmitter();
+    }
+
+    static std::string Flavors(Emitter& emitter, int count) {
+        std::string initials;
+        for (int index = 0; index < count; ++index) {
+            const auto result = emitter.Emit();
+            initials += result ? result->flavor[0] : '-';
+        }
+        return initials;
+    }
+};
+
+TEST_F(CascadeTest, ItemsFallAndSlide) {
+    const std::pair<BoardPicture, BoardPicture> cases[] = {
+        {{"r", "g", ".", "."}, {".", ".", "r", "g"}},
+        {{"r", ":", ":", "."}, {".", ":", ":", "r"}},
+        {{"r", "#", "."}, {"r", "#", "."}},
+    };
+    for (const auto& [before, after] : cases) {
+        Start(before);
+        EXPECT_EQ(Picture(), after);
+    }
+}
+
+TEST_F(CascadeTest, AHoleIsFilledFromTheSideOnlyWhenNothingComesFromAbove) {
+    Start({"r #", "b ."});
+    EXPECT_EQ(Picture(), (BoardPicture{". #", "b r"}));
+
+    Start({". g", "r :", "b ."});
+    EXPECT_EQ(Picture(), (BoardPicture{". .", "r :", "b g"}));
+}
+
+TEST_F(CascadeTest, AColumnFallsAsATrainWithoutOvertaking) {
+    LevelData level = LevelFromPicture({"r", "g", "b", ".", ".", "."});
+    level.emitterSpecs = {{0, 5, "", "purple.orange"}};
+    Build(level);
+    const auto column = board->GetItemList("symbol");
+    ASSERT_EQ(column.size(), 6u);
+
+    double elapsed = 0;
+    for (; board->IsCascading(); elapsed += 1.0 / 60) {
+        RunFrame();
+        for (int row = 1; row < 3; ++row)
+            EXPECT_GT(column[row]->Position().y - column[row - 1]->Position().y, 0.6f);
+    }
+    EXPECT_LT(elapsed, 0.6);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_NEAR(column[row]->Position().y, board->GetWorldYFromR(row), 0.011f);
+}
+
+TEST_F(CascadeTest, APortalCarriesAColumnOnAndLeavesNoCopyBehind) {
+    LevelData level = LevelFromPicture({"g # .", "r # .", "$ # #"});
+    level.portalSpecs = {{0, 0, 2, 2}};
+    Start(level);
+    EXPECT_EQ(Picture(), (BoardPicture{". # r", ". # $", "g # #"}));
+    EXPECT_EQ(board->FindAll<Item>().size(), 3u);
+
+    BoardDriver::Tap({0, -1});
+    EXPECT_TRUE(SpotAt(2, 2)->GetTargetPortal()->IsFgLerping());
+    RunFor(2.1);
+    EXPECT_FALSE(SpotAt(0, 0)->GetSourcePortal()->IsFgLerping());
+}
+
+TEST_F(CascadeTest, APortalThatFeedsItsOwnColumnComesToRest) {
+    LevelData level = LevelFromPicture({".", "r", "."});
+    level.portalSpecs = {{0, 0, 0, 2}};
+    ExpectProblem("CascadeSpotPortal short circuit");
+    Start(level);
+    EXPECT_EQ(Picture(), (BoardPicture{".", ".", "r"}));
+}
+
+TEST_F(CascadeTest, AStarThatDropsOutCountsAndScores) {
+    Start({"$", "r"});
+    Zap({0, 0});
+    EXPECT_EQ(board->GetPlayerZapCount("staritem"), 1u);
+    EXPECT_GE(board->GetScore(), 5000u);
+    EXPECT_TRUE(board->FindAll<Item>().empty());
+}
+
+TEST_F(CascadeTest, AnEmitterOfNothingButStarsDoesNotHangTheFrame) {
+    LevelData level = LevelFromPicture({".", ".", "."});
+    level.emitterSpecs = {{.col = 0, .row = 2, .emitItemSpecs = {{.flavor = "staritem", .rate = 100}}}};
+    Build(level);
+    EXPECT_EQ(board->GetPlayerZapCount("staritem"), 3u);
+    RunFor(3);
+    EXPECT_GT(board->GetPlayerZapCount("staritem"), 6u);
+}
+
+TEST_F(CascadeTest, EmittersKeepTheirIntervals) {
+    EXPECT_EQ(Flavors(*MakeEmitter({.emitItemSpecs = {{.flavor = "hzap", .maxEmitInterval = 3}}}), 7), "sshsshs");
+    EXPECT_EQ(Flavors(*MakeEmitter({.emitItemSpecs = {{.flavor = "hzap", .rate = 100, .minEmitInterval = 2}}}), 4),
+              "shsh");
+
+    // A spawn emitter's clock counts moves.
+    const auto spawner = MakeEmitter({0, 0, "spawn", "none", "", {{.flavor = "hzap", .maxEmitInterval = 1}}});
+    EXPECT_EQ(Flavors(*spawner, 2), "--");
+    board->DecRemainingMoveCount(1);
+    EXPECT_EQ(Flavors(*spawner, 2), "h-");
+}
+
+TEST_F(CascadeTest, EmittersKeepTheirLimits) {
+    const std::pair<EmitItemSpec, std::string> cases[] = {
+        {{.flavor = "szap", .minOnBoard = 1}, "szap"},
+        {{.flavor = "szap", .rate = 100, .maxOnBoard = 1}, "szap"},
+        {{.flavor = "randomitem", .color = "azap", .rate = 100, .maxTotal = 1}, "azap"},
+    };
+    for (const auto& [record, flavor] : cases) {
+        LevelData level = LevelFromPicture({".", ".", ".", "."});
+        level.emitterSpecs = {{.col = 0, .row = 3, .emitItemSpecs = {record}}};
+        Build(level);
+        EXPECT_EQ(board->GetItemList(flavor).size(), 1u);
+    }
+}
+
+TEST_F(CascadeTest, ATryThatIsOverGetsNoMoreZapItems) {
+    const auto emitter = MakeEmitter({.emitItemSpecs = {{.flavor = "randomitem", .color = "hzap", .rate = 100}}});
+    EXPECT_EQ(Flavors(*emitter, 1), "r");
+    board->DecRemainingMoveCount(20);
+    EXPECT_EQ(Flavors(*emitter, 3), "sss");
+}
+
+TEST_F(CascadeTest, TheItemCheckRemovesAnItemThatNoSpotHolds) {
+    Start({"r", "g"});
+    const Ref<Item> lost = ItemAt(0, 0);
+    board->SyncSpotItem(0, 0, nullptr);
+    ExpectProblem("has surplus item");
+    board->ItemSanityCheck(false);
+    Settle();
+
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(board->GetPlayerZapCount("green"), 1u);
+    EXPECT_EQ(Picture(), (BoardPicture{".", "r"}));
+}
+
+} // namespace
+} // namespace flonk

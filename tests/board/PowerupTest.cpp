@@ -1,0 +1,83 @@
+#include "engine/audio/SoundCapture.h"
+#include "support/BoardTest.h"
+
+namespace flonk {
+namespace {
+
+using BoardDriver::Tap;
+
+class PowerupTest : public BoardTest {
+protected:
+    // Activates the last powerup of its kind in stock.
+    void Activate(const std::string& name) {
+        GameManager::DecPowerupCount(name, GameManager::GetPowerupCount(name));
+        GameManager::IncPowerupCount(name, 1);
+        board->ActivatePowerup(name);
+        ASSERT_TRUE(board->IsPowerupActive());
+    }
+};
+
+TEST_F(PowerupTest, APowerupCostsOneFromStockAndNoMove) {
+    const std::tuple<std::string, Cell, BoardPicture> cases[] = {
+        {"itemzap", {0, 0}, {". # g # .", "g # r # b|"}}, {"hzap", {0, 0}, {". # . # .", "g # g # ."}},
+        {"vzap", {2, 0}, {"g # . # .", "r # . # b|"}},    {"szap", {0, 1}, {". # . # .", "r # r # b|"}},
+        {"hzap", {4, 0}, {". # . # .", "g # g # ."}},
+    };
+    for (const auto& [name, cell, after] : cases) {
+        Start({"g # g # .", "r # r # b|"});
+        Activate(name);
+        Tap(cell);
+        Settle();
+        EXPECT_EQ(Picture(), after) << name;
+        EXPECT_EQ(GameManager::GetPowerupCount(name), 0u);
+        EXPECT_EQ(board->GetUsedMoveCount(), 0u);
+
+        board->ActivatePowerup(name);
+        EXPECT_FALSE(board->IsPowerupActive());
+    }
+}
+
+TEST_F(PowerupTest, AnUnsuitableItemIsRefusedAndCancellingCostsNothing) {
+    Start({"$", "r"});
+    for (const char* name : {"azap", "itemzap", "swap"}) {
+        Activate(name);
+        SoundCapture sounds;
+        Tap({0, 1});
+        EXPECT_THAT(sounds.Take(), testing::ElementsAre("buzzer"));
+        board->ActivatePowerup("shuffle");
+        EXPECT_FALSE(board->IsPowerupActive());
+        EXPECT_EQ(GameManager::GetPowerupCount(name), 1u);
+    }
+}
+
+TEST_F(PowerupTest, TheSwapTakesAnyTwoItemsAndCannotBeCancelledUnderWay) {
+    Start({"r g _ b"});
+    Activate("swap");
+    for (const int col : {1, 1, 0, 3})
+        Tap({col, 0});
+    board->ActivatePowerup("swap");
+    EXPECT_TRUE(board->IsPowerupActive());
+    Settle();
+
+    EXPECT_EQ(Picture(), (BoardPicture{"b g _ r"}));
+    EXPECT_EQ(GameManager::GetPowerupCount("swap"), 0u);
+}
+
+TEST_F(PowerupTest, AShuffleIsPaidForOnlyWhenItWorks) {
+    Start({"r g"});
+    Activate("shuffle");
+    ExpectProblem("ShuffleItems found no valid way");
+    Tap({0, 0});
+    EXPECT_FALSE(board->IsPowerupActive());
+    EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 1u);
+
+    Start({"_ _ _ _", "_ _ _ _", "_ _ _ _"});
+    Activate("shuffle");
+    Tap({0, 0});
+    Settle();
+    EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 0u);
+    EXPECT_EQ(board->GetShuffleCount(), 0u);
+}
+
+} // namespace
+} // namespace flonk
