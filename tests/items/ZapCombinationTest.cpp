@@ -1,0 +1,207 @@
+#include <set>
+
+#include "engine/scene/Time.h"
+#include "items/zap/TzapItem.h"
+#include "support/BoardTest.h"
+
+namespace flonk {
+namespace {
+
+using CellSet = std::set<Cell>;
+using Mask = std::vector<std::string>;
+
+constexpr int size = 7;
+constexpr Cell centre{3, 3};
+constexpr Cell beside{2, 3};
+
+// What each item hits from the centre.
+const std::map<std::string, Mask> ownPatterns = {
+    {"hzap", {".......", ".......", ".......", "xxx.xxx", ".......", ".......", "......."}},
+    {"vzap", {"...x...", "...x...", "...x...", ".......", "...x...", "...x...", "...x..."}},
+    {"hvzap", {"...x...", "...x...", "...x...", "xxx.xxx", "...x...", "...x...", "...x..."}},
+    {"dzap", {"x.....x", ".x...x.", "..x.x..", ".......", "..x.x..", ".x...x.", "x.....x"}},
+    {"azap", {".......", ".......", "..xxx..", "..x.x..", "..xxx..", ".......", "......."}},
+};
+const std::map<std::string, unsigned> ownScores = {{"tzap", 2000}, {"hzap", 3000}, {"vzap", 3000},
+                                                   {"azap", 4000}, {"dzap", 4000}, {"hvzap", 4000}};
+
+CellSet CellsOf(const Mask& mask) {
+    CellSet cells;
+    for (int row = 0; row < size; ++row)
+        for (int col = 0; col < size; ++col)
+            if (mask[size - 1 - row][col] == 'x')
+                cells.insert({col, row});
+    return cells;
+}
+
+// No two items of this board have the same colour, so nothing ever matches and every point is accounted for.
+class ZapCombinationTest : public BoardTest {
+protected:
+    void Deal(const std::map<Cell, PictureItem>& specials) {
+        rules.canSwapWithoutMatch = true;
+        Start(BoardPicture(size, ". . . . . . ."));
+        for (int col = 0; col < size; ++col) {
+            for (int row = 0; row < size; ++row) {
+                const auto special = specials.find({col, row});
+                const PictureItem plain{"symbol", fmt::format("shade{}{}", col, row)};
+                const PictureItem& item = special != specials.end() ? special->second : plain;
+                board->CreateSpotItem(col, row, item.flavor, item.color);
+            }
+        }
+        hit.clear();
+        fired.clear();
+        board->AddZapListener({board, [this](Ref<Item> item, VoidDelegate done) {
+                                   if (item->flavor == "symbol")
+                                       hit.insert(item->GetCell());
+                                   else
+                                       fired.push_back({item, Time::Now()});
+                                   done();
+                               }});
+    }
+
+    // Plays the pair both ways round, and checks each outcome.
+    void Combine(const std::string& a, const std::string& b, const std::function<void()>& check,
+                 std::map<Cell, PictureItem> others = {}) {
+        for (const auto& [dragged, waiting] : {std::pair(a, b), std::pair(b, a)}) {
+            SCOPED_TRACE(dragged + " onto " + waiting);
+            others[beside] = {dragged, "green"};
+            others[centre] = {waiting, "green"};
+            Deal(others);
+            Play(beside, centre);
+            EXPECT_EQ(board->GetUsedMoveCount(), 1u);
+            EXPECT_TRUE(board->GetSpecialItemZapList().empty());
+            EXPECT_EQ(board->FindAll<Item>().size(), board->GetItemList(".*").size());
+            check();
+        }
+    }
+
+    struct Firing {
+        Ref<Item> item;
+        double time;
+    };
+    CellSet hit;
+    std::vector<Firing> fired;
+};
+
+TEST_F(ZapCombinationTest, EachItemHitsItsOwnPattern) {
+    for (const auto& [flavor, mask] : ownPatterns) {
+        SCOPED_TRACE(flavor);
+        Deal({{centre, {flavor, "green"}}});
+        Zap(centre);
+        EXPECT_EQ(hit, CellsOf(mask));
+        EXPECT_EQ(board->GetScore(), ownScores.at(flavor));
+        EXPECT_EQ(board->GetPlayerZapCount(flavor), 1u);
+    }
+}
+
+TEST_F(ZapCombinationTest, LineAndAreaPairs) {
+    const Mask cross = ownPatterns.at("hvzap");
+    const Mask star{"x..x..x", ".x.x.x.", "..xxx..", "xxx.xxx", "..xxx..", ".x.x.x.", "x..x..x"};
+    const struct {
+        const char *a, *b;
+        unsigned score;
+        Mask mask;
+    } pairs[] = {
+        {"hzap", "hzap", 14000, cross},
+        {"hzap", "vzap", 14000, cross},
+        {"vzap", "vzap", 14000, cross},
+        {"hzap", "hvzap", 20000, {"...x...", "...x...", "xxxxxxx", "xxx.xxx", "...x...", "...x...", "...x..."}},
+        {"vzap", "hvzap", 20000, {"...xx..", "...xx..", "...xx..", "xxx.xxx", "...xx..", "...xx..", "...xx.."}},
+        {"hzap", "dzap", 20000, {"x.....x", ".x...x.", "..x.x..", "xxx.xxx", "..x.x..", ".x...x.", "x.....x"}},
+        {"vzap", "dzap", 20000, {"x..x..x", ".x.x.x.", "..xxx..", ".......", "..xxx..", ".x.x.x.", "x..x..x"}},
+        {"hvzap", "hvzap", 30000, star},
+        {"hvzap", "dzap", 30000, star},
+        {"dzap", "dzap", 30000, star},
+        {"azap", "hzap", 15000, {".......", ".......", "xxxxxxx", "xxx.xxx", "xxxxxxx", ".......", "......."}},
+        {"azap", "vzap", 15000, {"..xxx..", "..xxx..", "..xxx..", "..x.x..", "..xxx..", "..xxx..", "..xxx.."}},
+        {"azap", "hvzap", 25000, {"..xxx..", "..xxx..", "xxxxxxx", "xxx.xxx", "xxxxxxx", "..xxx..", "..xxx.."}},
+        {"azap", "dzap", 25000, {"xx...xx", "xxx.xxx", ".xxxxx.", "..x.x..", ".xxxxx.", "xxx.xxx", "xx...xx"}},
+        {"azap", "azap", 20000, {".......", ".xxxxx.", ".xxxxx.", ".xx.xx.", ".xxxxx.", ".xxxxx.", "......."}},
+    };
+    for (const auto& pair : pairs) {
+        CellSet expected = CellsOf(pair.mask);
+        expected.erase(beside); // the dragged item has left it
+        Combine(pair.a, pair.b, [&] {
+            EXPECT_EQ(hit, expected);
+            EXPECT_EQ(board->GetScore(), pair.score);
+        });
+    }
+}
+
+TEST_F(ZapCombinationTest, TargetZapPairs) {
+    Combine("tzap", "tzap", [&] {
+        EXPECT_EQ(hit.size(), 3u);
+        EXPECT_EQ(board->GetScore(), 4000u);
+    });
+
+    const std::map<std::string, unsigned> scores = {
+        {"hzap", 5000}, {"vzap", 5000}, {"azap", 6000}, {"dzap", 7000}, {"hvzap", 7000}};
+    for (const auto& [flavor, score] : scores) {
+        Combine("tzap", flavor, [&, &flavor = flavor, score = score] {
+            ASSERT_EQ(fired.size(), 3u);
+            const Item& delivered = *fired.back().item;
+            EXPECT_EQ(delivered.flavor, flavor);
+            EXPECT_NE(delivered.GetCell(), centre);
+            for (const Cell cell : CellsOf(ownPatterns.at(flavor))) {
+                const Cell moved = cell - centre + delivered.GetCell();
+                const bool heldItem = board->IsOnBoard(moved) && moved != centre && moved != beside;
+                EXPECT_EQ(hit.contains(moved), heldItem);
+            }
+            EXPECT_EQ(board->GetScore(), score + ownScores.at(flavor));
+        });
+    }
+}
+
+TEST_F(ZapCombinationTest, ColorZapPairs) {
+    const std::map<Cell, PictureItem> greens = {{{0, 0}, {"symbol", "green"}}, {{6, 5}, {"symbol", "green"}}};
+    Combine("szap", "szap", [&] {
+        EXPECT_EQ(hit.size(), size * size - 2u);
+        EXPECT_EQ(board->GetScore(), 60000u);
+    });
+    Combine(
+        "szap", "symbol",
+        [&] {
+            EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 5}, centre}));
+            EXPECT_EQ(board->GetScore(), 10000u);
+        },
+        greens);
+
+    const std::map<std::string, unsigned> scores = {{"tzap", 20000}, {"hzap", 30000}, {"vzap", 30000},
+                                                    {"azap", 40000}, {"dzap", 50000}, {"hvzap", 50000}};
+    for (const auto& [flavor, score] : scores) {
+        Combine(
+            "szap", flavor,
+            [&, &flavor = flavor, score = score] {
+                EXPECT_EQ(board->GetPlayerZapCount(flavor), 4u); // the partner, and three copies of it
+                EXPECT_EQ(board->GetPlayerZapCount("symbolgreen"), 0u);
+                EXPECT_EQ(board->GetScore(), score + 3 * ownScores.at(flavor));
+            },
+            greens);
+    }
+}
+
+TEST_F(ZapCombinationTest, ItemsInTheLineOfFireGoOffOneAfterAnother) {
+    Deal({{{0, 0}, {"hzap", "red"}}, {{2, 0}, {"vzap", "green"}}, {{5, 0}, {"vzap", "blue"}}});
+    Zap({0, 0});
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[1].item->color, "green");
+    EXPECT_GE(fired[2].time - fired[1].time, 0.28);
+    EXPECT_EQ(board->GetScore(), 9000u);
+}
+
+TEST_F(ZapCombinationTest, ALoneColorZapClearsAColourOfTheBoard) {
+    Deal({{centre, {"szap"}}, {{0, 0}, {"symbol", "blue"}}, {{6, 6}, {"symbol", "blue"}}});
+    Zap(centre);
+    EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 6}}));
+    EXPECT_EQ(board->GetScore(), 5000u);
+}
+
+TEST_F(ZapCombinationTest, APresetTargetZapIgnoresTheGoals) {
+    Deal({{centre, {"tzap", "red"}}});
+    ItemAt<TzapItem>(3, 3)->PresetTargetItemPos({6, 1});
+    Zap(centre);
+    EXPECT_EQ(hit, (CellSet{{6, 1}}));
+}
+
+} // namespace
+} // namespace flonk

@@ -1,0 +1,82 @@
+#include "sim/bots/TestBotDirector.h"
+#include "support/BoardTest.h"
+
+namespace flonk {
+namespace {
+
+enum Bot { firstMove, lowestMove, randomMove, bestMove };
+
+class TestBotTest : public BoardTest {
+protected:
+    void StartFullBoard(unsigned moves, std::vector<LevelGoalSpec> goals) {
+        LevelData level{.levelId = "bots", .boardCols = 7, .boardRows = 7, .initMoveCount = moves};
+        level.precreateItems = true;
+        level.levelGoalSpecs = std::move(goals);
+        Start(level);
+        director = TestBotDirector::Of(*board);
+    }
+
+    void PlayOut() {
+        ASSERT_TRUE(RunUntil([&] { return !director->IsRunning(); }, 300));
+    }
+
+    Ref<TestBotDirector> director;
+};
+
+TEST_F(TestBotTest, EachBotHasItsOwnTaste) {
+    Start({"g g b g #", "_ _ _ _ _", "r r b r r", "_ _ r _ _", "b b g b #"});
+    const auto bots = TestBot::MakeAll();
+    EXPECT_EQ(bots[firstMove]->GetNextMove(*board).spotPair, board->GetAllValidMoves().front());
+    EXPECT_EQ(bots[lowestMove]->GetNextMove(*board).spotPair, (SpotPair{2, 0, 3, 0}));
+    EXPECT_EQ(bots[bestMove]->GetNextMove(*board).spotPair, (SpotPair{2, 1, 2, 2}));
+
+    Start({"r g b"});
+    EXPECT_EQ(bots[randomMove]->GetNextMove(*board).flavor, "");
+}
+
+TEST_F(TestBotTest, TheBestBotMovesEvenWhenEveryMoveDoesHarm) {
+    LevelData level = LevelFromPicture({"r r #", "r g r"});
+    level.gameMode = "versus";
+    level.levelGoalSpecs = {{"zapspots", 5}};
+    Start(level);
+    for (const Cell cell : CellList{{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        board->GetSpot(cell)->SetIsZapped();
+    EXPECT_NE(TestBot::MakeAll()[bestMove]->GetNextMove(*board).flavor, "");
+}
+
+TEST_F(TestBotTest, AWholeRunIsLogged) {
+    for (const int bot : {firstMove, lowestMove, randomMove, bestMove}) {
+        StartFullBoard(3, {{"score", 1000}, {"trackcar", 1}, {"staritem", 1}, {"zapcar", 0}});
+        director->SetBotIndex(bot);
+        PlayOut();
+        EXPECT_TRUE(log.Contains("TestBotDirector.LogBotLevelTry player level 1 " +
+                                 director->GetTestBots()[bot]->botName +
+                                 " result defeat remmoves 0 shuffles 0 pctcmplt 25 "));
+    }
+    StartFullBoard(3, {{"score", 1000}});
+    director->SetBotIndex(bestMove);
+    PlayOut();
+    EXPECT_TRUE(log.Contains("bestmove result victory"));
+}
+
+TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseEndsIt) {
+    StartFullBoard(4, {{"staritem", 1}});
+    director->SetBotIndex(7);
+    EXPECT_FALSE(director->IsRunning());
+    director->SetBotIndex(firstMove);
+    ASSERT_TRUE(RunUntil([&] { return board->AnyMovesUsed(); }));
+
+    director->SetBotIndex(randomMove);
+    PlayOut();
+    EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
+    EXPECT_FALSE(log.Contains("LogBotLevelTry"));
+
+    StartFullBoard(4, {{"staritem", 1}});
+    director->SetBotIndex(firstMove);
+    GameManager::PauseGame(false);
+    RunFor(5);
+    EXPECT_FALSE(director->IsRunning());
+}
+
+} // namespace
+} // namespace flonk

@@ -1,0 +1,25 @@
+// Times the work that must fit into a frame, on a headless engine. Only the figures of an optimised build mean much.
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "app/Game.h"
+#include "engine/Engine.h"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    const auto dataFolder = std::filesystem::temp_directory_path() / ("flonk-bench-" + std::to_string(getpid()));
+    {
+        flonk::EngineOptions options;
+        options.dataFolder = dataFolder;
+        options.seed = 1;
+        flonk::Engine engine(options);
+        flonk::SetUpGame();
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    std::filesystem::remove_all(dataFolder);
+}
