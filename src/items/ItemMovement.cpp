@@ -1,4 +1,5 @@
 #include "board/Board.h"
+#include "board/BoardEffects.h"
 #include "board/ItemMove.h"
 #include "board/Spot.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,6 @@ constexpr float baseRotateSpeed = 360;
 constexpr float minRotateSpeed = 90;
 constexpr float maxRotateSpeed = 720;
 constexpr float shakeMoveSpeedFactor = 0.5f;
-constexpr float explodeSpeedFactor = 100;
 constexpr double staleMoveAge = 5;
 
 bool IsWithin(Vec2 a, Vec2 b, float distance) {
@@ -277,18 +277,13 @@ void Item::UpdateShaking() {
 }
 
 void Item::SetIsExploding() {
-    const auto farAway = [] {
-        const float distance = Random::Float(0.5f, 1) * 200;
-        return distance * RandomSign();
-    };
     isExploding = true;
-    explodeTargetPos = Vec2{farAway(), farAway()};
+    explodeTargetPos = PickExplodeTarget();
 }
 
 void Item::UpdateExploding() {
     isMoving = false;
-    const float step = explodeSpeedFactor / GameManager::GetSpeed() * Time::fixedStep;
-    SetPosition(MoveTowards(Position(), explodeTargetPos, step));
+    FlyTowardExplodeTarget(*this, explodeTargetPos);
 }
 
 } // namespace flonk

@@ -113,11 +113,6 @@ public:
     bool AnyValidMoves() const;
 
 private:
-    struct Region {
-        Cell min;
-        Cell max;
-    };
-
     SimPiece* PieceAt(Cell cell) const { return simSpots.Contains(cell) ? simSpots[cell].piece : nullptr; }
     void TakeSnapshot(const CellList& excludeItemSpotList);
 
@@ -132,7 +127,7 @@ private:
     bool IsOpenToVehicles(Cell cell) const;
 
     bool SimCascadeRow(int row);
-    bool MayCascade(int row) const;
+    std::pair<int, int> FindUnsettledCols(int row) const;
     bool SimCascadeSpotVert(Cell cell);
     bool SimCascadeSpotDiag(Cell cell);
     bool SimCascadeSpotPortal(Cell target);
@@ -144,7 +139,7 @@ private:
     bool SimDropSpotItem(Cell cell);
     void SimShiftSinglePath(std::span<const Ref<Shifter>> tiles);
 
-    std::optional<Region> QuickMatchCheck() const;
+    CellList QuickMatchCheck() const;
     void SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match);
     void SimNotifyMatchListeners(const CellList& matchPosList);
     void NotifyMatchListenerItem(Cell listenerCell);

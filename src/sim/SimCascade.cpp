@@ -20,39 +20,47 @@ bool BoardSimState::SimCascadeAll() {
     int sweeps = 0;
     for (; sweeps < maxSweeps; ++sweeps) {
         bool moved = false;
-        for (int row = 0; row < GetBoardRows(); ++row)
-            moved |= MayCascade(row) && SimCascadeRow(row);
+        for (int col = 0; col < GetBoardCols(); ++col)
+            moved |= SimDropSpotItem({col, 0});
+        for (int row = 1; row < GetBoardRows(); ++row)
+            moved |= SimCascadeRow(row);
         if (!moved)
             break;
     }
     return sweeps > 0;
 }
 
-// Most rows lie on a full one, and need no closer look.
-bool BoardSimState::MayCascade(int row) const {
+// Only the columns around the gaps need a closer look, and most rows have none.
+std::pair<int, int> BoardSimState::FindUnsettledCols(int row) const {
+    int first = GetBoardCols();
+    int last = -1;
     for (int col = 0; col < GetBoardCols(); ++col) {
         const Cell cell{col, row};
-        const SimPiece* piece = simSpots[cell].piece;
-        if (row == 0 ? piece && piece->isDroppable
-                     : !simSpots[cell + down].piece || (!piece && ground[cell].portalSource))
-            return true;
+        if (simSpots[cell + down].piece && (simSpots[cell].piece || !ground[cell].portalSource))
+            continue;
+        first = std::min(first, std::max(col - 1, 0));
+        last = std::min(col + 1, GetBoardCols() - 1);
     }
-    return false;
+    return {first, last};
 }
 
 bool BoardSimState::SimCascadeRow(int row) {
-    const int cols = GetBoardCols();
+    const auto [first, last] = FindUnsettledCols(row);
+    if (first > last)
+        return false;
     const bool leftToRight = Random::Int(0, 2) == 1;
-    const auto cellInTurn = [&](int turn) { return Cell{leftToRight ? turn : cols - 1 - turn, row}; };
+    const int start = leftToRight ? first : last;
+    const int step = leftToRight ? 1 : -1;
+    const int end = (leftToRight ? last : first) + step;
 
     bool moved = false;
-    cascadeColFlags.resize(cols);
-    for (int turn = 0; turn < cols; ++turn) {
-        cascadeColFlags[turn] = row == 0 ? SimDropSpotItem(cellInTurn(turn)) : SimCascadeSpotVert(cellInTurn(turn));
-        moved |= cascadeColFlags[turn];
+    cascadeColFlags.resize(GetBoardCols());
+    for (int col = start; col != end; col += step) {
+        cascadeColFlags[col] = SimCascadeSpotVert({col, row});
+        moved |= cascadeColFlags[col];
     }
-    for (int turn = 0; turn < cols && row > 0; ++turn)
-        moved |= !cascadeColFlags[turn] && SimCascadeSpotDiag(cellInTurn(turn));
+    for (int col = start; col != end; col += step)
+        moved |= !cascadeColFlags[col] && SimCascadeSpotDiag({col, row});
     return moved;
 }
 

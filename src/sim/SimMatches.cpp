@@ -6,54 +6,46 @@
 
 namespace flonk {
 
-// Every match is made of lines of three and squares of four, so only the region around those needs the templates.
-std::optional<BoardSimState::Region> BoardSimState::QuickMatchCheck() const {
-    std::optional<Region> region;
-    const auto include = [&](Cell min, Cell max) {
-        const Region old = region.value_or(Region{min, max});
-        region = {{std::min(old.min.col, min.col), std::min(old.min.row, min.row)},
-                  {std::max(old.max.col, max.col), std::max(old.max.row, max.row)}};
-    };
-
+// Every match is made of lines of three and squares of four. Gives the cells of those, some of them more than once.
+CellList BoardSimState::QuickMatchCheck() const {
+    constexpr Cell right{1, 0};
+    constexpr Cell up{0, 1};
+    CellList cells;
     for (int col = 0; col < GetBoardCols(); ++col) {
         for (int row = 0; row < GetBoardRows(); ++row) {
-            const SimPiece* piece = simSpots[{col, row}].piece;
+            const Cell cell{col, row};
+            const SimPiece* piece = simSpots[cell].piece;
             if (!piece || piece->matchColor == 0)
                 continue;
-            const auto matches = [&](int right, int above) {
-                const SimPiece* other = PieceAt({col + right, row + above});
-                return other && other->matchColor == piece->matchColor;
-            };
-            const bool startsRow = matches(1, 0);
-            const bool startsColumn = matches(0, 1);
-            if (startsRow && matches(2, 0))
-                include({col, row}, {col + 2, row});
-            if (startsColumn && matches(0, 2))
-                include({col, row}, {col, row + 2});
-            if (startsRow && startsColumn && matches(1, 1))
-                include({col, row}, {col + 1, row + 1});
+            const auto matches = [&](Cell at) { return PieceAt(at) && PieceAt(at)->matchColor == piece->matchColor; };
+            const bool startsRow = matches(cell + right);
+            const bool startsColumn = matches(cell + up);
+            if (startsRow && matches(cell + right + right))
+                cells.insert(cells.end(), {cell, cell + right, cell + right + right});
+            if (startsColumn && matches(cell + up + up))
+                cells.insert(cells.end(), {cell, cell + up, cell + up + up});
+            if (startsRow && startsColumn && matches(cell + right + up))
+                cells.insert(cells.end(), {cell, cell + right, cell + up, cell + right + up});
         }
     }
-    return region;
+    return cells;
 }
 
 bool BoardSimState::SimMatchAll() {
-    const auto region = QuickMatchCheck();
-    if (!region)
+    const CellList likelyCells = QuickMatchCheck();
+    if (likelyCells.empty())
         return false;
 
     BoardSimMatchZapHelper view(*this);
     bool anyMatch = false;
     for (const MatchTemplate& matchTemplate : board.GetMatchTemplateManager().GetMatchTemplateList()) {
-        for (int row = region->max.row; row - matchTemplate.rowSize + 1 >= region->min.row; --row) {
-            for (int col = region->min.col; col + matchTemplate.colSize - 1 <= region->max.col; ++col) {
-                const MatchDesc match = matchTemplate.EvalMatch(col, row, view);
-                if (!match.matched)
-                    continue;
-                anyMatch = true;
-                view.MarkMatched(match.matchPosList);
-                SimExecuteMatch(matchTemplate, match);
-            }
+        for (const Cell anchor : matchTemplate.FindAnchorsWithin(likelyCells)) {
+            const MatchDesc match = matchTemplate.EvalMatch(anchor.col, anchor.row, view);
+            if (!match.matched)
+                continue;
+            anyMatch = true;
+            view.MarkMatched(match.matchPosList);
+            SimExecuteMatch(matchTemplate, match);
         }
     }
     return anyMatch;

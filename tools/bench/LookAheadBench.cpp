@@ -33,6 +33,15 @@ void HardZapbotChoosesItsMove(benchmark::State& state) {
     TimeDecision(state, [](Board& board) { Zapbot::ChooseByLookAhead(board, board.GetAllValidMoves()); });
 }
 
+// The costliest move there is: the look-ahead fills the board with target zaps.
+void HardZapbotWeighsColorAndTargetZap(benchmark::State& state) {
+    TimeDecision(state, [](Board& board) {
+        board.DestroyThenCreateSpotItem(5, 5, "szap", "");
+        board.DestroyThenCreateSpotItem(5, 6, "tzap", "red");
+        Zapbot::ChooseByLookAhead(board, board.GetAllValidMoves());
+    });
+}
+
 // Must stay under 2 ms.
 void TargetZapChooses(benchmark::State& state) {
     Cell target;
@@ -55,6 +64,7 @@ void BestBotPlays(benchmark::State& state) {
 }
 
 BENCHMARK(HardZapbotChoosesItsMove)->Arg(0)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(HardZapbotWeighsColorAndTargetZap)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(TargetZapChooses)->Arg(0)->Arg(14)->Unit(benchmark::kMillisecond);
 BENCHMARK(TargetZapCombinationChooses)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BestBotPlays)->Unit(benchmark::kMillisecond);

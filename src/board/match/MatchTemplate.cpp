@@ -77,6 +77,23 @@ MatchDesc MatchTemplate::EvalMatch(int col, int row, const IBoardProxy& view) co
     return desc;
 }
 
+CellList MatchTemplate::FindAnchorsWithin(const CellList& cells) const {
+    CellList anchors;
+    if (cells.size() < layouts.front().steps.size())
+        return anchors;
+    for (const Layout& layout : layouts) {
+        for (const Cell first : cells) {
+            const Cell anchor = first - layout.steps.front();
+            const auto isListed = [&](Cell step) { return std::ranges::find(cells, anchor + step) != cells.end(); };
+            if (std::all_of(layout.steps.begin() + 1, layout.steps.end(), isListed))
+                anchors.push_back(anchor);
+        }
+    }
+    std::ranges::sort(anchors, {}, [](Cell anchor) { return std::pair(-anchor.row, anchor.col); });
+    anchors.erase(std::unique(anchors.begin(), anchors.end()), anchors.end());
+    return anchors;
+}
+
 // Every item is held against the first, never against its neighbour.
 bool MatchTemplate::Fits(const Layout& layout, Cell anchor, const IBoardProxy& view) {
     Ref<Item> first;

@@ -32,6 +32,10 @@ public:
     MatchDesc EvalMatch(int col, int row, const IBoardProxy& view) const;
     MatchDesc EvalMatch(int col, int row, Board& board) const;
 
+    // The anchors at which the shape lies wholly on these cells, in the order of a match pass: rows from the top, each
+    // from the left.
+    CellList FindAnchorsWithin(const CellList& cells) const;
+
     // Zaps the matched cells of the live board, then leaves the shape's zap item in one of them.
     void ExecuteMatch(int col, int row, const MatchDesc& matchDesc, Board& board, VoidDelegate done) const;
 

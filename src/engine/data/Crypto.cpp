@@ -103,7 +103,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
     std::string bytes(text.size() / 4 * 3, '\0');
     if (!text.empty())
         EVP_DecodeBlock(Out(bytes), In(text), Size(text));
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/data/Regex.h"
 #include "engine/data/Text.h"
 #include "engine/platform/Device.h"
@@ -37,10 +39,9 @@ std::string ReadLookalikesAsLetters(std::string text) {
 
 std::string GetUintString(unsigned value) {
     const std::string_view separator = GroupSeparator(Device::Language());
-    std::string text = std::to_string(value);
-    for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3)
-        text.insert(at, separator);
-    return text;
+    if (value < 1000)
+        return std::to_string(value);
+    return fmt::format("{}{}{:03}", GetUintString(value / 1000), separator, value % 1000);
 }
 
 std::string SanitizeInput(std::string_view text, bool trimLeadingSpacesOnly) {
