@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/LevelScene.h"
 #include "engine/scene/Stage.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
@@ -9,6 +10,7 @@ namespace flonk {
 
 void SetUpGame() {
     RegisterItemTemplates();
+    Stage::Register(sceneNames::level, BuildLevelScene);
     GameManager::Build();
 }
 

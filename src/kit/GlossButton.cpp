@@ -77,7 +77,7 @@ void GlossButton::Paint(Painter& painter) {
     const float radius = std::min(cornerRadius, (std::min(bounds.Width(), bounds.Height()) - lip) / 2);
     Color color = GetColor() * StateTint();
     if (!IsInteractable())
-        color = Lerp(color, palette::slate, 0.85f);
+        color = Lerp(color, palette::slate, 0.94f);
     else if (IsHovered() && !IsHeld())
         color = Lerp(color, Color::White(), 0.1f);
 

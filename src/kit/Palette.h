@@ -32,6 +32,6 @@ inline constexpr Color card = Color::Hex(0x2c3070);
 inline constexpr Color rim = Color::Hex(0xffffff, 0.18f);
 inline constexpr Color shade = Color::Hex(0x07061a, 0.66f);
 
-inline constexpr ControlColors controls{.well = well, .accent = sky, .popup = Color::Hex(0x1f2152), .ink = text};
+inline constexpr ControlColors controls{.well = well, .accent = sky, .popup = Color::Hex(0x363c86), .ink = text};
 
 } // namespace flonk::palette

@@ -9,6 +9,12 @@ Panel::Panel(Color fill) : Image(fill, 26) {
     blocksPointer = true;
 }
 
+void Panel::MakeInset() {
+    SetColor(palette::well.WithAlpha(0.35f));
+    cornerRadius = 20;
+    rimColor = Color::Clear();
+}
+
 void Panel::Paint(Painter& painter) {
     Image::Paint(painter);
     painter.StrokeRounded(Bounds(), cornerRadius, 2, rimColor);

@@ -10,6 +10,9 @@ class Panel : public Image {
 public:
     explicit Panel(Color fill = palette::panel);
 
+    // Turns it into a darker patch without a rim, for a list or a group on a card.
+    void MakeInset();
+
     Color rimColor = palette::rim;
 
 protected:

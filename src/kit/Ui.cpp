@@ -27,9 +27,8 @@ Ui<Panel> UiParent::Panel(const std::string& name) const {
 }
 
 Ui<Panel> UiParent::Well(const std::string& name) const {
-    const auto well = Add<flonk::Panel>(name, palette::well.WithAlpha(0.35f));
-    well->cornerRadius = 20;
-    well->rimColor = Color::Clear();
+    const auto well = Add<flonk::Panel>(name);
+    well->MakeInset();
     return well;
 }
 

@@ -135,7 +135,9 @@ void ScrollView::Render(Painter& painter) {
 
 void ScrollView::PaintBar(Painter& painter) const {
     const int along = AxisIndex();
-    const Rect track = BarArea().Grown((barWidth - barAreaWidth) / 2);
+    Rect track = BarArea().Grown((barWidth - barAreaWidth) / 2);
+    track.min[along] += barWidth;
+    track.max[along] -= barWidth;
     const float length = std::min(ThumbLength(), track.Size()[along]);
     Rect thumb = track;
     thumb.min[along] += (track.Size()[along] - length) * (axis == Axis::Vertical ? 1 - Fraction() : Fraction());

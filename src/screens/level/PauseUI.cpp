@@ -1,0 +1,115 @@
+#include "screens/level/PauseUI.h"
+
+#include "board/Board.h"
+#include "engine/scene/Scene.h"
+#include "hub/GameManager.h"
+#include "hub/audio/JukeboxManager.h"
+#include "kit/Ui.h"
+#include "screens/common/Bullet.h"
+#include "screens/level/InfiniTryBadge.h"
+#include "screens/level/RetryTerms.h"
+
+namespace flonk {
+namespace {
+
+constexpr char musicIsOffDesc[] = "(music is turned off)";
+
+std::string RestartCostText(const RetryTerms& terms) {
+    if (!terms.anyMovesUsed || terms.infiniTries)
+        return {};
+    if (terms.unlimitedRetries)
+        return Localize("unlimited retries");
+    if (terms.lives == 0)
+        return Localize("no more tries available");
+    return JoinWithBullet(Localize("costs 1 try"), terms.TriesAvailableText());
+}
+
+} // namespace
+
+PauseUI::PauseUI(Ref<Board> board) : Modal(760), board(board) {
+    AddTitle("paused");
+    AddCloseButton({this, &PauseUI::ResumeButtonPressed});
+    BuildNowPlaying();
+    BuildWaysOn();
+}
+
+void PauseUI::BuildNowPlaying() {
+    auto panel = Ui(card).Well("nowPlayingPanel").AsRow(18).Pad(20, 12);
+    nowPlayingPanel = panel;
+    panel.Picture("musicImage", Icon("music"), 44).Tint(palette::softText);
+    nowPlayingValueText = panel.Text("nowPlayingValueText").FontSize(23).Left().Grow();
+    nextSongButton = panel.IconButton("nextSongButton", "next", palette::purple, 64)
+                         .OnClick({this, &PauseUI::PlayNextSongButtonPressed});
+}
+
+void PauseUI::BuildWaysOn() {
+    auto exits = Ui(card).Row(16);
+    auto restart = exits.Column(4).Grow().Align(anchor::top);
+    auto restartButton = restart.Button("retryButton", "restart", palette::orange).Icon("restart");
+    retryButton = restartButton.OnClick({this, &PauseUI::RestartButtonPressed});
+    infiniTryPanel = restartButton.Add<InfiniTryBadge>("infiniTryPanel");
+    retryTriesRemainingText = restart.Caption("retryTriesRemainingText").FontSize(19).Wrap();
+
+    auto abandon = exits.Column(4).Grow().Align(anchor::top);
+    abandon.Button("abandonButton", "abandon", palette::red)
+        .Icon("home")
+        .OnClick({this, &PauseUI::AbandonButtonPressed});
+    abandonTriesRemainingText = abandon.Caption("abandonTriesRemainingText").FontSize(19).Wrap();
+
+    auto last = Ui(card).Row(16).Height(84);
+    last.Button("resumeButton", "resume", palette::green)
+        .Icon("play")
+        .Grow()
+        .OnClick({this, &PauseUI::ResumeButtonPressed});
+}
+
+void PauseUI::SetAudioSources(Ref<AudioSource>, Ref<AudioSource> musicSource) {
+    musicAudioSource = musicSource;
+}
+
+void PauseUI::OnStart() {
+    GameManager::AddToggleMusicListener({this, &PauseUI::ShowNowPlaying});
+}
+
+void PauseUI::OnShown() {
+    jukeboxManager = Scene::Current().Root().Find<JukeboxManager>();
+    ShowNowPlaying();
+
+    const RetryTerms terms = RetryTerms::Now(*board);
+    retryButton->SetInteractable(terms.CanRetry());
+    retryTriesRemainingText->SetText(RestartCostText(terms));
+    infiniTryPanel->SetActive(terms.infiniTries);
+    abandonTriesRemainingText->SetText(terms.CostsALife() ? Localize("1 try used") : "");
+}
+
+void PauseUI::ShowNowPlaying() {
+    nowPlayingPanel->SetActive(static_cast<bool>(jukeboxManager));
+    if (!jukeboxManager)
+        return;
+    const bool isMusicOn = GameManager::IsMusicOn();
+    nowPlayingValueText->SetText(isMusicOn ? jukeboxManager->GetNowPlayingDesc() : Localize(musicIsOffDesc));
+    nextSongButton->SetInteractable(isMusicOn);
+}
+
+void PauseUI::PlayNextSongButtonPressed() {
+    jukeboxManager->PlayRandomSong(musicAudioSource);
+    ShowNowPlaying();
+}
+
+void PauseUI::ResumeButtonPressed() {
+    SetActive(false);
+    resumeButtonListeners.Notify();
+}
+
+// The screen stays up until the scene changes.
+void PauseUI::RestartButtonPressed() {
+    if (RetryTerms::Now(*board).CanRetry())
+        restartButtonListeners.Notify();
+}
+
+void PauseUI::AbandonButtonPressed() {
+    SetActive(false);
+    abandonButtonListeners.Notify();
+}
+
+} // namespace flonk

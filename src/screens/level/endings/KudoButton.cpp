@@ -1,0 +1,31 @@
+#include "screens/level/endings/KudoButton.h"
+
+#include "hub/GameManager.h"
+#include "kit/Chuff.h"
+#include "kit/Ui.h"
+#include "screens/level/endings/KudoSpec.h"
+
+namespace flonk {
+namespace {
+
+Sprite KudoSprite(const std::string& kudoFlavor) {
+    if (kudoFlavor == "x" || kudoFlavor == "plus" || kudoFlavor == "key")
+        return Sprite("level/kudos/" + kudoFlavor);
+    return Sprite("level/kudos/check");
+}
+
+} // namespace
+
+KudoButton::KudoButton() {
+    auto ui = Ui(this).AsRow(16).Height(height);
+    kudoImage = ui.Picture("kudoImage", {}, 48);
+    kudoText = ui.Paragraph("kudoText").FontSize(26).Left().Grow();
+}
+
+void KudoButton::Init(const KudoSpec& kudoSpec) {
+    kudoText->SetText(kudoSpec.kudoText);
+    kudoImage->SetSprite(KudoSprite(kudoSpec.kudoFlavor));
+    Chuff(*kudoImage);
+}
+
+} // namespace flonk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace flonk {
+
+// One line of what a try achieved or missed.
+struct KudoSpec {
+    std::string kudoFlavor; // picks the picture: "check", "x", "plus", "key" or the name of a prize
+    std::string kudoText;   // already localised
+};
+
+} // namespace flonk

@@ -1,0 +1,58 @@
+#include "screens/level/readouts/TitleButton.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Time.h"
+#include "kit/Ui.h"
+
+namespace flonk {
+namespace {
+
+constexpr double autoToggleLevelTitleDeltaTime = 7;
+constexpr unsigned patientPressCount = 10;
+constexpr std::size_t sourceLine = 2;
+constexpr std::array altTitles{"ouch, quit it", "don't you have anything better to do?", "srsly, you have a problem",
+                               "just play the game!"};
+
+} // namespace
+
+TitleButton::TitleButton() {
+    auto ui = Ui(this).Gap(0).Pad(14, 10).OnClick({this, &TitleButton::TitleButtonPressed});
+    levelNumberText = ui.Text("levelNumberText").FontSize(24).Tint(palette::gold);
+    levelNameText = ui.Paragraph("levelNameText").FontSize(20).Height(76);
+    levelNameText->EditStyle().minSize = 9;
+}
+
+void TitleButton::Init(unsigned levelNumber, const std::string& levelTitle, const std::string& goalsDesc,
+                       const std::string& dataSourceDesc, bool enableTitleRichText) {
+    lines = {goalsDesc, levelTitle, dataSourceDesc};
+    sourceIsRichText = enableTitleRichText;
+    levelNumberText->SetText(Localize("level") + " " + std::to_string(levelNumber));
+    levelNameText->SetText(goalsDesc);
+    titleDispIndex = 0;
+    autoToggleLevelTitle = true;
+    autoToggleLevelTitleTime = Time::Now() + autoToggleLevelTitleDeltaTime;
+}
+
+// Only the source line has colour tags of ours. The title may be another player's, and is shown as it was typed.
+void TitleButton::ShowNextLine() {
+    titleDispIndex = (titleDispIndex + 1) % lines.size();
+    levelNameText->SetRichText(sourceIsRichText && titleDispIndex == sourceLine);
+    levelNameText->SetText(lines[titleDispIndex]);
+}
+
+void TitleButton::OnFixedStep() {
+    if (!autoToggleLevelTitle || Time::Now() <= autoToggleLevelTitleTime)
+        return;
+    autoToggleLevelTitleTime = Time::Now() + autoToggleLevelTitleDeltaTime;
+    ShowNextLine();
+}
+
+void TitleButton::TitleButtonPressed() {
+    autoToggleLevelTitle = false;
+    if (++titleButtonPressCount > patientPressCount && Random::Float() > 0.7f)
+        levelNameText->SetText(Random::Pick(altTitles));
+    else
+        ShowNextLine();
+}
+
+} // namespace flonk
