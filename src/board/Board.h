@@ -316,10 +316,10 @@ public:
     // Powerups.
     void ActivatePowerup(const std::string& powerupName);
     void FinalizePowerup(const std::string& powerupName);
-    void CancelPowerup(const std::string& powerupName);
+    void CancelPowerup();
     bool IsPowerupActive() const;
-    void SetActivePowerupIndicator(const std::string& powerupName);
-    void ClearActivePowerupIndicator(const std::string& powerupName);
+    void SetActivePowerupIndicator();
+    void ClearActivePowerupIndicator();
     void ShowPowerupActivatePanel(const std::string& powerupActivateDesc, VoidDelegate cancelCallback);
     void HidePowerupActivatePanel();
     void IncPowerupUseCount(unsigned delta);

@@ -18,8 +18,13 @@ const char* const fairProblems[] = {"ShuffleItems found no valid way", "forfeiti
                                     "CascadeSpotPortal short circuit", "Board.SpotNudgeItem"};
 
 // Lines that are not marked as problems, yet show that something has slipped.
-const char* const slips[] = {"IdleSafetyNet found dangling", "IdleSafetyNet found unfinished",     "DibsOnSpot",
-                             "overwriting moveToCallback",   "called when already clear for spot", "go negative"};
+const char* const slips[] = {"IdleSafetyNet found dangling",
+                             "IdleSafetyNet found unfinished",
+                             "DibsOnSpot",
+                             "overwriting moveToCallback",
+                             "called when already clear for spot",
+                             "go negative",
+                             "no prefab"};
 
 int NumberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);

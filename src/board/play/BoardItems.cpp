@@ -65,7 +65,7 @@ void Board::SyncSpotItem(int col, int row, Ref<Item> item) {
 const ObjectTemplate* Board::GetItemTemplate(const std::string& itemFlavor, std::string& itemColor,
                                              const Colors& availColors) const {
     if (itemFlavor == "placeholderitem")
-        return Templates::Find("item.placeholderitem");
+        return Templates::Find(itemFlavor);
     std::string flavor = itemFlavor;
     if (flavor == "randomitem")
         flavor = std::exchange(itemColor, availColors.empty() ? GetRandomItemColor() : Random::Pick(availColors));

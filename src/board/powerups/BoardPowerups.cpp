@@ -42,12 +42,12 @@ void Board::FinalizePowerup(const std::string& powerupName) {
         BoardReadouts(*this).DecPowerupPlaygroundCount(powerupName);
     else
         GameManager::DecPowerupCount(powerupName, 1);
-    CancelPowerup(powerupName);
+    CancelPowerup();
     RequestEndLevelCheck(checkEndLevelAfterPowerup);
 }
 
-void Board::CancelPowerup(const std::string& powerupName) {
-    ClearActivePowerupIndicator(powerupName);
+void Board::CancelPowerup() {
+    ClearActivePowerupIndicator();
     state->powerupDirector.reset();
 }
 
@@ -55,13 +55,13 @@ bool Board::IsPowerupActive() const {
     return state->powerupDirector != nullptr;
 }
 
-void Board::SetActivePowerupIndicator(const std::string& powerupName) {
+void Board::SetActivePowerupIndicator() {
     DisableSuggestedMoveAnim();
-    BoardReadouts(*this).SetPowerupActive(powerupName, true);
+    BoardReadouts(*this).SetPowerupActive(true);
 }
 
-void Board::ClearActivePowerupIndicator(const std::string& powerupName) {
-    BoardReadouts(*this).SetPowerupActive(powerupName, false);
+void Board::ClearActivePowerupIndicator() {
+    BoardReadouts(*this).SetPowerupActive(false);
     EnableSuggestedMoveAnim();
 }
 

@@ -12,7 +12,7 @@ PowerupDirector::PowerupDirector(std::string name, Ref<Board> board)
 
 void PowerupDirector::ActivatePowerup() {
     const auto self = shared_from_this();
-    board->SetActivePowerupIndicator(powerupName);
+    board->SetActivePowerupIndicator();
     if (!powerupGuide.empty())
         board->ShowPowerupActivatePanel(powerupGuide, [director = weak_from_this()] {
             if (const auto stillActive = director.lock())
@@ -29,7 +29,7 @@ void PowerupDirector::CancelPowerup() {
 void PowerupDirector::Withdraw() {
     const auto self = shared_from_this();
     Close();
-    board->CancelPowerup(powerupName);
+    board->CancelPowerup();
 }
 
 VoidDelegate PowerupDirector::BeginEffect(void (Board::*followUp)()) {

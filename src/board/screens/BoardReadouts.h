@@ -31,7 +31,7 @@ public:
     void UpdateVersusTurn() const;
 
     void SetPowerupsEnabled(bool enabled) const;
-    void SetPowerupActive(const std::string& powerupName, bool active) const;
+    void SetPowerupActive(bool active) const;
     unsigned GetPowerupPlaygroundCount(const std::string& powerupName) const;
     void DecPowerupPlaygroundCount(const std::string& powerupName) const;
 
