@@ -22,17 +22,6 @@ SimGround Survey(Ref<Spot> spot) {
             .portalSource = portal ? std::optional(portal->GetSource()) : std::nullopt};
 }
 
-SimPiece Examine(Ref<Item> item) {
-    // The colours that cannot be played share the last number, and the match templates tell them apart.
-    const auto colorNumber = 1 + std::ranges::find(playableColors, item->GetColor()) - playableColors.begin();
-    const bool isZappable = item->IsZappable();
-    return {.item = item,
-            .matchColor = isZappable && item->IsMatchable() ? static_cast<int>(colorNumber) : 0,
-            .isZappable = isZappable,
-            .isCascadable = item->IsCascadable(),
-            .isDroppable = item->IsDroppable()};
-}
-
 std::string DebugLetters(const Item& item) {
     static const std::map<std::string_view, char> flavorLetters{{"symbol", 's'},        {"hzap", 'h'},
                                                                 {"vzap", 'v'},          {"hvzap", '+'},
@@ -76,6 +65,16 @@ void BoardSimState::TakeSnapshot(const CellList& excludeItemSpotList) {
     for (const Cell cell : excludeItemSpotList)
         if (snapshot.Contains(cell))
             snapshot[cell].piece = nullptr;
+}
+
+SimPiece BoardSimState::Examine(Ref<Item> item) {
+    SimPiece piece{.item = item,
+                   .isZappable = item->IsZappable(),
+                   .isCascadable = item->IsCascadable(),
+                   .isDroppable = item->IsDroppable()};
+    if (piece.isZappable && item->IsMatchable())
+        piece.matchColor = colorNumbers.try_emplace(item->GetColor(), colorNumbers.size() + 1).first->second;
+    return piece;
 }
 
 void BoardSimState::Reset() {

@@ -115,6 +115,7 @@ public:
 private:
     SimPiece* PieceAt(Cell cell) const { return simSpots.Contains(cell) ? simSpots[cell].piece : nullptr; }
     void TakeSnapshot(const CellList& excludeItemSpotList);
+    SimPiece Examine(Ref<Item> item);
 
     void CountSpotZap(const Spot& spot);
     void CountGrillHit(Cell cell);
@@ -153,6 +154,7 @@ private:
     Grid<SimGround> ground;
     Grid<BoardSimSpot> snapshot;
     std::deque<SimPiece> livePieces;
+    std::map<std::string, int> colorNumbers;
 
     Grid<BoardSimSpot> simSpots;
     std::deque<SimPiece> createdPieces;

@@ -6,7 +6,7 @@
 
 namespace flonk {
 
-// Every match is made of lines of three and squares of four. Gives the cells of those, some of them more than once.
+// Every match is made of lines of three and squares of four. Gives the cells of those, sorted.
 CellList BoardSimState::QuickMatchCheck() const {
     constexpr Cell right{1, 0};
     constexpr Cell up{0, 1};
@@ -28,6 +28,8 @@ CellList BoardSimState::QuickMatchCheck() const {
                 cells.insert(cells.end(), {cell, cell + right, cell + up, cell + right + up});
         }
     }
+    std::ranges::sort(cells);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
 }
 

@@ -84,7 +84,7 @@ CellList MatchTemplate::FindAnchorsWithin(const CellList& cells) const {
     for (const Layout& layout : layouts) {
         for (const Cell first : cells) {
             const Cell anchor = first - layout.steps.front();
-            const auto isListed = [&](Cell step) { return std::ranges::find(cells, anchor + step) != cells.end(); };
+            const auto isListed = [&](Cell step) { return std::ranges::binary_search(cells, anchor + step); };
             if (std::all_of(layout.steps.begin() + 1, layout.steps.end(), isListed))
                 anchors.push_back(anchor);
         }

@@ -32,8 +32,8 @@ public:
     MatchDesc EvalMatch(int col, int row, const IBoardProxy& view) const;
     MatchDesc EvalMatch(int col, int row, Board& board) const;
 
-    // The anchors at which the shape lies wholly on these cells, in the order of a match pass: rows from the top, each
-    // from the left.
+    // The anchors at which the shape lies wholly on these sorted cells, in the order of a match pass: rows from the
+    // top, each from the left.
     CellList FindAnchorsWithin(const CellList& cells) const;
 
     // Zaps the matched cells of the live board, then leaves the shape's zap item in one of them.
