@@ -6,6 +6,7 @@
 #include "engine/base/Reset.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Time.h"
+#include "events/RewardDataManager.h"
 #include "hub/HubState.h"
 #include "hub/audio/AudioThemeManager.h"
 #include "hub/language/LanguageManager.h"
@@ -47,6 +48,7 @@ void GameManager::Build() {
     hub->tipPanelManager = std::make_unique<TipPanelManager>();
     hub->levelDataManager = std::make_unique<LevelDataManager>();
     hub->powerupDataManager = std::make_unique<PowerupDataManager>();
+    hub->rewardDataManager = std::make_unique<RewardDataManager>();
     hub->settings = GameSettings::Load();
     SetLogOutput(false);
 }
@@ -76,6 +78,10 @@ PlayerDataManager& GameManager::GetPlayerDataManager() {
 
 CloudDataManager& GameManager::GetCloudDataManager() {
     return *Hub().cloudDataManager;
+}
+
+RewardDataManager& GameManager::GetRewardDataManager() {
+    return *Hub().rewardDataManager;
 }
 
 ArtRezManager& GameManager::GetArtRezManager() {

@@ -21,6 +21,7 @@ class LanguageManager;
 class LevelDataManager;
 class PlayerDataManager;
 class PowerupDataManager;
+class RewardDataManager;
 class TipPanelManager;
 class UnlockableFeatureManager;
 struct LevelData;
@@ -61,6 +62,7 @@ public:
     static TipPanelManager& GetTipPanelManager();
     static LevelDataManager& GetLevelDataManager();
     static PowerupDataManager& GetPowerupDataManager();
+    static RewardDataManager& GetRewardDataManager();
 
     // Who is playing what. The id is made on first use.
     static std::string GetAppName();

@@ -59,6 +59,7 @@ struct HubState {
     std::unique_ptr<TipPanelManager> tipPanelManager;
     std::unique_ptr<LevelDataManager> levelDataManager;
     std::unique_ptr<PowerupDataManager> powerupDataManager;
+    std::unique_ptr<RewardDataManager> rewardDataManager;
 
     unsigned levelNumber = 1;
     unsigned editLevelNumber = 0;

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "hub/player/LevelTrySpec.h"
+#include "hub/unlocks/FanfareSpec.h"
+#include "screens/ScreenDelegates.h"
+
+namespace flonk {
+
+class Announcer;
+class AudioSource;
+class CopyrightUI;
+class FanfareUI;
+class GlossButton;
+class HelpUI;
+class HomeAudio;
+class HomeTitle;
+class Image;
+class Label;
+class LevelButton;
+class LevelColumn;
+class LevelDataSourceUI;
+class LivesReadout;
+class PowerupShelf;
+class SettingsUI;
+class SourceSwitcher;
+class WebManager;
+
+// The screen between levels, and the root of the home scene. Its parts keep themselves up to date; it loads level
+// sources, opens cards and leaves for other scenes. Every card of the scene is one of its children.
+class HomeUI : public Canvas {
+public:
+    HomeUI();
+
+    // Sets the screen up: at the start of a visit, and again after the game has been reset.
+    void Init();
+
+    // While a card is open, the home screen's own buttons do nothing.
+    static bool AnyModalPanelActive();
+
+    // What cards and pickers call back.
+    void LevelActionButtonPressed(unsigned levelNumber, const std::string& action);
+    void LevelDataSourceChanged(const std::string& newDataSource, unsigned newChapter);
+    void CloudLevelChapterChanged(const std::string& newChapterName);
+
+    void RefreshLevels();
+
+    // Opens the fanfare screen as soon as it is free.
+    void QueueFanfare(FanfareSpec fanfareSpec) { fanfareSpecs.push_back(std::move(fanfareSpec)); }
+
+    // Flashes the screen, taking no input meanwhile, and then calls back.
+    void AnimAnnouncement(VoidDelegate callback);
+
+    // Whatever the player does takes the place of the press that the screen was about to make for them.
+    void CancelAutoClick();
+
+    void PlaySound(const std::string& soundName) const;
+    Ref<AudioSource> GetSoundAudioSource() const;
+
+    void OnStart() override;
+    void OnFixedStep() override;
+
+private:
+    // HomeUILayout.cpp
+    void BuildLeftColumn(Widget& column);
+    void BuildCenterColumn(Widget& column);
+    void BuildRightColumn(Widget& column);
+    void BuildScreens();
+
+    // HomeUI.cpp
+    void OpenStoredDataSource();
+    void QueueUnlockFanfares();
+    void OpenFanfares();
+    void FanfareDoneButtonCallback();
+    void StepBackgroundHue();
+    void ScheduleCalloutCheck();
+    void CheckCallouts();
+    void OnUpdateItemTheme();
+    void OnUpdateLanguage();
+    void DropHelp();
+
+    // HomeUISources.cpp
+    void LevelSourceDecButtonPressed();
+    void LevelSourceIncButtonPressed();
+    void LevelSourceButtonPressed();
+    void StepLevelSource(int direction);
+    void CloudLevelPrevBatchButtonPressed();
+    void CloudLevelNextBatchButtonPressed();
+    bool BeginBatchChange();
+    VoidDelegate WhenSourceLoaded();
+    void RefreshLevelsOnDataSourceChange();
+
+    // HomeUICards.cpp: the cards that tell about an entry of the level column.
+    void BuildLevelDetails();
+    void LevelDetailsButtonPressed(unsigned levelNumber, LevelCompletionSpec completion, Ref<LevelButton> button);
+    void DeactivateAllLevelDetails();
+
+    // HomeUIActions.cpp
+    bool BeginAction();
+    void TitleButtonPressed();
+    void LivesButtonPressed();
+    bool PlayTitleSound();
+    void CopyrightButtonPressed();
+    void HelpButtonPressed();
+    void SettingsButtonPressed();
+    void ArcadeButtonPressed();
+    void GameResetCallback();
+    void ActOnOwnLevel(unsigned levelNumber, const std::string& action);
+    void BeginSceneTransition();
+    void TransitionToBeginLevelTry(unsigned levelNumber);
+    void TransitionToBeginEditLevel(unsigned levelNumber, bool clone);
+    void TransitionToArcadeScene();
+
+    // HomeUIRewards.cpp: the places of the rewards and the timed events.
+    void BuildRewards(Widget& column);
+    void BuildEventButtons(Widget& column);
+
+    Ref<WebManager> webManager;
+    Ref<HomeAudio> audio;
+    Ref<HomeTitle> title;
+    Ref<LivesReadout> livesReadout;
+    Ref<SourceSwitcher> sourceSwitcher;
+    Ref<LevelColumn> levelColumn;
+    Ref<PowerupShelf> powerupShelf;
+    Ref<Widget> dataSourceLoadFailPanel;
+    Ref<Image> curtainPanel;
+
+    Ref<Widget> rewardButtonContainer;
+    Ref<Label> rewardTotalCountText;
+    Ref<GlossButton> dailyRewardButton;
+    Ref<GlossButton> restoreProgressButton;
+    Ref<Widget> eventButtonContainer;
+
+    Ref<LevelDataSourceUI> levelDataSourceCanvas;
+    Ref<SettingsUI> settingsCanvas;
+    Ref<CopyrightUI> copyrightCanvas;
+    Ref<HelpUI> helpCanvas; // made on demand
+    Ref<FanfareUI> fanfareCanvas;
+    Ref<Announcer> announcer;
+
+    std::vector<FanfareSpec> fanfareSpecs; // not yet handed to the fanfare screen
+    int backgroundAnimHue = 0;
+    double backgroundAnimTime = 0;
+    double calloutCheckTime = 0;
+    bool scrollToSuggestedLevelOnRefresh = false;
+    bool forceSetLevelDataSourceOnInit = false;
+    bool sceneTransitionInProgress = false;
+};
+
+} // namespace flonk
