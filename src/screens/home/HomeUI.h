@@ -94,11 +94,12 @@ private:
 
     // HomeUICards.cpp: the cards that tell about an entry of the level column.
     void BuildLevelDetails();
-    void LevelDetailsButtonPressed(unsigned levelNumber, LevelCompletionSpec completion, Ref<LevelButton> button);
+    void OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& completion, Ref<LevelButton> button);
     void DeactivateAllLevelDetails();
 
     // HomeUIActions.cpp
     bool BeginAction();
+    void LevelDetailsButtonPressed(unsigned levelNumber, LevelCompletionSpec completion, Ref<LevelButton> button);
     void TitleButtonPressed();
     void LivesButtonPressed();
     bool PlayTitleSound();

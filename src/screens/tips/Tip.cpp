@@ -5,6 +5,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/FitBox.h"
 #include "kit/Ui.h"
 
 namespace flonk {
