@@ -1,5 +1,6 @@
 #include "sim/bots/TestBotDirector.h"
 #include "support/BoardTest.h"
+#include "support/ServerTest.h"
 
 namespace flonk {
 namespace {
@@ -76,6 +77,25 @@ TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseEndsIt) {
     GameManager::PauseGame(false);
     RunFor(5);
     EXPECT_FALSE(director->IsRunning());
+}
+
+using TestBotReportTest = ServerTest;
+
+TEST_F(TestBotReportTest, RunsAreReportedExceptOnThePlayersOwnLevels) {
+    LevelData level{.levelId = "bots", .boardCols = 7, .boardRows = 7, .precreateItems = true, .initMoveCount = 1};
+    level.levelGoalSpecs = {{"staritem", 1}};
+    Client();
+    for (const std::string source : {levelSources::mainChapters, levelSources::player}) {
+        GameManager::SetLevelDataSource(source);
+        const auto board = Root().Add<Board>("board", std::make_unique<FixedLevelHost>(level, FixedLevelHost::Rules{}));
+        RunFrame();
+        TestBotDirector::Of(*board)->SetBotIndex(firstMove);
+        RunFor(30);
+        EXPECT_EQ(std::ranges::count(server.TakeActions(), "mobilebotleveltrynew"),
+                  source == levelSources::player ? 0 : 1);
+        board->Destroy();
+    }
+    EXPECT_EQ(log.Count("LogBotLevelTry"), 2);
 }
 
 } // namespace

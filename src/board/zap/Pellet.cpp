@@ -61,7 +61,8 @@ void Pellet::ShowFlavor(const std::string& flavor, const std::string& color) {
         tint = ItemThemeManager::GetColorClassFromString(color);
     }
     spriteRenderer->color = picture ? Color::White() : tint;
-    halo->color = tail->color = Lerp(tint, Color::White(), 0.3f);
+    halo->color = tint;
+    tail->color = tint.WithAlpha(0.7f); // tails add up where pellets share a line
 }
 
 void Pellet::MoveToSpot(int newCol, int newRow, VoidDelegate done) {

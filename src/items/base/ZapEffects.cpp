@@ -69,8 +69,8 @@ void Shatter(const Item& item) {
                            .color = Lerp(TintOf(item), Color::White(), 0.15f),
                            .count = 8,
                            .seconds = AtGameSpeed(0.55f),
-                           .size = 0.3f,
-                           .reach = 1,
+                           .size = 0.4f,
+                           .reach = 1.2f,
                            .drop = 0.55f,
                            .spin = 400};
     const BurstSpec sparks{.sprite = Sprite("items/particle/spark"),
