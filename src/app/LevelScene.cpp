@@ -4,6 +4,8 @@
 #include "board/BoardSceneRefs.h"
 #include "kit/Backdrop.h"
 #include "kit/Curtain.h"
+#include "screens/cards/chapter/ChapterKeyDetailUI.h"
+#include "screens/cards/cloud/CloudLevelFlagUI.h"
 #include "screens/level/PauseUI.h"
 #include "screens/level/ReadoutUI.h"
 #include "screens/level/endings/LevelDefeatUI.h"
@@ -22,6 +24,8 @@ void BuildLevelScene(Node& root) {
     refs.pauseUI = root.AddHidden<PauseUI>("pauseCanvas", board);
     refs.victoryUI = root.AddHidden<LevelVictoryUI>("victoryCanvas");
     refs.defeatUI = root.AddHidden<LevelDefeatUI>("defeatCanvas");
+    refs.flagLevelCanvas = root.AddHidden<CloudLevelFlagUI>("flagLevelCanvas");
+    refs.chapterKeyDetailCanvas = root.AddHidden<ChapterKeyDetailUI>("chapterKeyDetailCanvas");
     refs.curtainPanel = root.AddHidden<Curtain>("curtainPanel");
 }
 

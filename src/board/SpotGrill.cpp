@@ -25,7 +25,20 @@ Pose SqueezePose(float t) {
 
 constexpr AnimationState grillAnimations[] = {{"Squeeze", 0.3f, SqueezePose, "squeezedone"}};
 
+Sprite GrillSprite(bool isSwivel, bool isOpen, bool isTurning, int stage) {
+    const char* plainKind = isOpen ? "grill" : "lock";
+    const char* swivelKind = isOpen ? "swivelOpen" : "swivelClosed";
+    return Sprite(
+        fmt::format("board/grills/{}{}{}", isSwivel ? swivelKind : plainKind, isTurning ? "Turning" : "", stage));
+}
+
 } // namespace
+
+Sprite SpotGrill::GetSprite(bool isSwivel, bool isOpen, unsigned remainingStages) {
+    if (remainingStages == 0 || remainingStages > stageCount)
+        return {};
+    return GrillSprite(isSwivel, isOpen, false, stageCount - static_cast<int>(remainingStages));
+}
 
 bool SpotGrill::IsGrillFlavor(const std::string& flavor) {
     return flavor == "grillcascade" || flavor == "grillnocascade" || flavor == "grilltogglecascade";
@@ -82,10 +95,7 @@ void SpotGrill::ShowStage() {
         grillSpriteRenderer->sprite = {};
         return;
     }
-    const char* plainKind = canCascade ? "grill" : "lock";
-    const char* swivelKind = canCascade ? "swivelOpen" : "swivelClosed";
-    grillSpriteRenderer->sprite = Sprite(fmt::format("board/grills/{}{}{}", isSwivel ? swivelKind : plainKind,
-                                                     isCaboosing ? "Turning" : "", grillStage));
+    grillSpriteRenderer->sprite = GrillSprite(isSwivel, canCascade, isCaboosing, grillStage);
 }
 
 void SpotGrill::LendPictureTo(Item& rider) {

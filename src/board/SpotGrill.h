@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/SpotExtraSpec.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace flonk {
@@ -18,6 +19,9 @@ public:
     static constexpr int stageCount = 9;
 
     static bool IsGrillFlavor(const std::string& flavor);
+
+    // The picture of a grill at rest; none for a count of stages that no grill has.
+    static Sprite GetSprite(bool isSwivel, bool isOpen, unsigned remainingStages);
 
     explicit SpotGrill(Ref<Spot> spot);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Templates.h"
+#include "items/ItemPortrait.h"
 
 namespace flonk {
 
@@ -11,6 +12,10 @@ namespace flonk {
 template <class Kind, class... Args>
 void RegisterItemKind(const std::string& flavor, Args... args) {
     Templates::Register<Kind>("item." + flavor, args...);
+    if constexpr (requires { Kind::GetPortrait(flavor); })
+        ItemPortrait::Register(flavor, Kind::GetPortrait);
+    else if constexpr (requires { Kind::GetPortrait(flavor, flavor); })
+        ItemPortrait::Register(flavor, [flavor](const std::string& extra) { return Kind::GetPortrait(flavor, extra); });
 }
 
 // Registers the kinds of this folder.

@@ -9,8 +9,7 @@
 namespace flonk {
 namespace {
 
-constexpr unsigned maxSide = 24;
-constexpr std::size_t maxCells = maxSide * maxSide;
+constexpr std::size_t maxCells = maxSharedLevelSide * maxSharedLevelSide;
 constexpr std::size_t maxLevels = 500;
 constexpr std::size_t maxChoices = 64; // goals, colours, an emitter's special items
 constexpr std::size_t maxNameLength = 100;
@@ -36,8 +35,8 @@ void ShortenWithSettings(std::vector<Spec>& specs, std::size_t most) {
 }
 
 void PinToSharedLimits(LevelData& level) {
-    level.boardCols = std::clamp(level.boardCols, 1u, maxSide);
-    level.boardRows = std::clamp(level.boardRows, 1u, maxSide);
+    level.boardCols = std::clamp(level.boardCols, 1u, maxSharedLevelSide);
+    level.boardRows = std::clamp(level.boardRows, 1u, maxSharedLevelSide);
     ShortenWithSettings(level.spotSpecs, maxCells);
     ShortenWithSettings(level.itemSpecs, maxCells);
     Shorten(level.emitterSpecs, 2 * maxCells);

@@ -11,6 +11,7 @@ namespace flonk {
 
 class Announcer;
 class AudioSource;
+class CloudLevelDetailUI;
 class CopyrightUI;
 class FanfareUI;
 class GlossButton;
@@ -22,10 +23,16 @@ class Label;
 class LevelButton;
 class LevelColumn;
 class LevelDataSourceUI;
+class LevelDetailUI;
 class LivesReadout;
+class LockedLevelDetailUI;
 class PowerupShelf;
+class RestoreProgressUI;
 class SettingsUI;
 class SourceSwitcher;
+class SpecialLevelDetailUI;
+class SpecialLevelZRDetailUI;
+class VersusLevelDetailUI;
 class WebManager;
 
 // The screen between levels, and the root of the home scene. Its parts keep themselves up to date; it loads level
@@ -97,6 +104,12 @@ private:
     void OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& completion, Ref<LevelButton> button);
     void DeactivateAllLevelDetails();
 
+    // HomeUIRestore.cpp: progress that the server gives back.
+    void BuildRestoreProgress();
+    void CheckRestoreProgress();
+    void OfferRestoredProgress(const std::string& specId);
+    void RestoreProgressButtonPressed();
+
     // HomeUIActions.cpp
     bool BeginAction();
     void LevelDetailsButtonPressed(unsigned levelNumber, LevelCompletionSpec completion, Ref<LevelButton> button);
@@ -133,6 +146,14 @@ private:
     Ref<GlossButton> dailyRewardButton;
     Ref<GlossButton> restoreProgressButton;
     Ref<Widget> eventButtonContainer;
+
+    Ref<LevelDetailUI> levelDetailUI;
+    Ref<VersusLevelDetailUI> versusLevelDetailUI;
+    Ref<CloudLevelDetailUI> cloudLevelDetailUI;
+    Ref<LockedLevelDetailUI> lockedLevelDetailUI;
+    Ref<SpecialLevelDetailUI> specialLevelDetailUI;
+    Ref<SpecialLevelZRDetailUI> specialLevelZRDetailUI;
+    Ref<RestoreProgressUI> restoreProgressCanvas;
 
     Ref<LevelDataSourceUI> levelDataSourceCanvas;
     Ref<SettingsUI> settingsCanvas;

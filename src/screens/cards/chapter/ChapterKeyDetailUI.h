@@ -7,6 +7,8 @@ namespace flonk {
 class Board;
 class BonusGoalMultiMatchUI;
 class BonusGoalMultiZapUI;
+class BonusGoalPanel;
+class BonusGoalUI;
 
 // The card inside a level that explains the bonus goal which earns a chapter key, and how far the player has come.
 class ChapterKeyDetailUI : public Modal {
@@ -17,10 +19,12 @@ public:
     void DoneButtonPressed();
 
 private:
-    void RefreshGoalProgress(const Board& board);
+    void RefreshGoalProgress(const BonusGoalUI& bonusGoal);
+    void ShowGoal(const BonusGoalPanel& goal, const std::string& desc, const Ref<Widget>& panel);
     void ShowMultiMatch(const BonusGoalMultiMatchUI& goal);
     void ShowMultiZap(const BonusGoalMultiZapUI& goal);
 
+    Ref<Image> keyImage;
     Ref<Label> detailText;
     Ref<Widget> multiMatchPanel;
     Ref<Widget> multiZapPanel;

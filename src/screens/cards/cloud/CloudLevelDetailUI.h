@@ -28,7 +28,6 @@ public:
     void SaveFlagButtonPressed();
 
 private:
-    void BuildPlayButtons(Widget& parent);
     void ShowCreator(const CloudChapterLevelStatSpec& stats);
     void ShowResults();
     void ShowFlagPanel(bool on);

@@ -11,12 +11,14 @@ class CloudStatusIcon : public Image {
 public:
     CloudStatusIcon();
 
-    void StartWaiting();
+    void StartWaiting() { ShowNextPing(); }
     void ShowAnswer(Sprite face);
 
     void OnFixedStep() override;
 
 private:
+    void ShowNextPing();
+
     const std::vector<Sprite> cloudPingSprites;
     double cloudAnimTime = 0; // of the next frame; 0 is stopped
     std::size_t cloudAnimSeq = 0;

@@ -37,6 +37,8 @@ public:
     bool IsLiked() const { return prevLike; }
 
 private:
+    void TakeLikeBack(const std::string& likedId, bool like);
+    void ShowRecord();
     void ShowLike(bool like);
     void ShowFlags();
     std::string FindObstacle(bool mustPlayFirst) const;

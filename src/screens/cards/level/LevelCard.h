@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "kit/Modal.h"
@@ -8,6 +9,7 @@
 namespace flonk {
 
 class BoardPreviewUI;
+class ZapbotPlayButton;
 struct LevelCompletionSpec;
 struct LevelData;
 
@@ -34,6 +36,7 @@ protected:
     void ShowTopScore(unsigned score);
 
     void AddPlayButton(Widget& parent);
+    std::array<Ref<ZapbotPlayButton>, 3> AddZapbotPlayButtons(Widget& row);
     void PlayAgainstZapbot(const std::string& skillLevel);
     void SendAction(const std::string& action) const { levelActionButtonCallback(levelNumber, action); }
 

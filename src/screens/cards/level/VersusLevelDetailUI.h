@@ -17,23 +17,15 @@ public:
     void Init(unsigned levelNumber, const LevelCompletionSpec& record, LevelActionButtonDelegate callback);
 
 private:
-    // What the card has for each skill level.
-    struct Skill {
-        Ref<Image> zapbotImage;
-        Ref<GlossButton> playButton;
-        Ref<Widget> rewardPanel;
-    };
-
     void BuildReward();
-    void BuildPlayButtons();
     void ShowRaceGoal();
     void ShowNextReward(std::size_t skillsBeaten);
-    void OpenSkills(std::size_t skillsBeaten);
 
-    std::array<Skill, 3> skills;
+    std::array<Ref<ZapbotPlayButton>, 3> playButtons;
     Ref<VersusMarks> victoryMarks;
     Ref<Widget> rewardPanel;
     Ref<Label> rewardDescText;
+    Ref<Widget> prizeRow;
     Ref<Label> unlockedAllDescText;
     Ref<Label> legacyResetWarningText;
 };

@@ -11,7 +11,7 @@ inline const std::array<std::string, 3> zapbotSkillLevels{"easy", "medium", "har
 // How many skill levels, from the easiest up, a versus level's status says are beaten.
 std::size_t CountSkillsBeaten(const std::string& status);
 
-// A row of three medals, one for each skill level of the zapbot, which take its colour once it is beaten.
+// A row of three zapbot heads, one for each skill level, which take its colour once it is beaten.
 class VersusMarks : public Widget {
 public:
     explicit VersusMarks(float side, Color unearnedColor = Color::Gray(0.5f));

@@ -1,4 +1,4 @@
-#include "items/ItemPicture.h"
+#include "items/ItemPortrait.h"
 
 #include <map>
 
@@ -10,44 +10,40 @@
 namespace flonk {
 namespace {
 
-std::map<std::string, ItemPicture::Maker> makers;
+std::map<std::string, ItemPortrait::Maker> makers;
 const OnReset forgetMakers([] { makers.clear(); });
 
 } // namespace
 
-void ItemPicture::Register(const std::string& flavor, Maker maker) {
-    makers[flavor] = maker;
+void ItemPortrait::Register(const std::string& flavor, Maker maker) {
+    makers[flavor] = std::move(maker);
 }
 
-ItemPicture ItemPicture::Of(const std::string& flavor, const std::string& extra) {
+ItemPortrait ItemPortrait::Of(const std::string& flavor, const std::string& extra) {
     const auto found = makers.find(flavor);
     return found != makers.end() ? found->second(extra) : Icon(flavor);
 }
 
-ItemPicture ItemPicture::Icon(const std::string& flavor, float rotation) {
+ItemPortrait ItemPortrait::Icon(const std::string& flavor, float rotation) {
     const ItemThemeManager& theme = GameManager::GetItemThemeManager();
-    ItemPicture picture;
+    ItemPortrait portrait;
     const auto add = [&](Sprite sprite) {
         if (sprite)
-            picture.layers.push_back({sprite, rotation});
+            portrait.layers.push_back({sprite, rotation});
     };
-    if (flavor == "randomitem") {
-        add(theme.GetActiveThemeItemColorSprite("random"));
-        return picture;
-    }
-    if (ItemThemeManager::ItemRequiresColorAttribute(flavor) || flavor == "szap")
+    if (flavor == "szap" || (ItemThemeManager::ItemRequiresColorAttribute(flavor) && flavor != "randomitem"))
         add(theme.GetActiveThemeItemColorSprite("gray"));
     add(theme.GetActiveThemeItemFlavorSprite(flavor));
-    return picture;
+    return portrait;
 }
 
-ItemPicture& ItemPicture::Add(const std::string& spriteName, float rotation) {
+ItemPortrait& ItemPortrait::Add(const std::string& spriteName, float rotation) {
     if (Sprite::Exists(spriteName))
         layers.push_back({Sprite(spriteName), rotation});
     return *this;
 }
 
-ItemPicture& ItemPicture::AddTrack(std::span<const ShifterSpec> pieces, const std::string& spritePrefix) {
+ItemPortrait& ItemPortrait::AddTrack(std::span<const ShifterSpec> pieces, const std::string& spritePrefix) {
     for (const ShifterSpec& piece : pieces)
         if (const std::string name = spritePrefix + piece.flavor; Sprite::Exists(name))
             track.push_back({{piece.sourceCol, piece.sourceRow}, Sprite(name)});

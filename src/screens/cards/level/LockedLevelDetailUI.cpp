@@ -1,0 +1,34 @@
+#include "screens/cards/level/LockedLevelDetailUI.h"
+
+#include "engine/base/Log.h"
+#include "hub/GameManager.h"
+#include "hub/levels/LevelDataManager.h"
+#include "kit/Ui.h"
+#include "screens/common/Bullet.h"
+
+namespace flonk {
+
+LockedLevelDetailUI::LockedLevelDetailUI() : Modal(700) {
+    const auto ui = Ui(card);
+    const auto heading = ui.Column(2).Pad(24, 0);
+    levelNumberText = heading.Caption("levelNumberText").FontSize(24);
+    levelNameText = heading.Title("levelNameText");
+    const auto note = ui.Well().Pad(20, 26);
+    note.Picture("lockImage", Icon("lock"), 110).Tint(palette::softText);
+    note.Paragraph("lockedText", "play the levels before this one to unlock it");
+    AddCloseButton({this, &LockedLevelDetailUI::CancelButtonPressed}, "cancelButton");
+}
+
+void LockedLevelDetailUI::Init(unsigned levelNumber) {
+    const auto levelData = GameManager::GetLevelDataManager().GetLevelData(levelNumber);
+    if (!levelData) {
+        Log("***LockedLevelDetailUI.Init the suite has no level {}", levelNumber);
+        return;
+    }
+    levelNumberText->SetText(JoinWithBullet(fmt::format("{} {}", Localize("level"), levelNumber),
+                                            Localize(GameManager::GetLevelDataSourceDesc())));
+    levelNameText->SetText(Localize(levelData->title));
+    SetActive(true);
+}
+
+} // namespace flonk

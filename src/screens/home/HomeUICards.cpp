@@ -1,0 +1,52 @@
+#include "engine/audio/AudioSource.h"
+#include "hub/GameManager.h"
+#include "hub/levels/LevelSource.h"
+#include "screens/cards/chapter/SpecialLevelDetailUI.h"
+#include "screens/cards/chapter/SpecialLevelZRDetailUI.h"
+#include "screens/cards/cloud/CloudLevelDetailUI.h"
+#include "screens/cards/level/LevelDetailUI.h"
+#include "screens/cards/level/LockedLevelDetailUI.h"
+#include "screens/cards/level/VersusLevelDetailUI.h"
+#include "screens/home/HomeUI.h"
+
+namespace flonk {
+
+void HomeUI::BuildLevelDetails() {
+    levelDetailUI = AddHidden<LevelDetailUI>("levelDetailCanvas");
+    versusLevelDetailUI = AddHidden<VersusLevelDetailUI>("versusLevelDetailCanvas");
+    cloudLevelDetailUI = AddHidden<CloudLevelDetailUI>("cloudLevelDetailCanvas");
+    lockedLevelDetailUI = AddHidden<LockedLevelDetailUI>("lockedLevelDetailCanvas");
+    specialLevelDetailUI = AddHidden<SpecialLevelDetailUI>("specialLevelDetailCanvas");
+    specialLevelZRDetailUI = AddHidden<SpecialLevelZRDetailUI>("specialLevelZRDetailCanvas");
+}
+
+void HomeUI::OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& completion, Ref<LevelButton>) {
+    const std::string source = GameManager::GetLevelDataSource();
+    const bool isChapterEnd = levelNumber == 0;
+    const auto changeChapter =
+        WhileAlive([this](const std::string& to, unsigned chapter) { LevelDataSourceChanged(to, chapter); });
+    const auto act =
+        WhileAlive([this](unsigned number, const std::string& action) { LevelActionButtonPressed(number, action); });
+
+    if (isChapterEnd && source == levelSources::zapbot2)
+        specialLevelZRDetailUI->Init(changeChapter, GetSoundAudioSource());
+    else if (isChapterEnd)
+        specialLevelDetailUI->Init(changeChapter, GetSoundAudioSource());
+    else if (source == levelSources::cloud)
+        cloudLevelDetailUI->Init(levelNumber, completion, act, GetSoundAudioSource());
+    else if (completion.status == "locked")
+        lockedLevelDetailUI->Init(levelNumber);
+    else if (source.starts_with("zapbot"))
+        versusLevelDetailUI->Init(levelNumber, completion, act);
+    else
+        levelDetailUI->Init(levelNumber, completion, act);
+}
+
+void HomeUI::DeactivateAllLevelDetails() {
+    for (const Ref<Node>& card :
+         std::initializer_list<Ref<Node>>{levelDetailUI, versusLevelDetailUI, cloudLevelDetailUI, lockedLevelDetailUI,
+                                          specialLevelDetailUI, specialLevelZRDetailUI})
+        card->SetActive(false);
+}
+
+} // namespace flonk
