@@ -23,7 +23,7 @@ constexpr float fastPulseRate = 4;
 // Items, emitters and portals all take the pointer before the spot beneath them.
 constexpr int touchOrder = -2;
 
-enum SortingOrder { restOrder = 0, pulsingOrder = 100, markOrder, spawnOrder, highlightOrder };
+enum SortingOrder { restOrder = 0, pulsingOrder = 100, markOrder, spawnOrder };
 
 std::optional<SpotExtraSpec> ReadSettings(const std::string& extra, std::string_view reader) {
     SpotExtraSpec settings;
@@ -55,7 +55,7 @@ Spot::Spot() {
     spriteRenderer->color = restColor;
     overlaySpriteRenderer = Add<SpriteRenderer>("overlaySpriteRenderer", Sprite(), layers::spots, markOrder);
     spawnSpriteRenderer = Add<SpriteRenderer>("spawnSpriteRenderer", Sprite(), layers::spots, spawnOrder);
-    animSpriteRenderer = Add<SpriteRenderer>("animSpriteRenderer", Sprite("board/hint"), layers::spots, highlightOrder);
+    animSpriteRenderer = Add<SpriteRenderer>("animSpriteRenderer", Sprite("board/hint"), layers::shifters, 1);
     animSpriteRenderer->enabled = false;
 
     const Ref<TouchArea> touchArea = Add<TouchArea>("touchArea", Vec2{1, 1}, touchOrder);

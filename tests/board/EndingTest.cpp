@@ -1,8 +1,8 @@
-#include "board/IMiniGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Templates.h"
 #include "hub/player/LevelTrySpec.h"
 #include "support/BoardTest.h"
+#include "support/FakeMiniGame.h"
 
 namespace flonk {
 namespace {
@@ -109,16 +109,6 @@ TEST_F(EndingTest, BothSoundSourcesFollowTheVolume) {
         EXPECT_EQ(board->Find(name).As<AudioSource>()->Volume(), 0);
     EXPECT_GT(board->GetMusicAudioSource()->Volume(), 0);
 }
-
-struct FakeMiniGame : Node, IMiniGame {
-    void Init(const std::string& newConfig, VoidDelegate newDone) override {
-        config = newConfig;
-        done = newDone;
-    }
-
-    std::string config;
-    VoidDelegate done;
-};
 
 TEST_F(EndingTest, TheBoardBlowsUpInThreeSecondsAndMakesWayForAMiniGame) {
     Templates::Register<FakeMiniGame>("minigame3");

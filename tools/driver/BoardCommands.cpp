@@ -13,6 +13,7 @@
 #include "hub/levels/LevelSource.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/PlayerDataManager.h"
+#include "items/Item.h"
 #include "sim/bots/TestBotDirector.h"
 
 namespace flonk {
@@ -30,6 +31,12 @@ bool RunUntil(const std::function<bool()>& condition, double mostSeconds) {
 // Victory is declared up to a second before its screen opens and pauses the game.
 bool HasEnded(const Board& board) {
     return board.IsEndLevelInProgress() && GameManager::IsGamePaused();
+}
+
+// The marker on the first item of a swap keeps the board active, though nothing moves.
+bool IsWaitingForPowerupTap(const Board& board) {
+    return board.IsPowerupActive() && board.GetBoardState() == "idle" && board.GetActiveZapCount() == 0 &&
+           std::ranges::none_of(board.GetItemList(""), [](const Ref<Item>& item) { return item->IsMoving(); });
 }
 
 Vec2 PixelOf(Cell cell) {
@@ -141,7 +148,7 @@ void Zap(Cell cell) {
 void Settle() {
     const Ref<Board> board = FindBoard();
     const auto hasSettled = [&] {
-        if (!board || HasEnded(*board))
+        if (!board || HasEnded(*board) || IsWaitingForPowerupTap(*board))
             return true;
         return !board->IsLevelTryOver() && !board->IsPlayerMoveDone() && !board->IsDoingStuff();
     };

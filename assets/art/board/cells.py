@@ -66,8 +66,8 @@ def pictures():
                              + stroke("M24 80h52", INK, 9, .7))
 
     yield "hint", svg(f'{BLUR}<g transform="translate(10 10)" fill="none" stroke="#fff">'
-                      f'<rect {TILE} stroke-width="7" opacity=".8" filter="url(#blur)"/>'
-                      f'<rect {TILE} stroke-width="3.5"/></g>', 120)
+                      f'<rect {TILE} stroke-width="11" filter="url(#blur)"/>'
+                      f'<rect {TILE} stroke-width="5"/></g>', 120)
     yield "zapped", svg(zapped("#3aa0d8", "#2562b0", stroke("M-10 40L40-10M-10 62L62-10", "#fff", 9, .16)))
     stripes = "".join(f"M{x} 100l100-100" for x in range(-80, 100, 28))
     yield "oppZapped", svg(zapped("#fff", "#ececec", stroke(stripes, "#000", 10, .13)))
