@@ -2,22 +2,28 @@
 
 #include "app/LevelScene.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "items/ItemTemplates.h"
+#include "screens/cards/LoadingUI.h"
+#include "screens/home/HomeUI.h"
+#include "screens/tips/Tip.h"
 
 namespace flonk {
 
 void SetUpGame() {
     RegisterItemTemplates();
+    Tip::RegisterTemplates();
+    Templates::Register<LoadingUI>(ILoadingScreen::templateName);
+    Stage::Register(sceneNames::home, [](Node& root) { root.Add<HomeUI>("homeUI"); });
     Stage::Register(sceneNames::level, BuildLevelScene);
     GameManager::Build();
 }
 
 void StartGame() {
     SetUpGame();
-    if (Stage::CanLoad(sceneNames::home))
-        Stage::Load(sceneNames::home);
+    Stage::Load(sceneNames::home);
 }
 
 } // namespace flonk

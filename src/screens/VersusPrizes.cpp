@@ -1,7 +1,6 @@
 #include "screens/VersusPrizes.h"
 
-#include "hub/GameManager.h"
-#include "hub/player/PlayerDataManager.h"
+#include "screens/home/ArcadeAccess.h"
 
 namespace flonk {
 
@@ -11,8 +10,7 @@ std::vector<std::string> GetVersusPrizeNames(const std::string& skillLevel) {
     if (skillLevel == "medium")
         return {"vzap", "hzap", "azap", "extralife"};
     std::vector<std::string> names{"itemzap", "shuffle", "swap"};
-    if (GameManager::IsInfiniKeysEnabled() ||
-        GameManager::GetPlayerDataManager().IsUnlockableComplete("arcade", "arcadetoken"))
+    if (ArcadeAccess::IsOpen())
         names.emplace_back("arcadetoken");
     return names;
 }

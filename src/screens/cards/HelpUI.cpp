@@ -9,6 +9,7 @@
 #include "hub/SceneNames.h"
 #include "hub/language/Localize.h"
 #include "kit/Ui.h"
+#include "screens/common/Bullet.h"
 #include "screens/tips/Tip.h"
 #include "server/WebManager.h"
 
@@ -21,8 +22,9 @@ constexpr float slideInDistance = 200;
 std::string UnlockLine(const TipPanelManager& tips) {
     if (tips.GetLockedTipPanelCount() == 0)
         return Localize("congratulations, you've unlocked all gameplay tips!");
-    return fmt::format("{}  •  {} / {} {}", Localize("keep playing to unlock more tips!"),
-                       tips.GetUnlockedTipPanelCount(), tips.GetTotalTipPanelCount(), Localize("unlocked so far"));
+    return JoinWithBullet(Localize("keep playing to unlock more tips!"),
+                          fmt::format("{} / {} {}", tips.GetUnlockedTipPanelCount(), tips.GetTotalTipPanelCount(),
+                                      Localize("unlocked so far")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "foundation/HSVColor.h"
 #include "hub/player/LevelTrySpec.h"
 #include "hub/unlocks/FanfareSpec.h"
 #include "screens/ScreenDelegates.h"
@@ -18,7 +19,6 @@ class GlossButton;
 class HelpUI;
 class HomeAudio;
 class HomeTitle;
-class Image;
 class Label;
 class LevelButton;
 class LevelColumn;
@@ -77,10 +77,10 @@ private:
     void BuildScreens();
 
     // HomeUI.cpp
-    void OpenStoredDataSource();
     void QueueUnlockFanfares();
     void OpenFanfares();
     void FanfareDoneButtonCallback();
+    void Dazzle();
     void StepBackgroundHue();
     void ScheduleCalloutCheck();
     void CheckCallouts();
@@ -89,6 +89,8 @@ private:
     void DropHelp();
 
     // HomeUISources.cpp
+    void OpenStoredDataSource(bool forceLoad);
+    static void ForgetStoredDataSource();
     void LevelSourceDecButtonPressed();
     void LevelSourceIncButtonPressed();
     void LevelSourceButtonPressed();
@@ -96,6 +98,8 @@ private:
     void CloudLevelPrevBatchButtonPressed();
     void CloudLevelNextBatchButtonPressed();
     bool BeginBatchChange();
+    void ShowLoading();
+    LevelDataSourceChangedCallback SourceChangeHandler();
     VoidDelegate WhenSourceLoaded();
     void RefreshLevelsOnDataSourceChange();
 
@@ -139,7 +143,7 @@ private:
     Ref<LevelColumn> levelColumn;
     Ref<PowerupShelf> powerupShelf;
     Ref<Widget> dataSourceLoadFailPanel;
-    Ref<Image> curtainPanel;
+    Ref<Canvas> curtainPanel;
 
     Ref<Widget> rewardButtonContainer;
     Ref<Label> rewardTotalCountText;
@@ -163,6 +167,7 @@ private:
     Ref<Announcer> announcer;
 
     std::vector<FanfareSpec> fanfareSpecs; // not yet handed to the fanfare screen
+    HSVColor backgroundAnimHsvColor;
     int backgroundAnimHue = 0;
     double backgroundAnimTime = 0;
     double calloutCheckTime = 0;

@@ -23,15 +23,13 @@ void HomeUI::BuildLevelDetails() {
 void HomeUI::OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& completion, Ref<LevelButton>) {
     const std::string source = GameManager::GetLevelDataSource();
     const bool isChapterEnd = levelNumber == 0;
-    const auto changeChapter =
-        WhileAlive([this](const std::string& to, unsigned chapter) { LevelDataSourceChanged(to, chapter); });
     const auto act =
         WhileAlive([this](unsigned number, const std::string& action) { LevelActionButtonPressed(number, action); });
 
     if (isChapterEnd && source == levelSources::zapbot2)
-        specialLevelZRDetailUI->Init(changeChapter, GetSoundAudioSource());
+        specialLevelZRDetailUI->Init(SourceChangeHandler(), GetSoundAudioSource());
     else if (isChapterEnd)
-        specialLevelDetailUI->Init(changeChapter, GetSoundAudioSource());
+        specialLevelDetailUI->Init(SourceChangeHandler(), GetSoundAudioSource());
     else if (source == levelSources::cloud)
         cloudLevelDetailUI->Init(levelNumber, completion, act, GetSoundAudioSource());
     else if (completion.status == "locked")

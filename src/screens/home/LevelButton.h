@@ -25,6 +25,7 @@ public:
 
     LevelCompletionSpec GetLevelCompletionSpec() const { return levelCompletionSpec; }
     void UpdateLevelShared(bool newIsShared);
+    EventBadge& GetEventBadge() const { return *festPanel; }
 
     // The border flashes for a while, or pulses for good.
     void ActivateHighlight(float highlightDeltaTime);
@@ -35,6 +36,7 @@ public:
     void OnFixedStep() override;
 
 private:
+    void ShowTexts(const std::string& levelName);
     void ShowVersusMarks();
     void ShowBorder(bool on);
     void PulseBorder(double since, float pingPongFactor);

@@ -21,11 +21,12 @@ public:
     // A plain "victory" dates from before there were skill levels, and lights the hard mark alone.
     void ShowStatus(const std::string& status);
 
+    std::array<Color, 3> unearnedColors;
+
 private:
     void Light(std::size_t skill, bool isEarned);
 
     std::array<Ref<Image>, 3> statusImages;
-    Color unearnedColor;
 };
 
 } // namespace flonk

@@ -1,0 +1,165 @@
+#include "screens/home/HomeUI.h"
+
+#include <algorithm>
+
+#include "engine/base/Reset.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/ParticleBurst.h"
+#include "engine/scene/Time.h"
+#include "foundation/HSVColor.h"
+#include "foundation/SortingLayers.h"
+#include "foundation/Utils.h"
+#include "hub/GameManager.h"
+#include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/ItemVocabulary.h"
+#include "hub/unlocks/TipPanelManager.h"
+#include "hub/unlocks/UnlockableFeatureManager.h"
+#include "screens/cards/FanfareUI.h"
+#include "screens/cards/HelpUI.h"
+#include "screens/home/HomeAudio.h"
+#include "screens/home/HomeTitle.h"
+#include "screens/home/LevelColumn.h"
+#include "screens/home/LivesReadout.h"
+#include "screens/home/PowerupShelf.h"
+#include "screens/home/ReportFailures.h"
+#include "screens/home/announcements/Announcer.h"
+
+namespace flonk {
+namespace {
+
+constexpr float backgroundAnimDeltaTime = 0.1f;
+constexpr int backgroundAnimDeltaHue = 1;
+constexpr float calloutCheckDeltaTime = 60;
+constexpr float calloutCheckInvokeTime = 4;
+
+// Until the home screen has been set up for the first time since the game started.
+bool firstInit = true;
+
+const OnReset forgetVisits([] { firstInit = true; });
+
+} // namespace
+
+void HomeUI::OnStart() {
+    Utils::StopwatchReset(true, "HomeUI");
+    curtainPanel->SetActive(true);
+    backgroundAnimHsvColor = HSVColor(Camera::Main().backgroundColor);
+    backgroundAnimHue = RoundToInt(backgroundAnimHsvColor.h * 360);
+    GameManager::AddUpdateItemThemeListener({this, &HomeUI::OnUpdateItemTheme});
+    GameManager::AddUpdateLanguageListener({this, &HomeUI::OnUpdateLanguage});
+    Init();
+}
+
+void HomeUI::Init() {
+    fanfareSpecs.clear();
+    title->InitLogoAlt();
+    livesReadout->OnUpdateLives();
+    livesReadout->OnUpdateKeys();
+    scrollToSuggestedLevelOnRefresh = firstInit || forceSetLevelDataSourceOnInit;
+    OpenStoredDataSource(scrollToSuggestedLevelOnRefresh);
+    powerupShelf->RefreshPowerups();
+    audio->Init(firstInit);
+    ReportFailures("fanfare", [this] {
+        QueueUnlockFanfares();
+        OpenFanfares();
+    });
+    firstInit = false;
+}
+
+bool HomeUI::AnyModalPanelActive() {
+    return std::ranges::any_of(Canvas::Shown(), [](Canvas* canvas) { return dynamic_cast<Modal*>(canvas) != nullptr; });
+}
+
+void HomeUI::OnFixedStep() {
+    StepBackgroundHue();
+    CheckRestoreProgress();
+    OpenFanfares();
+    if (fanfareCanvas->IsShown())
+        return;
+    levelColumn->DoAutoScrollClickLevelButton();
+    ScheduleCalloutCheck();
+}
+
+void HomeUI::StepBackgroundHue() {
+    if (Time::Now() <= backgroundAnimTime)
+        return;
+    backgroundAnimTime = Time::Now() + backgroundAnimDeltaTime;
+    backgroundAnimHue = (backgroundAnimHue + backgroundAnimDeltaHue) % 360;
+    backgroundAnimHsvColor.h = backgroundAnimHue / 360.0f;
+    Camera::Main().backgroundColor = backgroundAnimHsvColor.ToColor();
+}
+
+void HomeUI::QueueUnlockFanfares() {
+    if (auto features = GameManager::GetUnlockableFeatureManager().GetFanfareSpec())
+        QueueFanfare(*features);
+    if (auto tips = GameManager::GetTipPanelManager().GetFanfareSpec())
+        QueueFanfare(*tips);
+}
+
+void HomeUI::OpenFanfares() {
+    if (fanfareSpecs.empty() || fanfareCanvas->IsShown())
+        return;
+    fanfareCanvas->Init(std::exchange(fanfareSpecs, {}));
+    PlaySound("fanfare");
+}
+
+void HomeUI::FanfareDoneButtonCallback() {
+    if (fanfareSpecs.empty())
+        levelColumn->DoAutoScrollClickLevelButton();
+}
+
+// Sparks in every item colour burst from the middle of the screen.
+void HomeUI::Dazzle() {
+    PlaySound("fireworks");
+    for (const auto& color : playableColors) {
+        const BurstSpec sparks{.sprite = Sprite("home/sparkle"),
+                               .color = ItemThemeManager::GetColorClassFromString(color),
+                               .count = 12,
+                               .seconds = 1.8f,
+                               .size = 60,
+                               .reach = 560,
+                               .drop = 180};
+        Add<ParticleBurst>("dazzle", sparks, layers::uiOverlays);
+    }
+}
+
+void HomeUI::ScheduleCalloutCheck() {
+    if (Time::Now() < calloutCheckTime)
+        return;
+    calloutCheckTime = Time::Now() + calloutCheckDeltaTime;
+    CallAfter("CheckCallouts", calloutCheckInvokeTime, [this] { CheckCallouts(); });
+}
+
+void HomeUI::CheckCallouts() {
+    if (!levelColumn->IsLeadingPlayer() && !sceneTransitionInProgress && !AnyModalPanelActive())
+        announcer->CheckCallouts();
+}
+
+void HomeUI::AnimAnnouncement(VoidDelegate callback) {
+    announcer->AnimAnnouncement(std::move(callback));
+}
+
+void HomeUI::OnUpdateItemTheme() {
+    DropHelp();
+}
+
+void HomeUI::OnUpdateLanguage() {
+    title->InitLogoAlt();
+    RefreshLevels();
+    DropHelp();
+}
+
+// Its tips were made for the old theme or language.
+void HomeUI::DropHelp() {
+    if (helpCanvas)
+        helpCanvas->Destroy();
+}
+
+void HomeUI::PlaySound(const std::string& soundName) const {
+    audio->PlaySound(soundName);
+}
+
+Ref<AudioSource> HomeUI::GetSoundAudioSource() const {
+    return audio->GetSoundAudioSource();
+}
+
+} // namespace flonk

@@ -1,0 +1,140 @@
+#include "screens/home/LevelButton.h"
+
+#include "engine/data/Text.h"
+#include "engine/scene/Time.h"
+#include "hub/GameManager.h"
+#include "hub/levels/LevelDataManager.h"
+#include "kit/Chuff.h"
+#include "kit/Ui.h"
+#include "screens/cards/level/VersusMarks.h"
+#include "screens/home/EventBadge.h"
+
+namespace flonk {
+namespace {
+
+constexpr Color borderBaseColor = Color::Hex(0xfff3a8);
+constexpr Color borderHighlightColor{1, 0.55f, 0, 1};
+constexpr std::size_t longestOneLineName = 24;
+constexpr float highlightPingPongFactor = 8;
+constexpr float glowPingPongFactor = 1;
+
+constexpr Color zapbotVictory1Gray{0.79f, 0.77f, 0.41f, 0.53f};
+constexpr Color zapbotVictory2Gray{0.8f, 0.62f, 0.43f, 0.53f};
+constexpr Color zapbotVictory3Gray{0.8f, 0.45f, 0.53f, 0.53f};
+
+Color FaceOf(const std::string& status, bool isVersus) {
+    if (status == "special")
+        return palette::purple;
+    if (status == "locked")
+        return Lerp(palette::slate, palette::navy, 0.45f);
+    return status == (isVersus ? "victory3" : "victory") ? palette::green : palette::blue;
+}
+
+} // namespace
+
+LevelButton::LevelButton() {
+    auto ui = Ui(this).Height(height).Pad({10, 14, 4, 10}).OnClick({this, &LevelButton::OnPress});
+    auto plate = ui.Add<Image>("numberPlate", Color::Black().WithAlpha(0.2f), 13.0f).Size(56, 48).Pad(4, 0);
+    numberPlate = plate;
+    levelNumberText = plate.Text("levelNumberText");
+    levelNameText = ui.Text("levelNameText").FontSize(25).Left().Grow().MaxHeight(54);
+
+    auto row = ui.Row(4).Named("marks");
+    marks = row;
+    festPanel = row.AddHidden<EventBadge>("festPanel");
+    cloudImage = row.Picture("cloudImage", Sprite("home/shared"), 42).Hidden();
+    borderImage = ui.Add<Image>("borderImage", Sprite("home/border"), borderBaseColor).Fill(-3).Hidden();
+}
+
+void LevelButton::Init(unsigned initLevelNumber, const std::string& initLevelName,
+                       const LevelCompletionSpec& initLevelCompletionSpec, const std::string& initKeyStatus,
+                       const std::string& initCloudStatus, LevelButtonDelegate initCallback, bool animateStatusImage) {
+    levelNumber = initLevelNumber;
+    levelCompletionSpec = initLevelCompletionSpec;
+    callback = std::move(initCallback);
+
+    const std::string& status = levelCompletionSpec.status;
+    const auto level = levelNumber != 0 ? GameManager::GetLevelDataManager().GetLevelData(levelNumber) : nullptr;
+    const bool isVersus = LevelDataManager::IsVersusLevel(level);
+    SetColor(FaceOf(status, isVersus));
+    ShowTexts(initLevelName);
+
+    UpdateLevelShared(!initCloudStatus.empty());
+    auto ui = Ui(marks);
+    if (!initKeyStatus.empty())
+        ui.Picture("keyImage", Sprite(initKeyStatus == "keyGold" ? "home/keygold" : "home/keygray"), 48);
+    if (isVersus) {
+        ShowVersusMarks();
+    } else if (status == "victory") {
+        const Ref<Image> statusImage = ui.Picture("statusImage", Sprite("home/tick"), 44);
+        if (animateStatusImage)
+            Chuff(*statusImage);
+    } else if (status == "locked") {
+        ui.Picture("lockImage", Icon("lock"), 28).Width(44).Tint(palette::softText.WithAlpha(0.45f));
+    }
+}
+
+void LevelButton::ShowTexts(const std::string& levelName) {
+    numberPlate->SetActive(levelNumber != 0);
+    levelNameText->SetText(levelName);
+    levelNameText->EditStyle().wrap = Text::Length(levelName) > longestOneLineName;
+    if (levelNumber != 0)
+        levelNumberText->SetText(std::to_string(levelNumber));
+    else
+        levelNameText->EditStyle().align = anchor::center;
+
+    if (levelCompletionSpec.status == "locked")
+        for (const Ref<Label>& text : {levelNumberText, levelNameText})
+            text->SetColor(palette::softText.WithAlpha(0.8f));
+}
+
+void LevelButton::ShowVersusMarks() {
+    const auto versusMarks = Ui(marks).Add<VersusMarks>("versusMarks", 40.0f).Gap(3);
+    versusMarks->unearnedColors = {zapbotVictory1Gray, zapbotVictory2Gray, zapbotVictory3Gray};
+    versusMarks->ShowStatus(levelCompletionSpec.status);
+}
+
+void LevelButton::UpdateLevelShared(bool newIsShared) {
+    cloudImage->SetActive(newIsShared);
+}
+
+void LevelButton::OnPress() {
+    // A copy, since the press may rebuild the column.
+    LevelButtonDelegate{callback}(levelNumber, levelCompletionSpec, this);
+}
+
+void LevelButton::ActivateHighlight(float highlightDeltaTime) {
+    highlightStartTime = Time::Now();
+    highlightEndTime = highlightStartTime + highlightDeltaTime;
+    ShowBorder(true);
+}
+
+void LevelButton::ActivateGlow() {
+    glowStartTime = Time::Now();
+    ShowBorder(true);
+}
+
+void LevelButton::ShowBorder(bool on) {
+    borderImage->SetActive(on);
+    glowColor = on ? palette::gold : Color::Clear();
+}
+
+void LevelButton::OnFixedStep() {
+    if (highlightEndTime == 0) {
+        if (IsGlowing())
+            PulseBorder(glowStartTime, glowPingPongFactor);
+    } else if (Time::Now() < highlightEndTime) {
+        PulseBorder(highlightStartTime, highlightPingPongFactor);
+    } else {
+        // The glow that follows a highlight may start in the very step in which the highlight ends.
+        highlightStartTime = highlightEndTime = 0;
+        ShowBorder(IsGlowing());
+    }
+}
+
+void LevelButton::PulseBorder(double since, float pingPongFactor) {
+    const float blend = PingPong(static_cast<float>(Time::Now() - since) * pingPongFactor, 1);
+    borderImage->SetColor(Lerp(borderBaseColor, borderHighlightColor, blend));
+}
+
+} // namespace flonk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kit/Modal.h"
+#include "screens/ScreenDelegates.h"
+
+namespace flonk {
+
+class ScrollView;
+struct CloudCreatorData;
+
+// The picker of what the level column shows: a source, one of its chapters, or a top creator's shared levels.
+class LevelDataSourceUI : public Modal {
+public:
+    LevelDataSourceUI();
+
+    // Builds the buttons afresh and shows the picker. It hides itself before it calls either handler.
+    void Init(LevelDataSourceChangedCallback onSourceChosen, CloudLevelChapterChangedCallback onCloudChapterChosen);
+
+    void DataSourceButtonPressed(const std::string& dataSource, unsigned chapter);
+    void CloudChapterButtonPressed(const std::string& cloudLevelChapter);
+    void CancelButtonPressed() { SetActive(false); }
+
+private:
+    Ref<ScrollView> AddRow(const std::string& name, const std::string& englishTitle);
+    LevelDataSourceChangedCallback SourceHandler();
+    CloudLevelChapterChangedCallback CloudHandler();
+
+    void FillSources();
+    template <class Entry>
+    void AddChapters(ScrollView& row, const std::string& dataSource, bool scrollToLatest);
+    void FillCloudChapters();
+    void RequestCreators();
+    void ShowCreators(const CloudCreatorData& reply, const std::string& error);
+    void ShowCreatorNotice(const std::string& english);
+
+    Ref<Widget> dataSourceButtonContainer;
+    Ref<ScrollView> mainChapterButtonContainer;
+    Ref<ScrollView> zapbotChapterButtonContainer;
+    Ref<Widget> cloudChapterButtonContainer;
+    Ref<ScrollView> cloudCreatorButtonContainer;
+    Ref<Widget> infiniKeyPanel;
+
+    LevelDataSourceChangedCallback levelDataSourceChangedCallback;
+    CloudLevelChapterChangedCallback cloudLevelChapterChangedCallback;
+    std::string cloudTitle = "shared levels: featured";
+    bool needChapterScrollRestore = true; // later openings leave the rows where the player left them
+};
+
+} // namespace flonk
