@@ -64,6 +64,7 @@ void Board::OnFrame() {
         if (std::exchange(state->ending.autoShowChapterKeyInfo, false))
             PauseToShowChapterKeyInfo();
     }
+    FollowWindowSize();
     boardStateManager->UpdateActiveState();
     IdleSafetyNet();
 }

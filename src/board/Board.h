@@ -466,6 +466,7 @@ protected:
     bool IsLaidOut() const;
     void InitGrid(int cols, int rows);
     void InitBoardWorldOffset(bool forceReinit);
+    void FollowWindowSize();
     void InitBoardColors(const LevelData& levelData);
     void InitTrolleyStationItemSpecs(std::map<Cell, ItemSpec>& itemSpecs) const;
     Ref<Spot> CreateSpot(Cell cell, const std::string& flavor, const std::string& extra);
@@ -494,6 +495,8 @@ private:
     void PlayItemSound(const std::string& soundName);
 
     bool CanMakeItem(const std::string& itemFlavor, std::string itemColor) const;
+    void FitCamera();
+
     Ref<Item> MakeItem(const ObjectTemplate& itemTemplate, const std::string& itemFlavor, std::string& itemColor,
                        Cell cell);
     void EnrolItem(Ref<Item> item);
@@ -565,6 +568,7 @@ private:
     Vec2 boardWorldOffset; // the place of cell (0, 0)
     float savedCameraOrthoSize = 0;
     float boardCameraOrthoSize = 0;
+    Vec2 fittedScreenSize;
 };
 
 } // namespace flonk

@@ -1,19 +1,26 @@
 #include "kit/Curtain.h"
 
+#include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
-#include "foundation/components/ImageFader.h"
+#include "engine/scene/Time.h"
 #include "kit/Modal.h"
 
 namespace flonk {
+namespace {
 
-Curtain::Curtain() : Canvas(10 * Modal::defaultOrder) {
-    const auto veil = AddHidden<Image>("veil", palette::shade.WithAlpha(1));
-    veil->Fill(-Screen::canvasHeight); // over the window's margins too
-    fader = veil->Add<ImageFader>("fader", ImageFade{.delay = 0.05f, .duration = 0.3f, .steps = 20});
+constexpr float fadeSeconds = 0.35f;
+
+} // namespace
+
+Curtain::Curtain() : Canvas(10 * Modal::defaultOrder) {}
+
+void Curtain::OnFrame() {
+    SetOpacity(MoveTowards(Opacity(), 0, Time::RealDelta() / fadeSeconds));
+    SetActive(Opacity() > 0);
 }
 
-void Curtain::OnShown() {
-    fader->Init(WhileAlive([this] { SetActive(false); }));
+void Curtain::Paint(Painter& painter) {
+    painter.FillRect(Screen::WindowRect(), palette::shade.WithAlpha(1));
 }
 
 } // namespace flonk

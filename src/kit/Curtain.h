@@ -4,17 +4,17 @@
 
 namespace flonk {
 
-class ImageFader;
-
-// Opens a scene: whenever it is shown it covers everything, fades away and hides itself. It takes no taps.
+// Opens a scene: whenever it is shown it covers everything, fades away and hides itself. It takes no taps, so it
+// fades in real time: the player may have paused the game behind it.
 class Curtain : public Canvas {
 public:
     Curtain();
 
-    void OnShown() override;
+    void OnShown() override { SetOpacity(1); }
+    void OnFrame() override;
 
-private:
-    Ref<ImageFader> fader;
+protected:
+    void Paint(Painter& painter) override;
 };
 
 } // namespace flonk

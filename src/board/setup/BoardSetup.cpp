@@ -9,6 +9,7 @@
 #include "board/setup/LevelBuilder.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "foundation/SortingLayers.h"
 #include "foundation/Utils.h"
@@ -65,17 +66,27 @@ void Board::InitBoardWorldOffset(bool forceReinit) {
     panel->size = size + 2 * panelMargin;
     state->grid.boardPanel = panel;
 
-    if (savedCameraOrthoSize != 0 && !forceReinit)
-        return;
+    if (savedCameraOrthoSize == 0 || forceReinit)
+        FitCamera();
+}
 
-    // Every fit starts from the scene's own zoom, so that a second one gives the same view as the first.
+// Every fit starts from the scene's own zoom, so that a second one gives the same view as the first.
+void Board::FitCamera() {
+    Camera& camera = Camera::Main();
+    fittedScreenSize = Screen::Size();
     if (savedCameraOrthoSize == 0)
         savedCameraOrthoSize = camera.orthoSize;
     camera.orthoSize = savedCameraOrthoSize;
     const float available = std::min(2 * camera.orthoSize, 0.9f * BoardReadouts(*this).GetWorldGapBetweenSidePanels());
-    const Vec2 needed = size + boardWorldPadding;
+    const Vec2 needed = Vec2(GetBoardCols(), GetBoardRows()) + boardWorldPadding;
     boardCameraOrthoSize = camera.orthoSize + (std::max(needed.x, needed.y) - available) * 0.5f;
     camera.orthoSize = boardCameraOrthoSize;
+}
+
+// The camera is left alone once a minigame has taken it over.
+void Board::FollowWindowSize() {
+    if (Screen::Size() != fittedScreenSize && Camera::Main().orthoSize == boardCameraOrthoSize)
+        FitCamera();
 }
 
 Ref<Spot> Board::CreateSpot(Cell cell, const std::string& flavor, const std::string& extra) {

@@ -1,5 +1,6 @@
 #include "screens/common/PowerupButton.h"
 
+#include "events/RewardDataManager.h"
 #include "foundation/components/ButtonLongPress.h"
 #include "hub/GameManager.h"
 #include "hub/player/PowerupDataManager.h"
@@ -28,7 +29,7 @@ void PowerupButton::Init(const PowerupData& powerupData, unsigned count, Powerup
 
     SetName(internalName + "Button");
     SetLocalizedText(nameText, powerupData.displayName);
-    powerupImage->SetSprite(Sprite("powerups/" + internalName));
+    powerupImage->SetSprite(GameManager::GetRewardDataManager().GetRewardPrizeSprite(internalName));
     powerupImage->SetOpacity(count > 0 ? 1 : 0.55f);
     countImage->SetCount(count);
     countImage->SetActive(count > 0);

@@ -5,9 +5,11 @@
 #include "hub/GameManager.h"
 #include "hub/audio/JukeboxManager.h"
 #include "kit/Ui.h"
+#include "screens/cards/HelpUI.h"
 #include "screens/common/Bullet.h"
 #include "screens/level/InfiniTryBadge.h"
 #include "screens/level/RetryTerms.h"
+#include "screens/settings/SoundControls.h"
 
 namespace flonk {
 namespace {
@@ -29,6 +31,7 @@ std::string RestartCostText(const RetryTerms& terms) {
 PauseUI::PauseUI(Ref<Board> board) : Modal(760), board(board) {
     AddTitle("paused");
     AddCloseButton({this, &PauseUI::ResumeButtonPressed});
+    soundControls = Ui(card).Well().Add<SoundControls>("soundControls");
     BuildNowPlaying();
     BuildWaysOn();
 }
@@ -57,13 +60,15 @@ void PauseUI::BuildWaysOn() {
     abandonTriesRemainingText = abandon.Caption("abandonTriesRemainingText").FontSize(19).Wrap();
 
     auto last = Ui(card).Row(16).Height(84);
+    last.Button("helpButton", "help", palette::navy).Icon("help").Grow().OnClick({this, &PauseUI::HelpButtonPressed});
     last.Button("resumeButton", "resume", palette::green)
         .Icon("play")
         .Grow()
         .OnClick({this, &PauseUI::ResumeButtonPressed});
 }
 
-void PauseUI::SetAudioSources(Ref<AudioSource>, Ref<AudioSource> musicSource) {
+void PauseUI::SetAudioSources(Ref<AudioSource> soundSource, Ref<AudioSource> musicSource) {
+    soundControls->SetSoundAudioSource(soundSource);
     musicAudioSource = musicSource;
 }
 
@@ -99,6 +104,12 @@ void PauseUI::PlayNextSongButtonPressed() {
 void PauseUI::ResumeButtonPressed() {
     SetActive(false);
     resumeButtonListeners.Notify();
+}
+
+void PauseUI::HelpButtonPressed() {
+    if (!helpCanvas)
+        helpCanvas = Parent()->AddHidden<HelpUI>("helpCanvas");
+    helpCanvas->Init(true);
 }
 
 // The screen stays up until the scene changes.

@@ -1,5 +1,6 @@
 #include "screens/level/endings/KudoButton.h"
 
+#include "events/RewardDataManager.h"
 #include "hub/GameManager.h"
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
@@ -11,7 +12,9 @@ namespace {
 Sprite KudoSprite(const std::string& kudoFlavor) {
     if (kudoFlavor == "x" || kudoFlavor == "plus" || kudoFlavor == "key")
         return Sprite("level/kudos/" + kudoFlavor);
-    return Sprite("level/kudos/check");
+    RewardDataManager& rewards = GameManager::GetRewardDataManager();
+    return rewards.IsRewardPrizeName(kudoFlavor) ? rewards.GetRewardPrizeSprite(kudoFlavor)
+                                                 : Sprite("level/kudos/check");
 }
 
 } // namespace

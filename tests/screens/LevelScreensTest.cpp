@@ -1,0 +1,362 @@
+#include "board/Board.h"
+#include "board/BoardSceneRefs.h"
+#include "board/Emitter.h"
+#include "driver/BoardCommands.h"
+#include "driver/Driver.h"
+#include "engine/data/Json.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "hub/levels/LevelSuite.h"
+#include "hub/player/LevelTrySpec.h"
+#include "screens/common/ValidationMessageUI.h"
+#include "screens/level/EmitterInfoUI.h"
+#include "screens/level/ReadoutUI.h"
+#include "screens/level/bonus/BonusGoalMultiMatchUI.h"
+#include "screens/level/bonus/BonusGoalMultiZapUI.h"
+#include "screens/level/bonus/BonusGoalUI.h"
+#include "screens/level/endings/EndingTitles.h"
+#include "screens/level/endings/RescueWheel.h"
+#include "screens/level/readouts/MovesBar.h"
+#include "support/GameTest.h"
+#include "support/LevelPicture.h"
+
+namespace flonk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// The whole level scene, on a main chapter of one level.
+class LevelScreensTest : public GameTest {
+protected:
+    void Start() {
+        WriteAsset("Levels/LevelSuiteMC001.json", ToJson(LevelSuiteSO{.levels = {level}}));
+        Restart();
+        driver.Run("level main 1 1");
+        board = BoardDriver::FindBoard();
+        readout = board->GetReadoutUI();
+        BoardDriver::Settle();
+    }
+
+    // Lines up the three red items.
+    void MakeTheMove() {
+        BoardDriver::Drag({1, 1}, {1, 0});
+        BoardDriver::Settle();
+    }
+
+    void Lose() {
+        level.initMoveCount = 1;
+        Start();
+        MakeTheMove();
+        ASSERT_EQ(BoardDriver::Result(), "defeat");
+        RunFor(2);
+    }
+
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const ScreenReport::Element& label : driver.ReadScreen().labels)
+            if (!label.covered)
+                texts.push_back(label.text);
+        return texts;
+    }
+
+    template <class T = Label>
+    Ref<T> Named(const char* screen, const char* name) {
+        return Root().Find(screen)->Find(name).As<T>();
+    }
+
+    Driver driver;
+    LevelData level = LevelFromPicture({"b g b _ _", //
+                                        "g b g _ _", //
+                                        "_ _ _ _ _", //
+                                        "_ r _ _ _", //
+                                        "r g r _ _"});
+    Ref<Board> board;
+    Ref<ReadoutUI> readout;
+};
+
+TEST_F(LevelScreensTest, TheFullestLevelFitsEveryScreenShape) {
+    level = LevelFromPicture(BoardPicture(12, "_ _ _ _ _ _ _ _ _ _ _ _"));
+    level.levelGoalSpecs = {{"score", 1234567}, {"red", 300}, {"zapspots", 144}, {"hvzap", 12}, {"staritem", 9}};
+    level.info = "a long hint, which goes on for some lines, and then for a few more, so that the column overflows";
+    Start();
+    readout->InitBonusGoal("bonusgoal1", R"({"itemColorCount":6,"targetCount":20})");
+    for (const Vec2& window : {Vec2{1550, 872}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+        Screen::SetSize(window);
+        RunFrame();
+        EXPECT_THAT(driver.ReadScreen().clipped, IsEmpty());
+
+        const BoardSceneRefs& refs = board->GetSceneRefs();
+        const auto edge = [&](float col) {
+            return Camera::Main().WorldToCanvas({board->GetWorldXFromC(0) + col, 0}).x;
+        };
+        EXPECT_LT(refs.goalPanel->CanvasBounds().max.x, edge(-0.6f));
+        EXPECT_GT(refs.rightUIPanel->CanvasBounds().min.x, edge(11.6f));
+        EXPECT_GT(refs.goalPanel->CanvasBounds().min.y, Screen::CanvasRect().min.y);
+    }
+}
+
+TEST_F(LevelScreensTest, ReadoutsSwitchToWhatIsLeftAndBackWithoutLosingTheScore) {
+    level.levelGoalSpecs = {{"score", 10000}, {"red", 10}};
+    Start();
+    MakeTheMove();
+    driver.Tap("3 of 10");
+    EXPECT_THAT(Texts(), Contains("7 to go"));
+
+    readout->UpdateScore(12000);
+    driver.Tap("12,000");
+    driver.Tap("0 to go");
+    EXPECT_THAT(Texts(), Contains("12,000"));
+
+    readout->AddGoal("red", "again", 5);
+    readout->UpdateGoalValue("blue", 1);
+    EXPECT_THAT(Texts(), Not(Contains("again")));
+}
+
+TEST_F(LevelScreensTest, TheMovesBarWarnsAndForgetsItsWarningWithTheNextLevel) {
+    Start();
+    const auto bar = Named<MovesBar>("readoutCanvas", "movesBar");
+    const std::pair<unsigned, Color> cases[] = {
+        {10, palette::sky}, {9, palette::gold}, {4, palette::gold}, {3, palette::coral}};
+    for (const auto& [moves, color] : cases) {
+        readout->UpdateMoves(moves);
+        EXPECT_EQ(bar->GetColor(), color) << moves;
+    }
+    readout->InitMoves(3);
+    readout->UpdateMoves(12);
+    EXPECT_EQ(bar->GetColor(), palette::sky);
+}
+
+TEST_F(LevelScreensTest, TheTitleLineCyclesUntilItIsTappedAndReadsNoTagsInATitle) {
+    Start();
+    readout->UpdateLevelTitle(7, "<color=red>title", "goals", "source", true);
+    const auto line = Named("readoutCanvas", "levelNameText");
+    RunFor(7.1);
+    EXPECT_EQ(line->Text(), "<color=red>title");
+    EXPECT_FALSE(line->Style().richText);
+    driver.Tap("level 7");
+    RunFor(8);
+    EXPECT_EQ(line->Text(), "source");
+    EXPECT_TRUE(line->Style().richText);
+}
+
+TEST_F(LevelScreensTest, VersusValuesCanFallAndOnlyThePlayerChimes) {
+    Start();
+    readout->ClearGoals();
+    readout->InitVersusReadouts();
+    readout->AddVersusGoal("zapspots", "spots", 10);
+    const auto tick = Root().Find("goalCompletePlayerImage");
+    SoundCapture sounds;
+    readout->UpdateVersusOpponentGoalValue("zapspots", 12);
+    EXPECT_THAT(sounds.Take(), IsEmpty());
+    readout->UpdateVersusPlayerGoalValue("zapspots", 10);
+    EXPECT_THAT(sounds.Take(), ElementsAre(HasSubstr("goal1")));
+    EXPECT_TRUE(tick->IsShown());
+
+    readout->UpdateVersusPlayerGoalValue("zapspots", 9);
+    EXPECT_FALSE(tick->IsShown());
+    driver.Tap("9 of 10");
+    driver.Tap("1 to go");
+    EXPECT_THAT(Texts(), Contains("12"));
+}
+
+TEST_F(LevelScreensTest, TheMultiMatchGoalCountsEachOfItsColoursUpToTheTarget) {
+    Start();
+    readout->InitBonusGoal("bonusgoal1", R"({"itemColorCount":6,"targetCount":2})");
+    const auto goal = readout->GetBonusGoalPanel()->GetBonusGoalMultiMatchUI();
+    MakeTheMove();
+    EXPECT_EQ(goal->GetItemColorGoalValue("red"), 2u);
+    EXPECT_FALSE(readout->IsBonusGoalReached());
+
+    readout->InitBonusGoal("bonusgoal1", R"({"itemColorCount":3,"targetCount":2})");
+    EXPECT_EQ(goal->GetItemColorList().size(), 3u);
+    readout->InitBonusGoal("bonusgoal1", "unreadable");
+    EXPECT_TRUE(readout->IsBonusGoalReached());
+    readout->InitBonusGoal("another", "");
+    EXPECT_FALSE(readout->IsBonusGoalReached());
+}
+
+TEST_F(LevelScreensTest, TheMultiZapGoalCountsOnlyZapItems) {
+    level = LevelFromPicture({"_ _ _ _ _", "_ _ _ _ _", "b| _ _ _ _", "_ r _ _ _", "r g r _ b|"});
+    Start();
+    readout->InitBonusGoal("bonusgoal2", R"({"targetCount":2})");
+    BoardDriver::Zap({4, 0});
+    BoardDriver::Settle();
+    EXPECT_EQ(readout->GetBonusGoalPanel()->GetBonusGoalMultiZapUI()->GetGoalValue(), 1u);
+    EXPECT_FALSE(readout->IsBonusGoalReached());
+    BoardDriver::Zap({0, 2});
+    BoardDriver::Settle();
+    EXPECT_TRUE(readout->IsBonusGoalReached());
+}
+
+TEST_F(LevelScreensTest, APowerupIsExplainedCancelledAndUsed) {
+    Start();
+    GameManager::IncPowerupCount("itemzap", 1);
+    const unsigned count = GameManager::GetPowerupCount("itemzap");
+    driver.Press(Screen::CanvasToPixels().Apply(Root().Find("itemzapButton")->WorldPosition()));
+    RunFor(0.6);
+    driver.Release();
+    EXPECT_THAT(Texts(), Contains(HasSubstr("item zap powerup:\n")));
+    EXPECT_FALSE(board->IsPowerupActive());
+
+    driver.Tap("#itemzapButton");
+    EXPECT_FALSE(Named<Button>("readoutCanvas", "swapButton")->IsInteractable());
+    driver.Tap("cancel");
+    EXPECT_EQ(GameManager::GetPowerupCount("itemzap"), count);
+
+    driver.Tap("#itemzapButton");
+    BoardDriver::Tap({4, 4});
+    RunFor(7);
+    EXPECT_EQ(GameManager::GetPowerupCount("itemzap"), count - 1);
+    EXPECT_THAT(Texts(), Contains(HasSubstr("long-touch a powerup")));
+}
+
+TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {
+    Start();
+    const auto expectCosts = [&](const char* restart, const char* abandon, bool canRestart) {
+        driver.Tap("pause");
+        RunFor(0.3);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Named("pauseCanvas", "retryTriesRemainingText")->Text(), restart);
+        EXPECT_EQ(Named("pauseCanvas", "abandonTriesRemainingText")->Text(), abandon);
+        EXPECT_EQ(Named<Button>("pauseCanvas", "retryButton")->IsInteractable(), canRestart);
+        driver.Tap("resume");
+    };
+    expectCosts("", "", true);
+    MakeTheMove();
+    driver.Run("set lives 3");
+    expectCosts("costs 1 try  •  3 tries available", "1 try used", true);
+    driver.Run("set lives 0");
+    expectCosts("no more tries available", "1 try used", false);
+    GameManager::IncUnlimitedLivesTimer(5);
+    expectCosts("unlimited retries", "", true);
+}
+
+TEST_F(LevelScreensTest, UnlimitedTriesAllowARestartWithoutLives) {
+    Start();
+    MakeTheMove();
+    driver.Run("set lives 0");
+    GameManager::EnableInfiniTries();
+    driver.Tap("pause");
+    driver.Tap("restart");
+    RunFor(0.5);
+    EXPECT_FALSE(board);
+    EXPECT_EQ(BoardDriver::FindBoard()->GetUsedMoveCount(), 0u);
+}
+
+TEST_F(LevelScreensTest, VictoryListsItsKudosInTurnAndTheTopScoreOnlyOnALaterWin) {
+    level.levelGoalSpecs = {{"red", 3}};
+    Start();
+    MakeTheMove();
+    EXPECT_THAT(Texts(), Contains("zap 3 red items"));
+    EXPECT_THAT(Texts(), Not(Contains("19 leftover moves collected")));
+    RunFor(0.6);
+    EXPECT_THAT(Texts(), Contains("19 leftover moves collected"));
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("your top score:"))));
+
+    Start();
+    MakeTheMove();
+    RunFor(2);
+    EXPECT_THAT(Texts(), Contains(HasSubstr("your top score:")));
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("leftover"))));
+}
+
+TEST_F(LevelScreensTest, TheWheelPaysThePrizeUnderItsPointerAndThenRests) {
+    level.levelGoalSpecs = {{"red", 10}};
+    Lose();
+    EXPECT_THAT(Texts(), Contains("zap 10 red items (you got 3)"));
+    driver.Tap("#spinForMovesButton");
+    EXPECT_THROW(driver.Tap("#retryButton"), DriverError);
+    driver.Tap("spin!");
+    ASSERT_TRUE(RunUntil([&] { return board->GetRemainingMoveCount() > 0; }, 8));
+
+    const auto prizes = Root().Find("spinWheelImage")->FindAll<Label>();
+    const auto top = std::ranges::max(prizes, {}, [](const auto& prize) { return prize->WorldPosition().y; });
+    EXPECT_EQ(top->Text(), "+" + std::to_string(board->GetRemainingMoveCount()));
+
+    board->LevelDefeat();
+    RunFor(2);
+    EXPECT_THAT(Texts(), Contains(HasSubstr("free bonus moves\n4:5")));
+    EXPECT_FALSE(Named<Button>("defeatCanvas", "spinForMovesButton")->IsInteractable());
+    RunFor(300);
+    EXPECT_TRUE(Named<Button>("defeatCanvas", "spinForMovesButton")->IsInteractable());
+}
+
+TEST_F(LevelScreensTest, ADefeatWithoutLivesLeavesThePowerupAndTheWayHome) {
+    Lose();
+    GameManager::IncPowerupCount("bonusmoves5", 1);
+    const unsigned count = GameManager::GetPowerupCount("bonusmoves5");
+    driver.Run("set lives 0");
+    board->LevelDefeat();
+    EXPECT_THAT(Texts(), Contains("no more tries available"));
+    EXPECT_FALSE(Named<Button>("defeatCanvas", "retryButton")->IsInteractable());
+
+    driver.Tap("#useBonusMovesPowerupButton");
+    EXPECT_EQ(board->GetRemainingMoveCount(), 5u);
+    EXPECT_EQ(GameManager::GetPowerupCount("bonusmoves5"), count - 1);
+    EXPECT_EQ(BoardDriver::Result(), "");
+}
+
+TEST_F(LevelScreensTest, TitlesSuitTheEnding) {
+    const auto victory = [](unsigned leftover, unsigned rescues, unsigned tries, bool versus) {
+        LevelTrySpec levelTry("", "level", "victory");
+        levelTry.leftoverMoveCount = leftover;
+        levelTry.rescueCount = rescues;
+        return std::string(VictoryTitles(levelTry, tries, versus).front());
+    };
+    EXPECT_EQ(victory(2, 0, 1, false), "supersweet victory!");
+    EXPECT_EQ(victory(2, 1, 1, false), "the thrill of victory!");
+    EXPECT_EQ(victory(10, 0, 1, false), "massive victory!");
+    EXPECT_EQ(victory(12, 0, 1, true), "victory on your first try!");
+
+    EXPECT_STREQ(DefeatTitles({4, 0.04f}).front(), "you almost had that one!");
+    EXPECT_STREQ(DefeatTitles({0, 0.3f}).front(), "epic fail!");
+    EXPECT_STREQ(DefeatTitles({10, 0.9f}).front(), "the agony of defeat");
+
+    for (const auto& [angle, segment] : {std::pair{0, 0u}, {90, 0u}, {91, 1u}, {270, 2u}, {360, 3u}})
+        EXPECT_EQ(RescueWheel::SegmentAt(angle), segment) << angle;
+}
+
+TEST_F(LevelScreensTest, TheEmitterBubbleGrowsWithItsItemsAndCloses) {
+    level.emitterSpecs = {{.col = 0, .row = 4, .color = "red"},
+                          {.col = 1, .row = 4, .color = "red.blue.green", .emitItemSpecs = {{.flavor = "staritem"}}}};
+    Start();
+    const auto emitters = board->FindAll<Emitter>();
+    const auto bubble = Named<Widget>("emitterInfoPanel", "innerPanel");
+    board->ShowEmitterInfo(emitters[0]);
+    EXPECT_EQ(bubble->Width(), 80);
+    board->ShowEmitterInfo(emitters[1]);
+    EXPECT_EQ(bubble->Width(), 140);
+    board->ShowEmitterInfo(emitters[1]);
+    EXPECT_FALSE(bubble->IsShown());
+
+    board->ShowEmitterInfo(emitters[0]);
+    RunFor(2.1);
+    EXPECT_FALSE(bubble->IsShown());
+}
+
+TEST_F(LevelScreensTest, AMessageCallsBackOnlyWhenThePlayerDismissesIt) {
+    const auto message = Root().Add<Canvas>("canvas")->AddHidden<ValidationMessageUI>("message");
+    message->SetSize({300, 100});
+    int cancels = 0;
+    message->Show("first", true, [&] { ++cancels; });
+    RunFor(10.1);
+    EXPECT_FALSE(message->IsShown());
+    EXPECT_EQ(cancels, 0);
+
+    message->Show("", false, [&] { ++cancels; });
+    RunFor(11);
+    EXPECT_THAT(Texts(), ElementsAre("first"));
+    driver.Tap("#cancelButton");
+    message->CancelButtonPressed();
+    EXPECT_EQ(cancels, 1);
+}
+
+} // namespace
+} // namespace flonk
