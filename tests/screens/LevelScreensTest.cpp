@@ -3,6 +3,7 @@
 #include "board/Emitter.h"
 #include "driver/BoardCommands.h"
 #include "driver/Driver.h"
+#include "driver/FixedLevelHost.h"
 #include "engine/data/Json.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
@@ -339,6 +340,22 @@ TEST_F(LevelScreensTest, TheEmitterBubbleGrowsWithItsItemsAndCloses) {
     board->ShowEmitterInfo(emitters[0]);
     RunFor(2.1);
     EXPECT_FALSE(bubble->IsShown());
+}
+
+TEST_F(LevelScreensTest, TheTryoutsDoneButtonWorksOnceForEachShowing) {
+    board = Root().Add<Board>("board", std::make_unique<FixedLevelHost>(level, FixedLevelHost::Rules{}));
+    readout = Root().Add<ReadoutUI>("readoutCanvas", board, ReadoutUI::Use::Tryout);
+    int presses = 0;
+    readout->doneButtonListeners.Add({readout, [&] { ++presses; }});
+    RunFrame();
+    driver.Tap("done");
+    driver.Tap("wait for it...");
+    EXPECT_EQ(presses, 1);
+
+    readout->SetActive(false);
+    readout->SetActive(true);
+    driver.Tap("done");
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(LevelScreensTest, AMessageCallsBackOnlyWhenThePlayerDismissesIt) {
