@@ -2,7 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Label.h"
-#include "hub/language/Localize.h"
+#include "hub/GameManager.h"
+#include "hub/language/LanguageManager.h"
 
 namespace flonk {
 
@@ -13,7 +14,7 @@ LanguageLocalizer::LanguageLocalizer(const std::vector<Ref<Label>>& localizeText
 }
 
 void LanguageLocalizer::Field::Show() {
-    shown = Localize(defaultString);
+    shown = GameManager::GetLanguageManager().LocalizeNewlineString(defaultString);
     label->SetText(shown);
 }
 
