@@ -14,6 +14,10 @@
 namespace flonk {
 namespace {
 
+// Dark, so that the grey of an unlit icon shows on them.
+constexpr Color likeFace = Color::Hex(0x74205f);
+constexpr Color flagFace = Color::Hex(0x263a80);
+
 // The wait before a like or a flag can be changed again.
 constexpr double minToggleLikeDeltaMinutes = 29;
 constexpr double minToggleFlagDeltaMinutes = 29;
@@ -30,8 +34,8 @@ void StoreLike(const std::string& levelId, bool like) {
 
 LikeAndFlagPanel::LikeAndFlagPanel(Wording wording, Listener<> onLike, Listener<> onFlag)
     : Widget(Layout::Grid(2, 10)), wording(std::move(wording)) {
-    likeAction = Add<CloudActionButton>("likeAction", "likeButton", "like", palette::pink, std::move(onLike));
-    flagAction = Add<CloudActionButton>("flagAction", "flagButton", "flag", palette::navy, std::move(onFlag));
+    likeAction = Add<CloudActionButton>("likeAction", "likeButton", "like", likeFace, std::move(onLike));
+    flagAction = Add<CloudActionButton>("flagAction", "flagButton", "flag", flagFace, std::move(onFlag));
 }
 
 void LikeAndFlagPanel::SetLevel(const std::string& newLevelId) {

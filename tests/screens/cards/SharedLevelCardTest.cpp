@@ -1,0 +1,219 @@
+#include "driver/Driver.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/draw/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/Utils.h"
+#include "hub/levels/LevelDataManager.h"
+#include "screens/cards/cloud/CloudLevelDetailUI.h"
+#include "screens/cards/cloud/CloudLevelFlagUI.h"
+#include "screens/cards/cloud/LevelFlags.h"
+#include "server/CloudDataManager.h"
+#include "support/OnScreen.h"
+#include "support/ServerTest.h"
+
+namespace flonk {
+namespace {
+
+using namespace OnScreen;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const StandInServer::Fault outage{.status = 500};
+const StandInServer::Fault refusal{.body = R"({"actionstatustype":"error"})"};
+
+// The featured chapter holds the levels "a" and "b" by a stranger, and the player's own versus level "c".
+class SharedLevelCardTest : public ServerTest {
+protected:
+    SharedLevelCardTest() {
+        Screen::SetSize({1163, 872});
+        server.Edit([playerId = GameManager::GetPlayerId()](StandInWorld& world) {
+            LevelData level{.boardCols = 7, .boardRows = 7, .levelGoalSpecs = {{"red", 9}}, .title = "a title"};
+            for (const std::string levelId : {"a", "b", "c"}) {
+                level.levelId = levelId;
+                level.gameMode = levelId == "c" ? "versus" : "";
+                world.Share(level, levelId == "c" ? playerId : "stranger");
+            }
+            world.players["stranger"].playername = "<color=#ff0000>red</color>";
+            world.levels[0].stats.playCount = 70;
+            world.levels[0].stats.likeCount = 40;
+        });
+        Client();
+        GameManager::GetLevelDataManager().SetCloudChapter("featured");
+        RunFor(1);
+    }
+
+    void Open(unsigned levelNumber, unsigned tryCount = 1) {
+        card->Init(levelNumber, {.status = "victory", .score = 1500, .tryCount = tryCount}, {}, audioSource);
+        RunFor(1);
+        EXPECT_THAT(driver.ReadScreen().clipped, IsEmpty());
+    }
+
+    void Tap(const std::string& target) {
+        driver.Tap(target);
+        RunFor(0.5);
+    }
+
+    static CloudDataManager& Record() { return GameManager::GetCloudDataManager(); }
+    static bool IsLiked(const std::string& levelId) {
+        return Record().GetCloudLevelLikeSpec(levelId).value_or(CloudLevelLikeSpec()).like;
+    }
+    static std::string MinutesAgo(double minutes) {
+        return Utils::DateTimeToTimestampString(DateTime::Now().AddMinutes(-minutes));
+    }
+    static void ExpectBothBarred(const std::string& reason) {
+        for (const std::string button : {"likeButton", "flagButton"}) {
+            EXPECT_FALSE(CanPress(button));
+            EXPECT_EQ(TextOf(button + "StatusText"), reason);
+        }
+    }
+
+    Driver driver;
+    Ref<AudioSource> audioSource = Root().Add<AudioSource>("soundAudioSource");
+    Ref<CloudLevelDetailUI> card = Root().AddHidden<CloudLevelDetailUI>("card");
+};
+
+TEST_F(SharedLevelCardTest, TheCardNamesTheCreatorAndSaysWhatBarsLikingAndFlagging) {
+    Open(1, 0);
+    EXPECT_EQ(TextOf("levelNumberText"), "featured shared level 1");
+    EXPECT_EQ(TextOf("playerNameText"), " created by <color=#ff0000>red</color>");
+    EXPECT_FALSE(Find("playerNameText").As<Label>()->Style().richText);
+    EXPECT_EQ(TextOf("cloudPlaysText"), "plays: 70");
+    EXPECT_EQ(TextOf("cloudWinsText"), "wins: --");
+    EXPECT_EQ(SpriteOf("cloudStatusImage"), "cards/cloudNormal");
+    ExpectBothBarred("play level first");
+
+    Open(3);
+    EXPECT_EQ(TextOf("playerNameText"), " created by anonymous aardvark (that's you)");
+    EXPECT_TRUE(CanPress("playButton3"));
+    ExpectBothBarred("this is your level");
+
+    GameManager::SetPlayerStatus("banned");
+    Open(1);
+    ExpectBothBarred("you're banned");
+
+    Device::SetNetworkUp(false);
+    Open(1);
+    ExpectBothBarred("no internet");
+    EXPECT_EQ(SpriteOf("cloudStatusImage"), "cards/cloudNoAccess");
+}
+
+TEST_F(SharedLevelCardTest, StatisticsAreFetchedEveryHalfHourAndNeverGoDown) {
+    for (const double age : {29, 30}) {
+        Record().SetCloudLevelStats("a", {.playCount = 90, .likeCount = 5}, MinutesAgo(age));
+        server.TakeActions();
+        Open(1);
+        EXPECT_THAT(server.TakeActions(), Contains("mobilegetlevelstats").Times(age == 30));
+        EXPECT_EQ(TextOf("cloudPlaysText"), "plays: 90");
+        EXPECT_EQ(TextOf("cloudLikesText"), "likes: 40");
+    }
+
+    server.FailNext("mobilegetlevelstats", {.body = R"({"levelstats":[{"playCount":8},{"playCount":9}]})"});
+    Open(2);
+    EXPECT_EQ(TextOf("cloudPlaysText"), "plays: 1");
+    EXPECT_FALSE(Record().GetCloudLevelStats("b"));
+}
+
+TEST_F(SharedLevelCardTest, ALikeCanBeTakenBackAfterItsWait) {
+    Open(1);
+    Tap("like");
+    EXPECT_EQ(TextOf("likeButton"), "liked");
+    EXPECT_EQ(TextOf("cloudLikesText"), "41 likes");
+    EXPECT_FALSE(CanPress("likeButton"));
+
+    Record().SetCloudLevelLikeSpec("a", true, MinutesAgo(10));
+    Open(1);
+    EXPECT_EQ(TextOf("likeButtonStatusText"), "available in 19 min");
+    EXPECT_FALSE(CanPress("likeButton"));
+    FrameClock::BeginFrame(19 * 60);
+    RunFor(0.1);
+    EXPECT_EQ(TextOf("likeButtonStatusText"), "");
+
+    Tap("liked");
+    EXPECT_FALSE(IsLiked("a"));
+    EXPECT_TRUE(CanPress("likeButton"));
+}
+
+TEST_F(SharedLevelCardTest, WhatNeverReachesTheServerIsUndoneAndWhatItRefusesStays) {
+    Open(1);
+    server.FailNext("mobileplayerlevellike", outage);
+    server.FailNext("mobileplayerlevelflag", outage);
+    Tap("like");
+    Tap("flag");
+    EXPECT_EQ(TextOf("saveFlagButtonStatusText"), "(change level flags)");
+    Tap("#flagBrokenLevelToggle");
+    Tap("save");
+    ExpectBothBarred("sorry, an error occurred");
+    EXPECT_FALSE(IsLiked("a"));
+    EXPECT_FALSE(LevelFlags::Load("a").Any());
+
+    Open(2);
+    server.FailNext("mobileplayerlevellike", refusal);
+    server.FailNext("mobileplayerlevelflag", refusal);
+    Tap("like");
+    EXPECT_EQ(TextOf("likeButton"), "like");
+    Tap("flag");
+    Tap("#flagNaughtyPlayerToggle");
+    Tap("save");
+    EXPECT_TRUE(Has("flagPanel"));
+    EXPECT_FALSE(CanPress("flagNaughtyPlayerToggle"));
+    EXPECT_TRUE(IsLiked("b"));
+    EXPECT_EQ(LevelFlags::Load("b"), (LevelFlags{.naughtyPlayer = true}));
+}
+
+TEST_F(SharedLevelCardTest, LateRepliesLeaveTheNextLevelAlone) {
+    Record().SetCloudLevelLikeSpec("b", true, MinutesAgo(60));
+    LevelFlags{.naughtyLevel = true}.Store("a");
+    Open(3);
+    server.FailNext("mobileplayerlevellike", outage);
+    server.FailNext("mobileplayerlevelflag", outage);
+
+    // No frame runs between these, so all three replies for "a" find "b" on the card.
+    card->Init(1, {.tryCount = 1}, {}, audioSource);
+    card->LikeButtonPressed();
+    card->Find("flagBrokenLevelToggle").As<Toggle>()->SetOn(true);
+    card->SaveFlagButtonPressed();
+    Open(2);
+
+    EXPECT_FALSE(IsLiked("a"));
+    EXPECT_EQ(LevelFlags::Load("a"), (LevelFlags{.naughtyLevel = true}));
+    EXPECT_EQ(Record().GetCloudLevelStats("a")->playCount, 70u);
+    EXPECT_TRUE(IsLiked("b"));
+    EXPECT_FALSE(Record().GetCloudLevelFlagSpec("b"));
+    EXPECT_EQ(TextOf("cloudPlaysText"), "plays: 1");
+    EXPECT_TRUE(CanPress("flagButton"));
+    Tap("liked");
+    EXPECT_EQ(TextOf("cloudLikesText"), "0 likes");
+}
+
+TEST_F(SharedLevelCardTest, TheFlagDialogSavesOnlyAChangeAndUndoesItsOwnFailure) {
+    const auto dialog = Root().AddHidden<CloudLevelFlagUI>("dialog");
+    std::vector<bool> answers;
+    const auto open = [&](const std::string& levelId) {
+        dialog->Init(levelId, [&](bool saved) { answers.push_back(saved); });
+    };
+    const LevelFlags earlier{.naughtyLevel = true};
+    earlier.Store("a");
+
+    open("a");
+    for (const bool isChanged : {true, false, true}) {
+        Tap("#flagBrokenLevelToggle");
+        EXPECT_EQ(CanPress("saveFlagButton"), isChanged);
+    }
+    server.FailNext("mobileplayerlevelflag", outage);
+    dialog->SaveFlagButtonPressed();
+    EXPECT_TRUE(LevelFlags::Load("a").brokenLevel);
+
+    open("b");
+    Tap("#flagBrokenLevelToggle");
+    Tap("cancel");
+    EXPECT_EQ(LevelFlags::Load("a"), earlier);
+    EXPECT_FALSE(Record().GetCloudLevelFlagSpec("b"));
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+} // namespace
+} // namespace flonk

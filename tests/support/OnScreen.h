@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+// What the current scene shows, by the names of its widgets. Of several with one name, the last counts.
+namespace flonk::OnScreen {
+
+// None unless it is shown.
+Ref<Widget> Find(const std::string& name);
+bool Has(const std::string& name);
+
+// The text of a label, or of the first label inside a widget; "(hidden)" when no such widget is shown.
+std::string TextOf(const std::string& name);
+
+// The picture of an image, by its path below assets/art.
+std::string SpriteOf(const std::string& name);
+
+bool CanPress(const std::string& name);
+
+} // namespace flonk::OnScreen
