@@ -22,6 +22,7 @@
 #include "screens/home/LivesReadout.h"
 #include "screens/home/PowerupShelf.h"
 #include "screens/home/ReportFailures.h"
+#include "screens/home/SourceSwitcher.h"
 #include "screens/home/announcements/Announcer.h"
 
 namespace flonk {
@@ -144,8 +145,11 @@ void HomeUI::OnUpdateItemTheme() {
 
 void HomeUI::OnUpdateLanguage() {
     title->InitLogoAlt();
-    RefreshLevels();
     DropHelp();
+
+    // A load that is under way ends with a refresh of its own.
+    if (!sourceSwitcher->IsLoading())
+        RefreshLevels();
 }
 
 // Its tips were made for the old theme or language.

@@ -40,7 +40,7 @@ HomeUI::HomeUI() {
     audio = Add<HomeAudio>("audio");
 
     auto columns = Ui(this).Row(0).Fill(22);
-    const auto addGutter = [&](float narrowest) { columns.Spacer().MinSize(narrowest, 0).Grow(12); };
+    const auto addGutter = [&](float narrowest) { columns.Spacer().MinSize(narrowest, 0).Grow(24); };
     addGutter(0);
     BuildLeftColumn(*AddSlot(columns, "flexLeftPanel", 310, 420).Column(gap).Fill());
     addGutter(18);

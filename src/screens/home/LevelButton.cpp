@@ -76,6 +76,7 @@ void LevelButton::Init(unsigned initLevelNumber, const std::string& initLevelNam
 
 void LevelButton::ShowTexts(const std::string& levelName) {
     numberPlate->SetActive(levelNumber != 0);
+    marks->SetActive(levelNumber != 0);
     levelNameText->SetText(levelName);
     levelNameText->EditStyle().wrap = Text::Length(levelName) > longestOneLineName;
     if (levelNumber != 0)

@@ -43,7 +43,7 @@ LivesReadout::LivesReadout() {
     livesValueText = Ui(livesButton).Text("livesValueText").FontSize(29).Size(34, 36);
 
     auto texts = ui.Column(0).Grow();
-    livesCaptionText = texts.Caption("livesCaptionText").FontSize(22);
+    livesCaptionText = texts.Caption("livesCaptionText").FontSize(22).Wrap();
     livesTimerText = texts.Text("livesTimerText").FontSize(36);
 
     auto badges = ui.Column(2);

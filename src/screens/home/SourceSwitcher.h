@@ -15,6 +15,7 @@ public:
     // Shows the hub's current source, and takes presses again.
     void Refresh();
     void SetLevelDataSourceLoadingMode();
+    bool IsLoading() const { return !levelDataSourceButton->IsInteractable(); }
 
     // The source of the cycle that stands for this name: the main chapters, if the name is unknown.
     std::string KnownSource(const std::string& dataSource);

@@ -83,7 +83,7 @@ void SettingsUI::BuildPlayerButtons(Widget& parent) {
                            .MaxWidth(400)
                            .Icon("person")
                            .OnClick({this, &SettingsUI::PlayerNameButtonPressed});
-    playerNameText = Ui(playerNameButton).Text("playerNameText");
+    playerNameText = Ui(playerNameButton).Text("playerNameText").Wrap().MaxHeight(54);
 }
 
 void SettingsUI::SetSoundAudioSource(Ref<AudioSource> soundAudioSource) {

@@ -17,7 +17,7 @@ constexpr float largestCell = 72;
 constexpr float loneCell = 116;
 constexpr float cellGap = 3;
 constexpr Color cellColor = Color::Hex(0xffffff, 0.1f);
-constexpr Color litCellColor = Color::Hex(0xffd648, 0.62f);
+constexpr Color litCellColor = Color::Hex(0xffcf4a, 0.9f);
 
 const std::map<std::string, std::string> colorsByLetter = {
     {"r", "red"}, {"o", "orange"}, {"y", "yellow"}, {"g", "green"}, {"b", "blue"}, {"p", "purple"}, {"w", "white"}};

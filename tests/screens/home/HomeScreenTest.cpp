@@ -1,0 +1,189 @@
+#include "engine/platform/Config.h"
+#include "engine/platform/DateClock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Templates.h"
+#include "hub/unlocks/TipPanelManager.h"
+#include "kit/Ui.h"
+#include "screens/home/announcements/CalloutUI.h"
+#include "screens/tips/Tip.h"
+#include "support/HomeTest.h"
+
+namespace flonk {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class HomeScreenTest : public HomeTest<> {
+protected:
+    std::string Heart() { return Shown("livesButton").As<Image>()->GetSprite().GetPicture()->path; }
+
+    // Makes a visit, and names the callout that it shows.
+    std::string CalloutOfAVisit() {
+        GoHome(0.1);
+        while (Shown("fanfareCanvas"))
+            RunFor(0.4), Tap("#doneButton");
+        RunFor(5.5);
+        for (const Ref<CalloutUI>& callout : Root().FindAll<CalloutUI>())
+            if (callout->IsShown())
+                return callout->Name();
+        return "";
+    }
+
+    void WinLevels(int count) {
+        for (int i = 0; i < count; ++i)
+            Book(fmt::format("old{}", i), "victory");
+        GameManager::GetLastLevelTrySpec(true);
+    }
+};
+
+TEST_F(HomeScreenTest, TheHeartFollowsTheLivesAndOnlyFreeLevelsStartWithoutOne) {
+    GoHome();
+    EXPECT_EQ(Heart(), "home/livesfull");
+    GameManager::DecLives(GameManager::GetLives());
+    RunFor(1);
+    EXPECT_EQ(Heart(), "home/livescharging5");
+    EXPECT_EQ(TextOf("livesValueText"), "0");
+    EXPECT_NE(TextOf("livesTimerText"), "");
+    ExpectFits("nolives");
+    Home()->LevelActionButtonPressed(1, "play");
+    EXPECT_FALSE(Shown("tipPanelContainer"));
+
+    Tap("#levelDataSourceDecButton");
+    EXPECT_EQ(Heart(), "home/livesunlimited");
+    EXPECT_EQ(TextOf("livesValueText") + TextOf("livesTimerText"), "");
+    Tap("#levelDataSourceIncButton");
+
+    GameManager::IncUnlimitedLivesTimer(0.05f);
+    EXPECT_EQ(Heart(), "home/livesunlimited");
+    RunFor(4.1);
+    EXPECT_NE(Heart(), "home/livesunlimited");
+
+    GameManager::EnableInfiniTries();
+    EXPECT_EQ(Heart(), "home/livesinfinitries");
+    Home()->LevelActionButtonPressed(1, "play");
+    EXPECT_TRUE(Shown("tipPanelContainer"));
+}
+
+TEST_F(HomeScreenTest, TheFullestScreenHasNothingOverlappingOrOffTheEdge) {
+    WriteChapter("MC070", MainChapter(1000, 15));
+    GameManager::EnableInfiniKeys();
+    GameManager::EnableInfiniTries();
+    GameManager::IncPowerupCount("swap", 12);
+    GameManager::IncArcadeTokenCount(9999);
+    GoHome(1);
+    const auto events = Ui(Shown("eventButtonContainer").As<Widget>());
+    while (events->ChildCount() < 5)
+        events.Button("eventButton", "an event", palette::pink).Subtitle("3 days left");
+    for (const Ref<Node>& event : events->Children())
+        event->SetActive(true);
+    Home()->Find("dailyRewardButton")->SetActive(true);
+    Home()->Find("restoreProgressButton")->SetActive(true);
+    ExpectFits("fullest");
+
+    for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
+        Screen::SetSize({width, 872});
+        std::vector<Rect> taken;
+        for (const char* name : {"splashButton", "rewardsPanel", "dailyRewardButton", "restoreProgressButton",
+                                 "copyrightButton", "sourceSwitcher", "levelColumn", "livesReadout", "powerupShelf",
+                                 "eventButtonContainer", "helpButton", "settingsButton"}) {
+            const Rect bounds = Shown(name).As<Widget>()->CanvasBounds();
+            EXPECT_EQ(bounds.Intersection(Screen::CanvasRect()), bounds) << name << " at " << width;
+            for (const Rect& other : taken)
+                EXPECT_FALSE(bounds.Overlaps(other)) << name << " at " << width;
+            taken.push_back(bounds);
+        }
+    }
+}
+
+TEST_F(HomeScreenTest, CalloutsTakeTurnsOneToAVisitAndComeBackAfterTenDays) {
+    WinLevels(21);
+    Config::Get().storeLink = "https://example.org/flonk";
+    Config::Get().mossgladeStoreLink = "https://example.org/mossglade";
+    std::vector<std::string> opened;
+    Device::SetLinkOpener([&](const std::string& url) { opened.push_back(url); });
+    Device::SetLanguage("es");
+    EXPECT_EQ(CalloutOfAVisit(), "") << "the game has only just started";
+    RunFor(15);
+
+    for (const std::string name : {"Mossglade", "DataSource", "FreePlay", "Language", "RateApp", "VersusChanges"}) {
+        ASSERT_EQ(CalloutOfAVisit(), "callout" + name + "Canvas");
+        ExpectFits("callout" + name);
+        Tap(Shown("actionButton") ? "#actionButton" : "#doneButton");
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.org/mossglade", "https://example.org/flonk"));
+    EXPECT_TRUE(GameManager::IsUnlimitedLivesEnabled());
+    EXPECT_EQ(GameManager::GetLanguageCode(), "es");
+    EXPECT_EQ(GameManager::GetLevelDataSource(), "zapbot2");
+
+    DateClock::SetVirtual(DateTime::UtcNow().AddDays(9.9));
+    EXPECT_EQ(CalloutOfAVisit(), "");
+    DateClock::SetVirtual(DateTime::UtcNow().AddDays(0.2));
+    Settings::SetString("CalloutDataSource", "not a time");
+    EXPECT_EQ(CalloutOfAVisit(), "calloutFreePlayCanvas") << "a followed invitation is not made again";
+}
+
+TEST_F(HomeScreenTest, ACalloutWaitsForAnOpenCardAndNeedsItsLink) {
+    WinLevels(5);
+    DateClock::SetVirtual(*DateTime::FromParts(2027, 4, 1, 9));
+    GameManager::SetLanguageCode("x-pig-latin");
+    RunFor(20);
+    GoHome();
+    Tap("#copyrightButton");
+    EXPECT_THAT(TextOf("copyrightText"), StartsWith("© 2018-2027 "));
+    EXPECT_FALSE(Shown("touButton"));
+    ExpectFits("copyright");
+    RunFor(5);
+    Tap("#doneButton");
+    RunFor(55);
+    EXPECT_FALSE(HomeUI::AnyModalPanelActive());
+    RunFor(5);
+    ASSERT_TRUE(Shown("calloutAprilFoolsCanvas"));
+    ExpectFits("calloutApril");
+    Tap("#actionButton");
+    EXPECT_EQ(GameManager::GetLanguageCode(), "en");
+}
+
+TEST_F(HomeScreenTest, TheLanguageLabelCyclesThroughTheLanguages) {
+    GoHome();
+    Tap("#settingsButton");
+    for (const char* word : {"language:", "idioma:", "языковой:", "language:"}) {
+        EXPECT_EQ(TextOf("languageLabelText"), word);
+        RunFor(4.55);
+    }
+}
+
+TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {
+    HideShippedAssets("TipPanels");
+    WriteAsset("TipPanels/a.json", R"({"tipPanelTemplates": ["TipPanelAMatch", "TipPanelAGoals", "TipPanelAFive"]})");
+    WriteAsset("TipPanels/b.json", R"({"unlockLevelNumber": 9, "tipPanelTemplates": ["TipPanelAKeys"]})");
+    Restart();
+    GoHome();
+    Tap("#helpButton");
+    EXPECT_EQ(TextOf("tipDetailText"), "keep playing to unlock more tips!  •  3 / 4 unlocked so far");
+    for (const auto& [button, readout] :
+         {std::pair{"#decButton", "tip 3 / 3"}, {"#incButton", "tip 1 / 3"}, {"#incButton", "tip 2 / 3"}}) {
+        driver.Tap(button);
+        EXPECT_EQ(TextOf("tipTitleText"), readout);
+    }
+    RunFor(1);
+    for (const char* command : {"press 1000 400", "move 900 400", "move 500 400", "release", "wait 1"})
+        driver.Run(command);
+    EXPECT_EQ(TextOf("tipTitleText"), "tip 3 / 3");
+}
+
+TEST_F(HomeScreenTest, EveryShippedTipFitsAndHasItsPictures) {
+    const auto canvas = Root().Add<Canvas>("canvas");
+    for (const ObjectTemplate* recipe : GameManager::GetTipPanelManager().GetTipPanelTemplateList()) {
+        const Ref<Tip> tip = recipe->Create<Tip>(*canvas);
+        RunFrame();
+        ExpectFits(recipe->name);
+        for (const Ref<Image>& image : tip->symbolImages)
+            EXPECT_TRUE(image->GetSprite()) << recipe->name;
+        tip->Destroy();
+    }
+}
+
+} // namespace
+} // namespace flonk

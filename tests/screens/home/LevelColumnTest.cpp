@@ -1,0 +1,167 @@
+#include "screens/home/LevelColumn.h"
+
+#include "engine/ui/ScrollView.h"
+#include "screens/home/EventBadge.h"
+#include "support/HomeTest.h"
+
+namespace flonk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Names = std::vector<std::string>;
+
+class LevelColumnTest : public HomeTest<> {
+protected:
+    ChapterMap Map() { return {*GameManager::GetLevelSuite(), GameManager::GetLastLevelTrySpec(true), false}; }
+
+    // A long chapter in which level 12 has just been won for the first time, so the column has a way to scroll.
+    void ComeHomeFromAWin() {
+        WriteChapter("MC001", MainChapter(1, 20));
+        GoHome();
+        for (int number = 1; number <= 12; ++number)
+            Book(fmt::format("m{}", number), "victory", number == 2);
+        GoHome(0.5);
+    }
+
+    Ref<ScrollView> Scroll() { return Root().Find<LevelColumn>()->Find<ScrollView>(); }
+};
+
+TEST_F(LevelColumnTest, ALostLevelOpensTheNextButAnAbandonedOneDoesNot) {
+    WriteChapter("MC001", MainChapter(1, 4));
+    Book("m1", "victory");
+    Book("m2", "defeat");
+    Book("m3", "abort");
+    GoHome();
+    EXPECT_THAT(Statuses(), ElementsAre("victory", "defeat", "abort", "locked", "special"));
+    EXPECT_EQ(Player().GetLevelCompletionSpec("", "m4").status, "");
+    Tap("level m4");
+    EXPECT_TRUE(Shown("lockedLevelDetailCanvas"));
+
+    GameManager::EnableInfiniKeys();
+    GoHome();
+    EXPECT_THAT(Statuses(), ElementsAre("victory", "defeat", "abort", "", "special"));
+    EXPECT_EQ(Texts("levelNameText").back(), "next chapter already unlocked");
+}
+
+TEST_F(LevelColumnTest, VersusPrizesComeOneSkillAtATime) {
+    const struct {
+        std::string before, result;
+        Names prizes;
+    } cases[] = {{"defeat", "victory1", {"itemzap", "shuffle", "swap"}},
+                 {"victory1", "victory2", {"vzap", "hzap", "azap", "extralife"}},
+                 {"victory2", "victory3", {"szap", "hvzap", "dzap", "bonusmoves5"}},
+                 {"victory", "victory2", {"itemzap", "shuffle", "swap"}},
+                 {"victory1", "victory3", {}},
+                 {"victory1", "victory1", {}},
+                 {"victory2", "victory1", {}},
+                 {"victory1", "defeat", {}}};
+    GameManager::SetLevelDataSource("zapbot2");
+    for (const auto& [before, result, prizes] : cases) {
+        LevelTrySpec levelTry("zapbot2", "v1", result);
+        levelTry.oldCompletionSpec.status = before;
+        const ChapterMap map(*GameManager::GetLevelSuite(), levelTry, false);
+        ASSERT_EQ(map.fanfares.size(), prizes.empty() ? 0u : 1u) << before << " to " << result;
+        for (const FanfareSpec& fanfare : map.fanfares)
+            EXPECT_THAT(prizes, testing::Contains(fanfare.fanfareFlavor));
+    }
+}
+
+TEST_F(LevelColumnTest, ARematchChapterNeedsEveryLevelWonAndOneAgainstTheHardZapbot) {
+    GameManager::SetLevelDataSource("zapbot2");
+    Book("v1", "victory2");
+    Book("v2", "victory1");
+    EXPECT_TRUE(Map().suggestion->click) << "a first win presses the same level again";
+    Book("v2", "victory2");
+    EXPECT_FALSE(Map().suggestion->click);
+    EXPECT_EQ(Player().GetMaxUnlockedChapter("zapbot2"), 1u);
+
+    Book("v1", "victory3");
+    EXPECT_EQ(Map().suggestion->entryIndex, 2u);
+    EXPECT_THAT(Map().fanfares, IsEmpty());
+    EXPECT_EQ(Player().GetMaxUnlockedChapter("zapbot2"), 2u);
+
+    GoHome();
+    Home()->LevelDataSourceChanged("zapbot2", 1);
+    RunFor(1);
+    ExpectFits("versus");
+}
+
+TEST_F(LevelColumnTest, OwnLevelsAreFramedByCreateEntriesAndCanBeDeleted) {
+    GoHome();
+    Home()->LevelActionButtonPressed(1, "delete4realz");
+    EXPECT_TRUE(log.Contains("delete4realz not allowed on non-player level"));
+
+    Tap("#levelDataSourceDecButton");
+    auto& levels = GameManager::GetLevelSuite()->levels;
+    for (const auto& [levelCount, createCount] : {std::pair{0u, 1}, {6, 1}, {7, 2}, {299, 2}, {300, 0}}) {
+        while (levels.size() < levelCount)
+            levels.push_back(EasyLevel(fmt::format("own{}", levels.size() + 1)).Clone());
+        EXPECT_EQ(std::ranges::count(Map().entries, ChapterEntry::Kind::NewLevel, &ChapterEntry::kind), createCount);
+    }
+    levels.resize(3);
+    Home()->LevelActionButtonPressed(2, "delete4realz");
+    EXPECT_THAT(Texts("levelNameText"), ElementsAre("create a new level", "level own1", "level own3"));
+    ExpectFits("own");
+}
+
+TEST_F(LevelColumnTest, AFirstWinScrollsOnAndPressesTheNextLevel) {
+    ComeHomeFromAWin();
+    EXPECT_TRUE(Shown("inputBlockingPanel"));
+    Entries()[11]->GetEventBadge().Show({Sprite("home/bubblegold")}, {Sprite("home/bubblegray")}, 1, 3);
+    RunFor(1.2);
+    ExpectFits("scrolled");
+    RunFor(1.3);
+    EXPECT_TRUE(Shown("levelDetailCanvas"));
+    Tap("#cancelButton");
+    EXPECT_TRUE(Entries()[12]->Find("borderImage")->IsShown());
+    const float offset = Scroll()->Offset();
+    EXPECT_GT(offset, 0);
+
+    GoHome(0.1);
+    EXPECT_EQ(Scroll()->Offset(), offset) << "the next visit starts where this one ended";
+    Book("m12", "victory");
+    GoHome(3);
+    EXPECT_FALSE(HomeUI::AnyModalPanelActive()) << "a second win only scrolls";
+    EXPECT_TRUE(Entries()[12]->IsGlowing());
+}
+
+TEST_F(LevelColumnTest, WhateverInterruptsTheLeadLeavesTheColumnUsable) {
+    const std::function<void()> interruptions[] = {
+        [&] { Tap("#livesButton"); },
+        [&] { Tap("#helpButton"), Tap("#doneButton"); },
+        [&] { Tap("#levelDataSourceButton"), Tap("#cancelButton"); },
+        [&] { Tap("#levelDataSourceDecButton"); },
+        [&] { GameManager::SetLanguageCode("es"); },
+        [&] { Root().Find<LevelColumn>()->anyCompleteUnclaimedRewards = true; }};
+    for (const auto& interrupt : interruptions) {
+        ComeHomeFromAWin();
+        interrupt();
+        RunFor(3);
+        EXPECT_FALSE(Shown("inputBlockingPanel")) << &interrupt - interruptions;
+        EXPECT_FALSE(HomeUI::AnyModalPanelActive()) << &interrupt - interruptions;
+        Home()->LevelDataSourceChanged("", 0);
+        GameManager::ResetAllPlayerData();
+    }
+}
+
+TEST_F(LevelColumnTest, AFanfareEarnedInTheMiddleOfAVisitOpensTheScreenAgain) {
+    GoHome();
+    Home()->QueueFanfare({"star", "first", ""});
+    Home()->QueueFanfare({"star", "never shown", ""});
+    RunFor(0.3);
+    driver.Tap("#doneButton");
+
+    for (const char* levelId : {"m1", "m2", "m3"})
+        Book(levelId, "victory", true);
+    Home()->LevelDataSourceChanged("", 1);
+    RunFor(2);
+    EXPECT_THAT(Texts("fanfareText"), ElementsAre("first", "new chapter unlocked!", "minigame arcade"));
+    EXPECT_TRUE(Shown("arcadeButton"));
+    Tap("#doneButton");
+    RunFor(3);
+    EXPECT_TRUE(Shown("specialLevelDetailCanvas"));
+}
+
+} // namespace
+} // namespace flonk
