@@ -152,6 +152,10 @@ void Emitter::SetEditConfig(const std::string& editConfigFlavor) {
 
 void Emitter::SetIsShaking() {
     isShaking = true;
+
+    // Off its place, the cover would cut into the items that it passes.
+    if (const Ref<Node> mask = Find("spriteMask"))
+        mask->Destroy();
 }
 
 void Emitter::SetIsExploding() {

@@ -56,7 +56,6 @@ TEST_F(EndingTest, ADefeatIsLoggedOnlyOnLeavingAndARescueContinuesTheTry) {
 }
 
 TEST_F(EndingTest, AbandoningLogsATryOnlyAfterAMove) {
-    AllowProblem("HomeScene");
     StartWithGoal({"blue", 9}, 5);
     board->AbandonLevelTry();
     EXPECT_FALSE(GameManager::GetLastLevelTrySpec());

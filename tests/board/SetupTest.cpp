@@ -83,7 +83,6 @@ TEST_F(SetupTest, BadRecordsAreSkipped) {
 
 TEST_F(SetupTest, ALevelOfImpossibleSizeIsLeftWithoutAResult) {
     ExpectProblem("playable size");
-    AllowProblem("HomeScene");
     for (const unsigned side : {0u, 100'000u}) {
         Build(PrefilledLevel(side, side));
         EXPECT_EQ(board->GetBoardCols(), 0);

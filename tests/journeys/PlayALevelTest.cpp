@@ -4,9 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Files.h"
-#include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
-#include "hub/SceneNames.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/LevelTrySpec.h"
 #include "hub/player/PlayerDataManager.h"
@@ -86,7 +84,6 @@ TEST_F(PlayALevelTest, AReplayLogsTheDefeatAndTheSongGoesOn) {
 }
 
 TEST_F(PlayALevelTest, AbandoningFromThePauseScreenLogsAnAbort) {
-    Stage::Register(sceneNames::home, [](Node&) {});
     Open(level);
     MakeAMove();
     TapAndWait("#pauseButton");
