@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+#include "hub/levels/LevelSpecs.h"
+
+namespace flonk {
+
+class ConfigCustomEmitterUI;
+class EditBoard;
+class Emitter;
+class Label;
+struct EmitterConfig;
+
+// The details of the drop above a column: standard, custom or none. The choice goes to the board at once; the board
+// reads the custom colours and items back when the selection ends.
+class ConfigEmitterUI : public Widget {
+public:
+    ConfigEmitterUI();
+
+    void Init(Ref<Emitter> emitter, const EmitterConfig& emitterConfig, Ref<EditBoard> editBoard);
+    void UpdateConfig();
+    void DeInit();
+
+    std::string GetEditFlavor() const; // "standard", "custom" or "disabled"
+
+    // These do not depend on the choice, so a drop that is switched off keeps its custom settings.
+    std::string GetEmitterColor() const;
+    std::vector<EmitItemSpec> GetEmitItemSpecList() const;
+
+private:
+    void StepConfigIndex(int step);
+
+    Ref<Label> configTitleText;
+    Ref<Widget> standardEmitterPanel;
+    Ref<Label> noEmitterText;
+    Ref<ConfigCustomEmitterUI> configCustomEmitterUI;
+    Ref<Emitter> emitter;
+    Ref<EditBoard> editBoard;
+    int configIndex = 0;
+};
+
+} // namespace flonk
