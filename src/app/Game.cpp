@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ArcadeScene.h"
 #include "app/LevelScene.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -14,10 +15,12 @@ namespace flonk {
 
 void SetUpGame() {
     RegisterItemTemplates();
+    RegisterMiniGameTemplates();
     Tip::RegisterTemplates();
     Templates::Register<LoadingUI>(ILoadingScreen::templateName);
     Stage::Register(sceneNames::home, [](Node& root) { root.Add<HomeUI>("homeUI"); });
     Stage::Register(sceneNames::level, BuildLevelScene);
+    Stage::Register(sceneNames::arcade, BuildArcadeScene);
     GameManager::Build();
 }
 

@@ -19,6 +19,10 @@ inline bool Chance(float probability) {
     return Int(0, 1 << 24) < probability * (1 << 24);
 }
 
+inline float Sign() {
+    return Int(0, 2) == 1 ? 1 : -1;
+}
+
 inline int Index(std::size_t size) {
     return Int(0, static_cast<int>(size));
 }

@@ -1,0 +1,89 @@
+#include "arcade/frame/MiniGameReadoutUI.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/Text.h"
+#include "engine/scene/Scene.h"
+#include "events/RewardDataManager.h"
+#include "hub/GameManager.h"
+#include "hub/SceneNames.h"
+#include "hub/language/Localize.h"
+#include "kit/Chuff.h"
+#include "kit/Ui.h"
+
+namespace flonk {
+
+MiniGameReadoutUI::MiniGameReadoutUI(MiniGameTexts gameTexts, VoidDelegate leave)
+    : texts(std::move(gameTexts)), leaveCallback(std::move(leave)) {
+    const auto ui = Ui<Widget>(this);
+    const auto timer = ui.Panel("timerPanel").Size(130, 60).Pad(8, 2).Pin({0, 1}, {18, -18});
+    timerPanel = timer;
+    gameTimerText = timer.Title("gameTimerText").Grow();
+
+    const auto info = ui.Panel("infoPanel").Width(1060).AsColumn(14).Pad(28, 22).Pin({0.5f, 0.5f});
+    infoPanel = info.Tint(palette::panel.WithAlpha(0.86f));
+    infoText = info.Paragraph("infoText").FontSize(26);
+    infoText->EditStyle().lineSpacing = 1.45f;
+    prizeRow = info.Row(8).Named("prizeRow").Hug();
+    infoButton =
+        info.Button("infoButton", "", palette::green).Width(280).OnClick({this, &MiniGameReadoutUI::InfoButtonPressed});
+}
+
+void MiniGameReadoutUI::Init() {
+    HideHelpInfo();
+    prizeRow->SetActive(false);
+    infoButton->SetActive(false);
+    SetActive(true);
+}
+
+void MiniGameReadoutUI::ShowHelpInfo() {
+    const bool isChallenge = Scene::Current().Name() == sceneNames::level;
+    std::vector lines{(isChallenge ? Localize("special challenge") + ": " : "") + Localize(texts.title)};
+    for (const std::string& instruction : texts.instructions)
+        lines.push_back(Localize(instruction));
+    lines.push_back(Localize("get ready..."));
+    ShowInfo(lines);
+}
+
+void MiniGameReadoutUI::HideHelpInfo() {
+    infoText->SetText("");
+    infoPanel->SetActive(false);
+}
+
+void MiniGameReadoutUI::UpdateGameTimer(unsigned seconds) {
+    gameTimerText->SetText(fmt::format(":{:02}", seconds));
+}
+
+void MiniGameReadoutUI::Victory(const PrizeNames& prizeNames, bool wonThemAll) {
+    const auto count = static_cast<unsigned>(prizeNames.size());
+    const auto& praise = wonThemAll ? texts.allPrizes : count > 1 ? texts.somePrizes : texts.onePrize;
+    ShowInfo({Localize(praise.heading), Localize(praise.countLine, count), DescribePrizes(prizeNames)});
+
+    prizeRow->DestroyChildren();
+    prizeRow->SetActive(true);
+    for (const std::string& name : prizeNames)
+        if (!prizeRow->Find(name))
+            Chuff(*Ui(prizeRow).Picture(name, GameManager::GetRewardDataManager().GetRewardPrizeSprite(name), 62));
+    ShowButton("all right!");
+}
+
+void MiniGameReadoutUI::Defeat() {
+    ShowInfo({Localize(texts.defeat), Localize("better luck next time!")});
+    ShowButton("oh well");
+}
+
+void MiniGameReadoutUI::ShowInfo(const std::vector<std::string>& lines) {
+    infoText->SetText(Text::Join(lines, "\n"));
+    infoPanel->SetActive(true);
+}
+
+void MiniGameReadoutUI::ShowButton(const std::string& english) {
+    infoButton->TitleText()->SetText(Localize(english));
+    infoButton->SetActive(true);
+}
+
+void MiniGameReadoutUI::InfoButtonPressed() {
+    SetActive(false);
+    leaveCallback();
+}
+
+} // namespace flonk

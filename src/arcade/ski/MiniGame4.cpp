@@ -1,0 +1,153 @@
+#include "arcade/ski/MiniGame4.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "arcade/ski/MiniGame4Prize.h"
+#include "arcade/ski/MiniGame4Skier.h"
+#include "board/Cell.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "foundation/SortingLayers.h"
+#include "kit/Chuff.h"
+
+namespace flonk {
+namespace {
+
+constexpr int prizeCount = 7;
+constexpr int decoyCount = 14;
+constexpr int prizeHorizRangeDelta = 7;
+constexpr int prizeVertRangeMin = -5;
+constexpr int prizeVertRangeMax = 2;
+constexpr int maxPrizesPerCol = 3;
+constexpr int baseTreeCount = 60;
+constexpr float treeSpawnMinDeltaTime = 0.1f;
+constexpr float treeSpawnMaxDeltaTime = 0.6f;
+constexpr int treeHorizRangeDelta = 10;
+constexpr int treeVertRangeDelta = 5;
+constexpr int treeRangeGranularity = 2;
+
+MiniGameTexts Texts() {
+    return {.title = "downhill ski minigame!",
+            .instructions = {"prizes and decoys are scattered among the trees",
+                             "your skier will move from top to bottom, touch the screen to turn",
+                             "avoid the trees and ski over as many prizes as you can!"},
+            .onePrize = {"good skiing!", "you collected 1 prize:"},
+            .somePrizes = {"great skiing!", "you collected 2 prizes:"},
+            .defeat = "rats, you didn't collect any prizes"};
+}
+
+// Spreads the markers over the slope, each on a spot of its own.
+class MarkerSpots {
+public:
+    std::optional<Cell> Take(const std::string& prizeName) {
+        constexpr int attempts = 100;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            const int col = Random::Int(-prizeHorizRangeDelta, prizeHorizRangeDelta);
+            if (triesByCol[col]++ >= maxPrizesPerCol)
+                continue;
+            if (const Cell spot{col, DrawRow(prizeName)}; used.insert(spot).second)
+                return spot;
+        }
+        return {};
+    }
+
+private:
+    static int DrawRow(const std::string& prizeName) {
+        if (prizeName.empty())
+            return Random::Int(prizeVertRangeMin, prizeVertRangeMax + 1);
+        constexpr int band = (prizeVertRangeMax - prizeVertRangeMin) / 3;
+        const int lowest = prizeVertRangeMin + band * (3 - GetPrizeTier(prizeName));
+        return Random::Int(lowest, lowest + band + 1);
+    }
+
+    std::set<Cell> used;
+    std::map<int, int> triesByCol;
+};
+
+float DrawTreeCoordinate(int rangeDelta) {
+    const int steps = rangeDelta * treeRangeGranularity;
+    return static_cast<float>(Random::Int(-steps, steps + 1)) / treeRangeGranularity;
+}
+
+} // namespace
+
+MiniGame4::MiniGame4()
+    : MiniGame({4,
+                "minigame4leveltry",
+                Texts(),
+                {.ground = {Color::Hex(0xb9d4f2), Color::Hex(0xeef6ff)},
+                 .fleck = Sprite("arcade/drift"),
+                 .fleckCount = 46}}) {
+    skier = Add<MiniGame4Skier>("skier", [this](Ref<PhysicsBody> other) {
+        if (const auto marker = other.As<MiniGame4Prize>())
+            PrizeTrigger(*marker);
+        else
+            TreeTrigger(*other);
+    });
+}
+
+void MiniGame4::InitPlay(const std::string&) {
+    skier->StandAtTop();
+    InitPrizes();
+    for (int i = 0; i < baseTreeCount; ++i)
+        AddTree();
+}
+
+void MiniGame4::InitPrizes() {
+    constexpr float scatter = 0.25f;
+    collectedPrizeNames.clear();
+    PrizeNames markerNames = DrawPrizes(prizeCount);
+    markerNames.resize(prizeCount + decoyCount);
+
+    MarkerSpots spots;
+    for (const std::string& prizeName : markerNames) {
+        if (const auto spot = spots.Take(prizeName))
+            pieces->Add<MiniGame4Prize>("marker", prizeName)
+                ->SetPosition(
+                    {spot->col + Random::Float(-scatter, scatter), spot->row + Random::Float(-scatter, scatter)});
+        else
+            Log("MiniGame4InitPrizes unable to place prize {}", prizeName);
+    }
+}
+
+void MiniGame4::AddTree() {
+    const auto tree =
+        pieces->Add<PhysicsBody>("tree", BodySpec{.colliders = {Collider::Circle(0.25f)}, .isTrigger = true});
+    tree->SetPosition({DrawTreeCoordinate(treeHorizRangeDelta), DrawTreeCoordinate(treeVertRangeDelta)});
+    const int nearness = RoundToInt(-tree->Position().y * treeRangeGranularity);
+    tree->Add<SpriteRenderer>("spriteRenderer", Sprite("arcade/tree"), layers::items, nearness)->flipX =
+        Random::Chance(0.5f);
+    Chuff(*tree);
+}
+
+void MiniGame4::UpdatePlay() {
+    skier->Ski(PointerPosition().x);
+    if (IsDue(treeSpawnTime, treeSpawnMinDeltaTime, treeSpawnMaxDeltaTime))
+        AddTree();
+}
+
+void MiniGame4::PrizeTrigger(MiniGame4Prize& marker) {
+    marker.Uncover();
+    if (marker.GetPrizeName().empty())
+        return;
+    collectedPrizeNames.push_back(marker.GetPrizeName());
+    Burst(marker.Position(), Color::Hex(0xffb300), 12);
+    PlaySound("mg1EnemyGrab");
+}
+
+void MiniGame4::TreeTrigger(PhysicsBody& tree) {
+    skier->HitTree();
+    Chuff(tree);
+    Burst(tree.Position(), Color::White());
+    PlaySound(Random::Chance(0.5f) ? "mg1EnemyHit1" : "mg1EnemyHit2");
+}
+
+void MiniGame4::EndLevel() {
+    skier->SetActive(false);
+    PayOut(collectedPrizeNames);
+}
+
+} // namespace flonk

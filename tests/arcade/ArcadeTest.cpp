@@ -1,0 +1,282 @@
+#include "arcade/bugs/MiniGame1.h"
+#include "arcade/bugs/MiniGame1CellItem.h"
+#include "arcade/bugs/MiniGame1Enemy.h"
+#include "arcade/marbles/MiniGame2Piece.h"
+#include "arcade/pong/MiniGame3Ball.h"
+#include "arcade/pong/MiniGame3Brick.h"
+#include "arcade/pong/MiniGame3Prize.h"
+#include "arcade/ski/MiniGame4Prize.h"
+#include "driver/Driver.h"
+#include "engine/base/Random.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "hub/GameManager.h"
+#include "hub/SceneNames.h"
+#include "hub/player/PowerupDataManager.h"
+#include "support/GameTest.h"
+
+namespace flonk {
+namespace {
+
+using testing::HasSubstr;
+
+// The point of the world at which a player holds the pointer.
+using Player = Vec2 (*)(Node& game);
+
+template <class Piece, class Cost>
+Ref<Piece> Cheapest(Node& game, Cost cost) {
+    const auto all = game.FindAll<Piece>();
+    const auto best = std::ranges::min_element(all, {}, [&](const Ref<Piece>& piece) { return cost(*piece); });
+    return best != all.end() && cost(**best) < 100 ? *best : nullptr;
+}
+
+Vec2 Idle(Node&) {
+    return {-7, -6};
+}
+
+Vec2 LeadTheNearestThief(Node& game) {
+    const Vec2 zapper = game.Find("zapperBase")->Position();
+    const auto bug = Cheapest<MiniGame1Enemy>(game, [&](const MiniGame1Enemy& enemy) {
+        return enemy.GetCellItem() ? Distance(enemy.Position(), enemy.GetCellItem()->WorldPosition()) : 100;
+    });
+    if (!bug)
+        return {0, 4};
+    const Vec2 prize = bug->GetCellItem()->WorldPosition();
+    const float flightTime = Distance(bug->Position(), zapper) / 10;
+    return bug->GetCellItem()->IsInside(*bug) ? bug->Position() + bug->Velocity() * flightTime : prize;
+}
+
+Vec2 RunUnderTheNextMarble(Node& game) {
+    const Vec2 bucket = game.Find("bucket")->Position();
+    const auto marble = Cheapest<MiniGame2Marble>(game, [&](const MiniGame2Marble& piece) {
+        const Vec2 gap = piece.Position() - bucket;
+        return gap.y > 3 && std::abs(gap.x) < 2 + 0.5f * gap.y ? gap.y : 100;
+    });
+    return marble ? marble->Position() : bucket;
+}
+
+// Returns the ball or lets it through, whichever lands it nearer to a prize that is almost free.
+Vec2 SendTheBallTowardAPrize(Node& game) {
+    const auto ball = game.Find<MiniGame3Ball>();
+    if (!ball)
+        return {};
+    const Vec2 at = ball->Position(), velocity = ball->Velocity();
+    const auto xAfter = [&](float height) {
+        return PingPong(at.x + velocity.x * height / std::abs(velocity.y) + 7.5f, 15) - 7.5f;
+    };
+    if (at.y * velocity.y > 0)
+        return {xAfter(7 - std::abs(at.y)), 0};
+
+    const auto bricks = game.FindAll<MiniGame3Brick>();
+    const auto effort = [&](float side) {
+        float least = 100;
+        for (const auto& brick : bricks)
+            if (const float depth = brick->Position().y * side; brick->GetPrize() && depth > 0)
+                least = std::min(least,
+                                 std::abs(xAfter(std::abs(at.y) + depth - 1) - brick->Position().x) +
+                                     0.4f * std::ranges::count(bricks, brick->GetPrize(), &MiniGame3Brick::GetPrize));
+        return least;
+    };
+    const float side = std::copysign(1.0f, at.y);
+    const float meeting = xAfter(std::max(std::abs(at.y) - 0.45f, 0.0f));
+    return {effort(side) <= effort(-side) ? meeting
+                                          : meeting + std::copysign(4.0f, game.Find("paddle")->Position().x - meeting),
+            0};
+}
+
+Vec2 SteerForTheNextMarker(Node& game) {
+    const Vec2 skier = game.Find("skier")->Position();
+    const auto marker = Cheapest<MiniGame4Prize>(game, [&](const MiniGame4Prize& piece) {
+        const Vec2 gap = piece.Position() - skier;
+        return !piece.GetPrizeName().empty() && std::abs(gap.x) < -gap.y ? -gap.y : 100;
+    });
+    if (!marker)
+        return {};
+    const Vec2 gap = marker->Position() - skier;
+    return skier + gap * ((-6 - skier.y) / gap.y);
+}
+
+unsigned CountPossessions() {
+    unsigned count = GameManager::GetLives() + GameManager::GetArcadeTokenCount();
+    for (const PowerupData& powerup : GameManager::GetPlayerPowerupList(false))
+        count += GameManager::GetPowerupCount(powerup.internalName);
+    return count;
+}
+
+class ArcadeTest : public GameTest {
+protected:
+    void OpenArcade() {
+        Stage::Load(sceneNames::arcade);
+        RunFor(1);
+    }
+
+    Ref<MiniGame> Start(int number, const std::string& config) {
+        const auto game = Templates::Find("minigame" + std::to_string(number))->Create<MiniGame>(Root());
+        game->Init(config, {});
+        return game;
+    }
+
+    // The number of prizes won.
+    unsigned PlayOut(Ref<MiniGame> game, Player player) {
+        const unsigned before = CountPossessions();
+        EXPECT_TRUE(RunUntil([&] {
+            Input::PointerMove(Camera::Main().WorldToScreen(player(*game)));
+            return game->IsEndLevelInProgress();
+        }));
+        return CountPossessions() - before;
+    }
+
+    std::string TextOf(Ref<Node> parent, const std::string& name) { return parent->Find(name).As<Label>()->Text(); }
+
+    Driver driver;
+};
+
+TEST_F(ArcadeTest, OnlyTheNextLockedGameShowsAndNothingStartsWithoutAToken) {
+    GameManager::DecArcadeTokenCount(GameManager::GetArcadeTokenCount());
+    OpenArcade();
+    EXPECT_TRUE(Root().Find("lockedMiniGame2Button"));
+    EXPECT_FALSE(Root().Find("lockedMiniGame3Button"));
+    EXPECT_EQ(TextOf(&Root(), "unlockText"), "win more levels to unlock more minigames!");
+
+    driver.Tap("#miniGame1Button");
+    EXPECT_FALSE(Root().Find<MiniGame>());
+    driver.Tap("#homeButton");
+    EXPECT_TRUE(RunUntil([] { return Scene::Current().Name() == sceneNames::home; }, 3));
+}
+
+TEST_F(ArcadeTest, EachGameCostsATokenRunsThirtySecondsAndCanBeReplayedAfresh) {
+    GameManager::EnableInfiniKeys();
+    GameManager::IncArcadeTokenCount(8);
+    OpenArcade();
+    for (const int number : {1, 2, 3, 4, 4, 3, 2, 1}) {
+        SCOPED_TRACE(number);
+        const unsigned tokens = GameManager::GetArcadeTokenCount();
+        driver.Tap("#miniGame" + std::to_string(number) + "Button");
+        const auto game = Root().Find("minigame" + std::to_string(number)).As<MiniGame>();
+        EXPECT_EQ(GameManager::GetArcadeTokenCount(), tokens - 1);
+        EXPECT_EQ(TextOf(game, "gameTimerText"), ":10");
+        EXPECT_THAT(TextOf(game, "infoText"), testing::EndsWith("\nget ready..."));
+
+        const double start = Time::Now();
+        for (int tap = 0; tap < 5; ++tap) {
+            driver.Press({700, 800});
+            driver.Release();
+            driver.Wait(0.1);
+        }
+        ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":30"; }));
+        EXPECT_NEAR(Time::Now() - start, 5.9, 0.2);
+
+        const unsigned won = PlayOut(game, number == 1 ? LeadTheNearestThief : Idle);
+        if (number != 1 || won > 0) {
+            EXPECT_NEAR(Time::Now() - start, 35.9, 0.2);
+        }
+        EXPECT_THAT(TextOf(game, "infoText"), HasSubstr(won == 0 ? "rats" : " " + std::to_string(won) + " prize"));
+        driver.Tap(won > 0 ? "all right!" : "oh well");
+        EXPECT_EQ(game->Find("pieces")->ChildCount(), 0);
+    }
+    EXPECT_EQ(Root().FindAll<MiniGame>().size(), 4u);
+}
+
+TEST_F(ArcadeTest, SensiblePlayWinsClearlyMoreThanDoingNothing) {
+    const Player players[] = {LeadTheNearestThief, RunUnderTheNextMarble, SendTheBallTowardAPrize,
+                              SteerForTheNextMarker};
+    for (int number = 1; number <= 4; ++number) {
+        unsigned won[2] = {};
+        for (int seed = 0; seed < 8; ++seed)
+            for (const bool sensible : {false, true}) {
+                Stage::Open("", {});
+                Random::Seed(seed);
+                won[sensible] += PlayOut(Start(number, "random"), sensible ? players[number - 1] : Idle);
+            }
+        EXPECT_GT(won[true], won[false] * 1.25f + 3) << "minigame " << number;
+    }
+}
+
+TEST_F(ArcadeTest, ADrawAlwaysHoldsATokenAndNeverMoreThanThePool) {
+    for (int draw = 0; draw < 200; ++draw) {
+        const PrizeNames prizes = DrawPrizes(1 + draw % 7);
+        EXPECT_THAT(prizes, testing::Contains("arcadetoken"));
+        EXPECT_LE(std::ranges::count(prizes, "bonusmoves5"), 1);
+    }
+    EXPECT_EQ(DrawPrizes(30).size(), 25u);
+    EXPECT_THAT(DescribePrizes({"swap", "extralife", "swap"}), testing::MatchesRegex("[a-z ]+ \\(x2\\) \\+ [a-z ]+"));
+}
+
+TEST_F(ArcadeTest, AShotBugDropsItsPrizeWhereItIs) {
+    const auto game = Start(1, "level1").As<MiniGame1>();
+    Ref<MiniGame1Enemy> thief;
+    ASSERT_TRUE(RunUntil([&] {
+        thief = game->Find<MiniGame1Enemy>();
+        return thief && thief->GetCellItem()->IsInside(*thief);
+    }));
+    RunFor(0.6);
+    const auto prize = thief->GetCellItem();
+    const Vec2 dropped = prize->WorldPosition();
+    game->ShotTrigger(thief);
+    RunFor(0.5);
+    EXPECT_LT(Distance(prize->WorldPosition(), dropped), 0.01f);
+    EXPECT_EQ(game->GetCellItems().size(), game->GetCellCount());
+}
+
+TEST_F(ArcadeTest, SpaceBugsEndsEvenWithNoLevelAtAll) {
+    HideShippedAssets("MiniGame1 Levels");
+    const auto game = Start(1, "level3");
+    EXPECT_TRUE(log.Contains("MiniGame.LoadLevelData failed to load resource level3"));
+    EXPECT_EQ(PlayOut(game, Idle), 0u);
+    driver.Tap("oh well");
+}
+
+TEST_F(ArcadeTest, TheBucketCarriesItsPileAndALostPrizeFallsAgain) {
+    const auto game = Start(2, "");
+    const auto countInBucket = [&] {
+        const Vec2 bucket = game->Find("bucket")->Position();
+        return std::ranges::count_if(game->FindAll<MiniGame2Marble>(), [&](const auto& marble) {
+            return Rect{{-2.5f, -1}, {2.5f, 1}}.Contains(marble->Position() - bucket) &&
+                   std::abs(marble->Velocity().y) < 1;
+        });
+    };
+    const auto runWithoutRocks = [&](const std::function<bool()>& until) {
+        return RunUntil([&] {
+                   game->Find("rocks")->DestroyChildren();
+                   return until() || game->IsEndLevelInProgress();
+               }) &&
+               !game->IsEndLevelInProgress();
+    };
+
+    Input::PointerMove(Camera::Main().WorldToScreen({-5, 0}));
+    ASSERT_TRUE(runWithoutRocks([&] { return countInBucket() >= 3; }));
+    Input::PointerMove(Camera::Main().WorldToScreen({5, 0}));
+    ASSERT_TRUE(runWithoutRocks([&] { return game->Find("bucket")->Position().x > 4.9f && countInBucket() >= 3; }));
+
+    const auto lost = game->Find<MiniGame2Marble>();
+    lost->JumpTo({-7, -5});
+    ASSERT_TRUE(runWithoutRocks([&] { return !lost; }));
+    EXPECT_TRUE(runWithoutRocks([&] {
+        return bool(game->FindIf([&](Node& node) {
+            const auto marble = Ref(&node).As<MiniGame2Marble>();
+            return marble && marble > lost && marble->GetPrizeName() == lost->GetPrizeName();
+        }));
+    }));
+}
+
+TEST_F(ArcadeTest, BrickLayoutsFollowTheConfigAndRarePrizesHideDeeper) {
+    const std::pair<const char*, std::size_t> brickCounts[] = {{"level1", 98},  {"level2", 96},  {"level5", 94},
+                                                               {"level7", 100}, {"level12", 98}, {"levelx", 98}};
+    for (const auto& [config, count] : brickCounts) {
+        const auto game = Start(3, config);
+        const auto bricks = game->FindAll<MiniGame3Brick>();
+        EXPECT_EQ(bricks.size(), count) << config;
+        for (const auto& prize : game->FindAll<MiniGame3Prize>())
+            EXPECT_EQ(std::ranges::count(bricks, prize, &MiniGame3Brick::GetPrize),
+                      2 * GetPrizeTier(prize->GetPrizeName()));
+        game->Destroy();
+    }
+}
+
+} // namespace
+} // namespace flonk
