@@ -1,0 +1,142 @@
+#pragma once
+
+#include <optional>
+
+#include "board/Board.h"
+#include "editor/config/EmitterConfig.h"
+#include "editor/config/ShifterPath.h"
+#include "editor/config/SpotConfig.h"
+
+namespace flonk {
+
+class EditGoalPanelUI;
+class GoalMenu;
+struct EditState;
+
+// The board of the level editor, and the one face that the editor's screen, panels and rows call. In edit mode it
+// stands still and its cells are tapped to be configured; in tryout it plays the level as any board would. Each group
+// of operations below has its own source file in editor/board, and its own part of EditState.
+//
+// It remembers one configuration for each cell and menu entry, and writes all of it back into the working copy of the
+// level before that is tried, resized or saved. Storing a configuration builds the cell anew and may refill the open
+// panel from inside that panel's own handler, so configurations and texts are passed by value.
+class EditBoard : public Board {
+public:
+    // Gets the tapped marker, or none when the pick is cancelled.
+    using SetPortalDelegate = Callback<Ref<Portal>>;
+
+    // Gets the tiles, which are then the receiver's, or nothing when the recording is cancelled.
+    using EndRecordShifterPathDelegate = Callback<std::optional<Shifters>>;
+    using PostRecordShifterDelegate = Callback<const Shifters&>;
+
+    // It builds the editor's screen, the panels on it and the tryout's readouts as its own children.
+    EditBoard();
+    ~EditBoard() override;
+
+    void OnFrame() override;
+
+    bool IsEditModeActive() const override { return !IsTryoutModeActive(); }
+    bool IsTryoutModeActive() const override;
+    const ObjectTemplate* GetItemTemplate(const std::string& itemFlavor, std::string& itemColor,
+                                          const Colors& availColors = {}) const override;
+
+    // The level, as it was last written back, and its settings.
+    const LevelData& GetEditLevelData() const;
+    const std::string& GetGameMode() const;
+    void OnLevelShapeChange(int cols, int rows);
+    void OnLevelMovesChange(int moves);
+    void OnPrecreateItemsToggle(bool precreateItems);
+    void ToggleGameMode();
+    void RandomLevelNameButtonPressed();
+
+    // Writing back, and leaving. The write-back takes in what the open panel shows.
+    void UpdateEditLevelData();
+    bool AnyUserChanges() const;
+    void SaveAndExit();
+    void DiscardAndExit();
+
+    // Goals.
+    const GoalMenu& GetGoalMenu() const;
+    void OnGoalAddButtonPressed();
+    void OnGoalDeleteButtonPressed(Ref<EditGoalPanelUI> row);
+
+    // Tryout.
+    void OnStartTryoutButtonPressed();
+    void OnEndTryoutButtonPressed();
+    bool IsEndLevelInProgress() const override;
+    void IncUsedMoveCount(unsigned delta) override;
+
+    // Messages, shown as they are given. The guide stays until it is hidden or the player cancels it.
+    void ShowValidationErrorMessage(const std::string& message);
+    void HideValidationErrorMessage();
+    void ShowGuideMessage(const std::string& message, VoidDelegate cancelCallback);
+    void HideGuideMessage();
+
+    // What the cells hold. A cell without a configuration, or off the board, has the default of its entry.
+    // Suppressing the panel update leaves the open panel and the bundle groups alone.
+    SpotConfig GetSpotConfig(int col, int row) const;
+    SpotConfig GetSpotConfig(Cell cell) const { return GetSpotConfig(cell.col, cell.row); }
+    void SetSpotConfig(int col, int row, std::string spotFlavor, std::string spotExtra, std::string itemFlavor,
+                       std::string itemColor, std::string itemExtra, bool suppressPanelUpdate);
+    void IncSpotConfigIndex(int col, int row) { StepSpotConfigIndex({col, row}, 1); }
+    void DecSpotConfigIndex(int col, int row) { StepSpotConfigIndex({col, row}, -1); }
+    bool IsLegalSpotConfigFlavor(int col, int row, const std::string& spotConfigFlavor) const;
+
+    // Entries that never hold an item, and those through which items never fall.
+    static bool SpotConfigFlavorIsPermaNonItem(const std::string& spotConfigFlavor);
+    static bool SpotConfigFlavorIsPermaNonCasader(const std::string& spotConfigFlavor);
+
+    // Bundles. Syncing builds anew every changed bundle but the source, whose group takes its stage.
+    Ref<BundleItem> GetMasterBundle(int col, int row) const override;
+    void SyncBundleGroups(Ref<Item> sourceItem);
+    void SetShowBundledItems(bool show);
+    bool GetShowBundledItems() const;
+
+    // Drops go by the cell that they feed, spawn spots by their own. A choice is "standard", "custom" or "disabled".
+    std::optional<EmitterConfig> GetEmitterConfig(int col, int row) const;
+    std::optional<EmitterConfig> GetSpawnEmitterConfig(int col, int row) const;
+    void SetEmitterEditConfig(int col, int row, std::string editFlavor);
+
+    // At most one of a spot, a top drop, the warp list and the zip path list is selected.
+    Ref<Spot> GetSelectedSpot() const;
+    void SetSelectedSpot(Ref<Spot> spot);
+    void OnPortalsButtonPressed();
+    void OnShiftersButtonPressed();
+    void OnCloneButtonPressed();
+
+    // Warps, each listed by its target end. A pick with no candidate answers false, and must still be cancelled.
+    const std::vector<Ref<Portal>>& GetPortalList() const;
+    void AddPortal(int sourceCol, int sourceRow, int targetCol, int targetRow);
+    void DeletePortal(int portalIndex);
+    bool SetPortalSource(SetPortalDelegate doneCallback);
+    bool SetPortalTarget(SetPortalDelegate doneCallback);
+    void SetSourcePortalPlaceholder(int sourceCol, int sourceRow);
+    void CancelSetPortal();
+    bool IsRecordingPortal() const;
+
+    // Recording a zip path or a track from a drag. Cancelling destroys the tiles so far.
+    void RecordNewShifterPath(const std::string& guideMessage, EndRecordShifterPathDelegate doneCallback,
+                              PostRecordShifterDelegate postRecordShifterCallback = {});
+    void CancelShifterPathRecording();
+    bool IsRecordingShifterPath() const;
+    static void DeleteStandaloneShifterPath(const Shifters& tiles);
+
+    // Zip paths.
+    const std::vector<ShifterPath>& GetShifterPathList() const;
+    void AddShifterPath(ShifterPath shifterPath);
+    void DeleteShifterPath(int shifterPathIndex);
+    void SetShifterPathLinkToNext(int shifterPathIndex, bool newLinkToNext);
+    bool LinkedShifterPathsOverlap(int shifterPathIndex) const;
+
+    // Whether a cell lies on a zip path, a track car's track or a trolley's.
+    bool IsShifterSpot(int col, int row) const;
+    bool IsTrackCarShifterSpot(int col, int row) const;
+    bool IsTrolleyShifterSpot(int col, int row) const;
+
+private:
+    void StepSpotConfigIndex(Cell cell, int step);
+
+    std::unique_ptr<EditState> edit;
+};
+
+} // namespace flonk
