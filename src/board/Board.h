@@ -15,6 +15,7 @@ class AudioSource;
 class BoardAudio;
 class BoardStateManager;
 class BundleItem;
+class ChargeList;
 class EmitInjector;
 class Emitter;
 class FanOut;
@@ -393,7 +394,7 @@ public:
     std::vector<Ref<GhostBlockerItem>> GetActiveGhostBlockerList() const;
     void RegisterZapFillGun(Ref<ZapFillGunItem> gun);
     void UnregisterZapFillGun(Ref<ZapFillGunItem> gun);
-    bool IsZapFillGunActive(Ref<ZapFillGunItem> gun) const;
+    bool IsZapFillGunActive(const ZapFillGunItem& gun) const;
     std::vector<Ref<ZapFillGunItem>> GetActiveZapFillGunList() const;
     std::string GetRandomChargingColor(Ref<Item> targetItem) const;
 
@@ -534,6 +535,9 @@ private:
     void EndShuffle(bool success, const ShuffleItemsDoneCallback& doneCallback);
     void ShiftLinesInTurn(std::size_t firstLine, VoidDelegate doneCallback);
     Shifters CreateShifters(const std::vector<ShifterSpec>& ring, const std::string& tileName);
+    void RegisterChargeable(ChargeList& list, Ref<Item> piece);
+    void UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_view kindName);
+    void ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback);
     void InitBundleGroups();
     void InitTimedEvents();
     void LogTimedEventProgress(const LevelTrySpec& levelTry);

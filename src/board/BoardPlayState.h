@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/Grid.h"
 #include "board/ZapSpotItemSpec.h"
+#include "board/play/ChargeList.h"
 #include "board/play/MasterMoveQueue.h"
 #include "engine/scene/Time.h"
 #include "hub/levels/LevelData.h"
@@ -171,6 +172,9 @@ struct EventState {
 
 struct RegistryState {
     Grid<Ref<BundleItem>> masterBundles;
+    ChargeList masterGhostBlockerList;
+    ChargeList masterTrolleyList;
+    ChargeList masterZapFillGunList;
 };
 
 struct BoardPlayState {

@@ -43,6 +43,9 @@ public:
     // Ends an item that no cell holds, without losing anyone who waits for it.
     void Discard();
 
+    // True from the start of PreDestroy, whose callbacks must set nothing new going.
+    bool IsGone() const { return isPreDestroyed || IsDestroyed(); }
+
     // What it is.
     Cell GetCell() const { return {col, row}; }
     virtual const std::string& GetColor() const { return color; }

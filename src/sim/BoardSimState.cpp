@@ -81,6 +81,7 @@ void BoardSimState::Reset() {
     simSpots = snapshot;
     tally = {};
     delayedZapPosList.clear();
+    availZapFillGuns = board.GetActiveZapFillGunList();
     DestroyCreatedItems();
     createdPieces.clear();
     BeginPhase();

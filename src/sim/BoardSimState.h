@@ -10,6 +10,7 @@
 #include "board/Grid.h"
 #include "board/SpotPair.h"
 #include "engine/scene/Ref.h"
+#include "items/shared/Sides.h"
 
 namespace flonk {
 
@@ -21,6 +22,8 @@ class Node;
 class Shifter;
 class Spot;
 class StagedItem;
+class TrackCarItem;
+class ZapFillGunItem;
 struct MatchDesc;
 
 // An item as the look-ahead sees it. The live board stands still during a decision, so the answers that every sweep
@@ -124,7 +127,13 @@ private:
     void SetOffDevice(Cell cell, SimPiece& piece);
     void FirePattern(const Ref<Item>& source, const std::function<void(MultiZapManager&)>& pattern);
     void FireOwnPattern(SimPiece& piece);
+
+    void ZapGunOrCar(Cell cell, SimPiece& piece);
+    void NotifyGunOrCar(Cell cell, Side matchSide, const std::string& matchColor);
+    void ChargeZapFillGuns(const std::string& color);
+    void FireZapGun(Cell cell, Side trigger);
     void BudnZapCar(Cell cell, Cell step);
+    void AdvanceTrackCar(Cell cell, const TrackCarItem& car);
     bool IsOpenToVehicles(Cell cell) const;
 
     bool SimCascadeRow(int row);
@@ -142,7 +151,7 @@ private:
 
     CellList QuickMatchCheck() const;
     void SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match);
-    void SimNotifyMatchListeners(const CellList& matchPosList);
+    void SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor);
     void NotifyMatchListenerItem(Cell listenerCell);
     void ChipLayer(Cell cell, const StagedItem& item);
 
@@ -161,6 +170,7 @@ private:
     Ref<Node> hiddenItems;
     SimTally tally;
     CellList delayedZapPosList;
+    std::vector<Ref<ZapFillGunItem>> availZapFillGuns; // awake, and not fired yet
     unsigned phase = 1;
 
     std::vector<char> cascadeColFlags;

@@ -27,7 +27,7 @@ bool IsOneOf(const std::string& flavor, std::initializer_list<std::string_view> 
 } // namespace
 
 // A listener reacts once to a match, however many of its cells it touches.
-void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList) {
+void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor) {
     std::vector<const SimPiece*> notified;
     for (const Cell matched : matchPosList) {
         for (const Cell step : sideSteps) {
@@ -35,6 +35,7 @@ void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList) {
             if (!piece || !piece->item->IsMatchListener() || std::ranges::count(notified, piece) > 0)
                 continue;
             notified.push_back(piece);
+            NotifyGunOrCar(matched + step, *SideFacing(matched + step, matched), matchColor);
             NotifyMatchListenerItem(matched + step);
         }
     }

@@ -58,7 +58,7 @@ void BoardSimState::SimExecuteMatch(const MatchTemplate& matchTemplate, const Ma
     tally.totalScore += matchTemplate.matchValue;
     for (const Cell cell : match.matchPosList)
         Zap(cell);
-    SimNotifyMatchListeners(match.matchPosList);
+    SimNotifyMatchListeners(match.matchPosList, firstItem->GetColor());
 
     if (matchTemplate.matchCreatesSpecialItem) {
         const std::string flavor = MatchTemplateManager::GetSpecialItemFlavorFromMatchTemplateName(matchTemplate.name);

@@ -1,17 +1,11 @@
 #include "board/Board.h"
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
-#include "engine/base/Random.h"
 #include "items/Item.h"
 #include "sim/BoardSimMatchZapHelper.h"
 #include "sim/BoardSimState.h"
 
 namespace flonk {
-namespace {
-
-constexpr int zapCarStepCount = 5;
-
-} // namespace
 
 // Only a zap item that outlasts the zap goes off: one that the look-ahead has made itself.
 void BoardSimState::Zap(Cell cell) {
@@ -56,19 +50,20 @@ void BoardSimState::CountGrillHit(Cell cell) {
 
 void BoardSimState::IncItemZapCount(const std::string& flavor, const std::string& color) {
     ++tally.zapCountMap[Board::GetItemZapMapKey(flavor, color)];
-    if (!color.empty())
+    if (!color.empty()) {
         ++tally.zapCountMap[color];
+        ChargeZapFillGuns(color);
+    }
 }
 
 // What a zap sets going in the pieces that do more than vanish.
 void BoardSimState::SetOffDevice(Cell cell, SimPiece& piece) {
     const Item& item = *piece.item;
-    if (item.flavor == "zapcar") {
-        if (ClaimShot(piece))
-            BudnZapCar(cell, Random::Pick(sideSteps));
-    } else if (item.flavor == "zapseq" || (item.flavor == "discitem" && item.ZapDestroysItem())) {
+    if (item.flavor == "zapseq" || (item.flavor == "discitem" && item.ZapDestroysItem())) {
         if (ClaimShot(piece))
             FireOwnPattern(piece);
+    } else {
+        ZapGunOrCar(cell, piece);
     }
 }
 
@@ -82,25 +77,6 @@ void BoardSimState::FirePattern(const Ref<Item>& source, const std::function<voi
 
 void BoardSimState::FireOwnPattern(SimPiece& piece) {
     FirePattern(piece.item, [&](MultiZapManager& collector) { piece.item->SimZap(collector); });
-}
-
-// A car that meets a wall turns round, and zaps its way back. One that leaves the board is lost to the look-ahead.
-void BoardSimState::BudnZapCar(Cell cell, Cell step) {
-    for (int steps = 0; steps < zapCarStepCount; ++steps) {
-        cell = cell + step;
-        if (!ground.Contains(cell))
-            continue;
-        if (IsOpenToVehicles(cell))
-            delayedZapPosList.push_back(cell);
-        else
-            step = Cell{} - step;
-    }
-}
-
-// Vehicles steer by the live board.
-bool BoardSimState::IsOpenToVehicles(Cell cell) const {
-    const Spot& spot = *ground[cell].spot;
-    return spot.CanHaveItem() && (!spot.HasItem() || spot.GetItem()->IsZappable());
 }
 
 } // namespace flonk

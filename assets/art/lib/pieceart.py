@@ -222,6 +222,10 @@ class Picture:
         """`with picture.placed(...)`: what is painted about (50, 50) lands there, scaled and turned."""
         return self._group(f'transform="translate({x} {y}) rotate({degrees}) scale({scale}) translate(-50 -50)"')
 
+    def flipped(self):
+        """`with picture.flipped()`: left and right change places."""
+        return self._group(f'transform="translate({self.width} 0) scale(-1 1)"')
+
     def faded(self, opacity):
         return self._group(f'opacity="{opacity}"')
 

@@ -53,11 +53,11 @@ Routine Board::BlowBoardToSmithereens(std::string miniGameName, std::string mini
 }
 
 void Board::LightBoard() {
-    for (const Ref<Spot>& spot : state->grid.boardSpots) {
+    for (const Ref<Spot>& spot : state->grid.boardSpots)
         spot->SetIsShaking();
-        if (spot->HasItem() && spot->GetItem()->flavor == "trolleystation")
-            Hide(spot->GetItem());
-    }
+    for (const Ref<Item>& item : FindAll<Item>())
+        if (item->flavor == "trolleystation" || item->flavor == "trackcarflag")
+            Hide(item);
     for (const Ref<Portal>& portal : FindAll<Portal>())
         Hide(portal);
 

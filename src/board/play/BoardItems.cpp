@@ -15,7 +15,7 @@ namespace {
 // These kinds change colour, or have one that no level record names.
 bool IsCountedWithoutColor(const std::string& flavor) {
     return flavor == "blobitem" || flavor == "crystalitem" || flavor == "discitem" || flavor == "shellitem" ||
-           flavor == "szap";
+           flavor == "szap" || flavor == "zapseq";
 }
 
 // Without a colour, a kind that has one is summed over the level's colours.

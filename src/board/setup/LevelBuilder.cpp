@@ -134,6 +134,7 @@ void LevelBuilder::IndexRecords() {
     for (const ItemSpec& item : level.itemSpecs)
         if (item.flavor != "trolleystation")
             index(items, item);
+    board.InitTrolleyStationItemSpecs(items);
 }
 
 bool LevelBuilder::IsOnBoard(const PortalSpec& portal) const {

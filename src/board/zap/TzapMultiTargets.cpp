@@ -3,7 +3,7 @@
 #include "board/IBoardProxy.h"
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
-#include "items/Item.h"
+#include "items/vehicles/TrackCarItem.h"
 
 namespace flonk {
 namespace {
@@ -33,6 +33,12 @@ public:
         if (Has("zapglitter") && (item.HasGlitter() || item.flavor == "glitterpopper"))
             return true;
         return Has(item.GetColor()) || Has(Board::GetItemZapMapKey(item.flavor, item.GetColor()));
+    }
+
+    // A zap would only help the other side round its track.
+    bool IsRivalCar(Ref<Item> item) const {
+        const Ref<TrackCarItem> car = item.As<TrackCarItem>();
+        return car && Has("trackcar") && (isOpponent ? car->IsVersusPlayer() : car->IsVersusOpponent());
     }
 
 private:
@@ -70,7 +76,7 @@ CellList MultiZapManager::GetTzapMultiTargetList(const CellList& excludeItemSpot
     for (int row = 0; row < isExcluded.Rows(); ++row) {
         for (int col = 0; col < isExcluded.Cols(); ++col) {
             const Ref<Item> item = view.GetItem(col, row);
-            if (isExcluded[{col, row}] || !item || !item->IsZappable())
+            if (isExcluded[{col, row}] || !item || !item->IsZappable() || goals.IsRivalCar(item))
                 continue;
             const Ref<Spot> spot = view.GetSpot(col, row);
             if (spot->IsBusy() || spot->IsPreZapping())

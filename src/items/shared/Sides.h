@@ -21,6 +21,11 @@ constexpr Side Opposite(Side side) {
     return Turned(side, 180);
 }
 
+// How far a picture must turn counter-clockwise to bring its bottom to this side: 0, 90, 180 or 270.
+constexpr float AngleFromBottom(Side side) {
+    return static_cast<float>((6 - static_cast<int>(side)) % 4 * 90);
+}
+
 // One value for each side.
 template <class T>
 struct Sides {
@@ -48,6 +53,12 @@ constexpr std::optional<Side> ParseSide(std::string_view name) {
         if (name == sideNames[side] || name == directionNames[side])
             return side;
     return std::nullopt;
+}
+
+// For a setting that knows only one of the two sets of names.
+constexpr Side FindSide(const Sides<std::string_view>& names, std::string_view name, Side fallback) {
+    const std::optional<Side> side = ParseSide(name);
+    return side && names[*side] == name ? *side : fallback;
 }
 
 // The side of a cell on which another lies; none unless they are neighbours.

@@ -19,6 +19,7 @@ public:
     static int GetMaxStage() { return stageLimit - 1; }
     bool IsStaged() const { return isStaged; }
     bool IsAtLastStage() const { return isStaged && stage >= GetMaxStage(); }
+    bool IsSpent() const { return isStaged && stage >= stageLimit; } // for kinds that go after their last stage
     void SetStage(int newStage);
 
     // 0 when it has no stages. A count outside 1 to 9 leaves the stage alone or, where stages are optional, ends them.

@@ -1,0 +1,77 @@
+// The pieces that catch zapped items, and which of them gets each one.
+#include "board/BoardPlayState.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "items/devices/ZapFillGunItem.h"
+#include "items/vehicles/TrolleyItem.h"
+#include "items/vehicles/TrolleyStationItem.h"
+
+namespace flonk {
+namespace {
+
+int CountChargeables(const RegistryState& registries) {
+    return registries.masterGhostBlockerList.Size() + registries.masterTrolleyList.Size() +
+           registries.masterZapFillGunList.Size();
+}
+
+} // namespace
+
+// The board listens to its own zaps for as long as anyone can be charged.
+void Board::RegisterChargeable(ChargeList& list, Ref<Item> piece) {
+    list.Add(piece.As<Chargeable>());
+    if (CountChargeables(state->registries) == 1)
+        AddZapListener({this, &Board::ChargeZapCallback});
+}
+
+void Board::UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_view kindName) {
+    if (list.Size() == 0)
+        return Log("Board.Unregister{} called with null/empty list", kindName);
+    list.Remove(piece.As<Chargeable>());
+    if (CountChargeables(state->registries) == 0)
+        RemoveZapListener({this, &Board::ChargeZapCallback});
+}
+
+// A kind's chance to be asked first is its share of the chargeable pieces.
+void Board::ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback) {
+    const RegistryState& registries = state->registries;
+    std::array kinds{&registries.masterGhostBlockerList, &registries.masterTrolleyList,
+                     &registries.masterZapFillGunList};
+    const int draw = Random::Int(0, CountChargeables(registries));
+    const int first = draw < kinds[0]->Size() ? 0 : draw < kinds[0]->Size() + kinds[1]->Size() ? 1 : 2;
+    std::ranges::rotate(kinds, kinds.begin() + first);
+    if (std::ranges::none_of(kinds, [&](const ChargeList* kind) { return kind->Offer(item, doneCallback); }))
+        doneCallback();
+}
+
+void Board::RegisterZapFillGun(Ref<ZapFillGunItem> gun) {
+    RegisterChargeable(state->registries.masterZapFillGunList, gun);
+}
+
+void Board::UnregisterZapFillGun(Ref<ZapFillGunItem> gun) {
+    UnregisterChargeable(state->registries.masterZapFillGunList, gun, "ZapFillGun");
+}
+
+bool Board::IsZapFillGunActive(const ZapFillGunItem& gun) const {
+    return state->registries.masterZapFillGunList.IsActive(gun);
+}
+
+std::vector<Ref<ZapFillGunItem>> Board::GetActiveZapFillGunList() const {
+    return state->registries.masterZapFillGunList.GetActive<ZapFillGunItem>();
+}
+
+// Pieces of a kind avoid competing for one colour, as long as that leaves a choice.
+std::string Board::GetRandomChargingColor(Ref<Item> targetItem) const {
+    Colors colors = GetItemColors();
+    if (targetItem->flavor == "trolleystation") {
+        for (const Ref<TrolleyItem>& trolley : state->registries.masterTrolleyList.GetActive<TrolleyItem>())
+            if (const Ref<TrolleyStationItem> station = trolley->GetActiveStation())
+                for (const std::string& wanted : station->GetFillItemColors())
+                    std::erase(colors, wanted);
+    } else {
+        for (const Ref<ZapFillGunItem>& gun : GetActiveZapFillGunList())
+            std::erase(colors, gun->GetNextFillBarColor());
+    }
+    return colors.size() >= 2 ? Random::Pick(colors) : GetRandomItemColor();
+}
+
+} // namespace flonk

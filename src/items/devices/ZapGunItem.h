@@ -1,0 +1,96 @@
+#pragma once
+
+#include "items/ItemPortrait.h"
+#include "items/shared/Configurable.h"
+#include "items/shared/Cooldown.h"
+#include "items/shared/Sides.h"
+#include "items/shared/Turner.h"
+
+namespace flonk {
+
+class PelletBadge;
+class RotationMarker;
+
+struct ZapGunItemExtraSpec {
+    static constexpr auto kindName = "ZapGunItem";
+    static ZapGunItemExtraSpec Default() { return {true, true, true, true}; }
+
+    bool triggerTop = false;
+    bool triggerBottom = false;
+    bool triggerLeft = false;
+    bool triggerRight = false;
+    std::string cabooseRotation;
+    std::string pelletFlavor; // for every trigger that has none of its own; empty zaps
+    std::string pelletTopFlavor;
+    std::string pelletBottomFlavor;
+    std::string pelletLeftFlavor;
+    std::string pelletRightFlavor;
+
+    void Fields(FieldVisitor& field) {
+        field("triggerTop", triggerTop);
+        field("triggerBottom", triggerBottom);
+        field("triggerLeft", triggerLeft);
+        field("triggerRight", triggerRight);
+        field("cabooseRotation", cabooseRotation);
+        field("pelletFlavor", pelletFlavor);
+        field("pelletTopFlavor", pelletTopFlavor);
+        field("pelletBottomFlavor", pelletBottomFlavor);
+        field("pelletLeftFlavor", pelletLeftFlavor);
+        field("pelletRightFlavor", pelletRightFlavor);
+    }
+};
+
+// A fixed gun with a trigger on each side. A match against a trigger fires a line out of the opposite side, and a zap
+// pulls any one of them. When the gun turns, the triggers take their pellet flavours with them.
+class ZapGunItem : public Configurable<ZapGunItemExtraSpec> {
+public:
+    ZapGunItem();
+    static ItemPortrait GetPortrait(const std::string& extra);
+
+    void UpdateConfig(const ExtraSpec& spec) override;
+    ExtraSpec GetConfig() const override;
+    bool HasTrigger(Side side) const { return triggers[side]; }
+
+    // What a zap pulls if the gun stands on this cell: any trigger that has something to fire over.
+    std::optional<Side> DrawTrigger(Cell cell) const;
+
+    bool IsCascadable() const override { return false; }
+    bool IsDraggable() const override { return false; }
+    bool IsZappable() const override;
+    bool IsIndestructible() const override { return true; }
+    bool IsCaboosable() const override { return !cabooseRotation.empty(); }
+    bool IsMatchListener() const override { return true; }
+    void MatchListenerNotify(int matchCol, int matchRow, VoidDelegate done) override;
+
+protected:
+    void InitColor() override {}
+    void SubclassInit(const std::string& extra) override;
+    void SubclassPreDestroy() override;
+    void SubclassUpdate() override;
+    void SafetyWrappedZap(VoidDelegate done) override;
+    void SafetyWrappedCaboose(VoidDelegate done) override;
+
+private:
+    void Fire(std::optional<Side> trigger, VoidDelegate done);
+    void PostMoveCallback() { cooldown = {}; }
+    void FinishTurn(float degrees);
+    void UpdatePelletSprites();
+    void UpdateTriggerSprites();
+
+    Ref<SpriteRenderer> baseSpriteRenderer;
+    Sides<Ref<SpriteRenderer>> triggerSpriteRenderers;
+    Ref<PelletBadge> pelletBadge;
+    Sides<Ref<PelletBadge>> sideBadges;
+    Ref<RotationMarker> rotationMarker;
+
+    Sides<bool> triggers{{true, true, true, true}};
+    std::string pelletFlavor;
+    Sides<std::string> sideFlavors;
+    std::string cabooseRotation;
+
+    std::optional<Side> firingTrigger;
+    Cooldown cooldown;
+    Turner turner{*this};
+};
+
+} // namespace flonk
