@@ -23,7 +23,7 @@
 namespace flonk {
 namespace {
 
-constexpr Color startColor = Color::Hex(0x4269b8);
+constexpr Color startColor = Color::Hex(0x385ca6);
 constexpr float gap = 14;
 constexpr float centerWidth = 470;
 
