@@ -1,8 +1,8 @@
+#include "arcade/pong/MiniGame3.h"
+#include "arcade/pong/MiniGame3Brick.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Templates.h"
 #include "hub/player/LevelTrySpec.h"
 #include "support/BoardTest.h"
-#include "support/FakeMiniGame.h"
 
 namespace flonk {
 namespace {
@@ -110,15 +110,14 @@ TEST_F(EndingTest, BothSoundSourcesFollowTheVolume) {
 }
 
 TEST_F(EndingTest, TheBoardBlowsUpInThreeSecondsAndMakesWayForAMiniGame) {
-    Templates::Register<FakeMiniGame>("minigame3");
     StartWithGoal({"red", 3}, 5);
-    board->BeginMiniGame("minigame3", "level two");
+    board->BeginMiniGame("minigame3", "level8");
     RunFor(2.9);
-    EXPECT_FALSE(Root().Find<FakeMiniGame>());
+    EXPECT_FALSE(Root().Find<MiniGame3>());
     RunFor(0.3);
 
-    ASSERT_TRUE(Root().Find<FakeMiniGame>());
-    EXPECT_EQ(Root().Find<FakeMiniGame>()->config, "level two");
+    ASSERT_TRUE(Root().Find<MiniGame3>());
+    EXPECT_EQ(Root().FindAll<MiniGame3Brick>().size(), 90u);
     EXPECT_FALSE(SpotAt(0, 0)->IsShown());
     EXPECT_FALSE(ItemAt(0, 0)->IsShown());
     board->PauseLevelTry();

@@ -1,10 +1,11 @@
 // The board in the real level scene, played through the driver.
+#include "arcade/marbles/MiniGame2.h"
 #include "board/BoardSceneRefs.h"
 #include "driver/Driver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Files.h"
-#include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/LevelTrySpec.h"
 #include "hub/player/PlayerDataManager.h"
@@ -12,7 +13,6 @@
 #include "screens/level/endings/LevelVictoryUI.h"
 #include "screens/level/powerups/PowerupActivateUI.h"
 #include "support/BoardTest.h"
-#include "support/FakeMiniGame.h"
 
 namespace flonk {
 namespace {
@@ -98,7 +98,6 @@ TEST_F(PlayALevelTest, AChapterKeyIsExplainedEarnedAndCelebrated) {
     const ChapterKeyLevelExtraConfigSpec key{"bonusgoal2", R"({"targetCount":1})", "minigame2"};
     WriteAsset("Levels/LevelSuiteMC002.json",
                ToJson(LevelSuiteSO{.levels = {level}, .levelExtras = {{level.levelId, "chapterkey", ToJson(key)}}}));
-    Templates::Register<FakeMiniGame>("minigame2");
 
     driver.Run("level main 2 1");
     board = BoardDriver::FindBoard();
@@ -106,11 +105,14 @@ TEST_F(PlayALevelTest, AChapterKeyIsExplainedEarnedAndCelebrated) {
     EXPECT_TRUE(GameManager::IsGamePaused());
     TapAndWait("got it");
     driver.Run("drag 0 0 1 0");
-    ASSERT_TRUE(RunUntil([this] { return bool(Root().Find<FakeMiniGame>()); }, 15));
+    ASSERT_TRUE(RunUntil([this] { return bool(Root().Find<MiniGame2>()); }, 15));
     EXPECT_TRUE(GameManager::GetPlayerDataManager().IsUnlockableComplete("chapterkey", level.levelId));
     EXPECT_FALSE(board->GetSceneRefs().victoryUI->IsShown());
 
-    Root().Find<FakeMiniGame>()->done();
+    const auto miniGame = Root().Find<MiniGame2>();
+    EXPECT_THAT(miniGame->Find("infoText").As<Label>()->Text(), testing::StartsWith("special challenge: marble catch"));
+    ASSERT_TRUE(RunUntil([&] { return miniGame->IsEndLevelInProgress(); }));
+    driver.Tap("#infoButton");
     EXPECT_TRUE(board->GetSceneRefs().victoryUI->IsShown());
 }
 

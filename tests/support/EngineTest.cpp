@@ -49,6 +49,10 @@ void EngineTest::RestartEngine() {
     engine = std::make_unique<Engine>(options);
 }
 
+void EngineTest::AllowProblem(std::string fragment) {
+    allowedProblems.push_back(std::move(fragment));
+}
+
 void EngineTest::ExpectProblem(std::string fragment) {
     AllowProblem(fragment);
     expectedProblems.push_back(std::move(fragment));

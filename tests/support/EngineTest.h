@@ -29,7 +29,7 @@ protected:
     void RestartEngine();
 
     // Lets problems with this text in them pass. ExpectProblem also demands one by the end of the test.
-    void AllowProblem(std::string fragment) { allowedProblems.push_back(std::move(fragment)); }
+    void AllowProblem(std::string fragment);
     void ExpectProblem(std::string fragment);
 
     // A path in a folder that is deleted after the test. The data folder lies in it too.
