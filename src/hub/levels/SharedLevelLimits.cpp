@@ -11,9 +11,11 @@ namespace {
 
 constexpr std::size_t maxCells = maxSharedLevelSide * maxSharedLevelSide;
 constexpr std::size_t maxLevels = 500;
-constexpr std::size_t maxChoices = 64; // goals, colours, an emitter's special items
+constexpr std::size_t maxChoices = 64; // colours, or an emitter's special items
 constexpr std::size_t maxNameLength = 100;
-constexpr std::size_t maxInfoLength = 2000;
+constexpr std::size_t maxInfoLength = 400;
+constexpr std::size_t maxGoals = 8;
+constexpr std::size_t maxFlavorLength = 32;
 constexpr std::size_t maxSettingsBytes = 128 << 10;
 
 template <class T>
@@ -21,8 +23,10 @@ void Shorten(std::vector<T>& list, std::size_t most) {
     list.resize(std::min(list.size(), most));
 }
 
+// Line breaks go too, since a few of them take more room than any number of letters.
 void Shorten(std::string& text, std::size_t most) {
     text = Text::Left(text, most);
+    std::ranges::replace(text, '\n', ' ');
 }
 
 // Settings cannot be cut short; without them a piece takes its defaults.
@@ -44,7 +48,9 @@ void PinToSharedLimits(LevelData& level) {
         ShortenWithSettings(emitter.emitItemSpecs, maxChoices);
     Shorten(level.portalSpecs, maxCells);
     Shorten(level.shifterSpecs, maxCells);
-    Shorten(level.levelGoalSpecs, maxChoices);
+    Shorten(level.levelGoalSpecs, maxGoals);
+    for (LevelGoalSpec& goal : level.levelGoalSpecs)
+        Shorten(goal.flavor, maxFlavorLength);
     Shorten(level.colorRestrictNames, maxChoices);
     Shorten(level.title, maxNameLength);
     Shorten(level.info, maxInfoLength);

@@ -10,6 +10,7 @@
 #include "hub/levels/LevelDataManager.h"
 #include "hub/player/PlayerDataManager.h"
 #include "screens/VersusPrizes.h"
+#include "screens/cards/chapter/ChapterKeys.h"
 #include "screens/home/ArcadeAccess.h"
 #include "server/CloudDataManager.h"
 
@@ -107,10 +108,9 @@ void ChapterMap::AddLevels(const LevelSuite& suite) {
 }
 
 std::string ChapterMap::KeyStatusOf(const LevelSuite& suite, const std::string& levelId) {
-    const LevelExtraData* extra = suite.GetLevelExtraData(levelId);
-    if (!extra || extra->flavor != "chapterkey")
+    if (!HasChapterKey(suite, levelId))
         return {};
-    if (!Player().IsUnlockableComplete("chapterkey", levelId) && !GameManager::IsInfiniKeysEnabled())
+    if (!IsChapterKeyEarned(levelId))
         return "keyGray";
     if (WasJustTried(levelId) && lastTry->chapterKeyAcquired)
         fanfares.push_back({"chapterkey", Localize("new chapter key acquired!"), ""});

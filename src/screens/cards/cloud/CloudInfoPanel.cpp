@@ -8,9 +8,9 @@
 
 namespace flonk {
 
-CloudInfoPanel::CloudInfoPanel()
-    : LikeAndFlagPanel({"CloudLikeButtonPressed", "sorry, web error"}, {this, &CloudInfoPanel::CloudLikeButtonPressed},
-                       {this, &CloudInfoPanel::CloudFlagButtonPressed}) {}
+CloudInfoPanel::CloudInfoPanel() : LikeAndFlagPanel({"CloudLikeButtonPressed", "sorry, web error"}) {
+    likeButtonListeners.Add({this, &CloudInfoPanel::CloudLikeButtonPressed});
+}
 
 void CloudInfoPanel::Init(const std::string& levelId, Ref<AudioSource> audioSource) {
     cloudLevelId = levelId;

@@ -12,11 +12,8 @@ public:
     void Init(const std::string& levelId, Ref<AudioSource> audioSource);
     void NotifyLevelFlagged() { ShowFlagsSaved(); }
 
-    ListenerList<> flagButtonListeners;
-
 private:
     void CloudLikeButtonPressed();
-    void CloudFlagButtonPressed() { flagButtonListeners.Notify(); }
 
     std::string cloudLevelId;
     Ref<AudioSource> soundAudioSource;

@@ -31,8 +31,9 @@ CloudLevelDetailUI::CloudLevelDetailUI() {
     statsPanel = detailPanel->Add<CloudStatsPanel>("statsPanel", "CloudLevelDetailUI");
     likeAndFlagPanel = detailPanel->Add<LikeAndFlagPanel>(
         "likeAndFlagPanel",
-        LikeAndFlagPanel::Wording{"CloudLevelDetailUI.LikeButtonPressed", "sorry, an error occurred"},
-        Listener<>(this, &Self::LikeButtonPressed), Listener<>(this, &Self::FlagButtonPressed));
+        LikeAndFlagPanel::Wording{"CloudLevelDetailUI.LikeButtonPressed", "sorry, an error occurred"});
+    likeAndFlagPanel->likeButtonListeners.Add({this, &Self::LikeButtonPressed});
+    likeAndFlagPanel->flagButtonListeners.Add({this, &Self::FlagButtonPressed});
 
     nonVersusPanel = Ui(levelPanel).Column().Named("nonVersusPanel");
     AddPlayButton(*nonVersusPanel);

@@ -32,10 +32,11 @@ void StoreLike(const std::string& levelId, bool like) {
 
 } // namespace
 
-LikeAndFlagPanel::LikeAndFlagPanel(Wording wording, Listener<> onLike, Listener<> onFlag)
-    : Widget(Layout::Grid(2, 10)), wording(std::move(wording)) {
-    likeAction = Add<CloudActionButton>("likeAction", "likeButton", "like", likeFace, std::move(onLike));
-    flagAction = Add<CloudActionButton>("flagAction", "flagButton", "flag", flagFace, std::move(onFlag));
+LikeAndFlagPanel::LikeAndFlagPanel(Wording wording) : Widget(Layout::Grid(2, 10)), wording(std::move(wording)) {
+    likeAction = Add<CloudActionButton>("likeAction", "likeButton", "like", likeFace,
+                                        Listener<>(this, [this] { likeButtonListeners.Notify(); }));
+    flagAction = Add<CloudActionButton>("flagAction", "flagButton", "flag", flagFace,
+                                        Listener<>(this, [this] { flagButtonListeners.Notify(); }));
 }
 
 void LikeAndFlagPanel::SetLevel(const std::string& newLevelId) {

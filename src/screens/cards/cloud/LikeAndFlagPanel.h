@@ -19,7 +19,7 @@ public:
         std::string errorText;
     };
 
-    LikeAndFlagPanel(Wording wording, Listener<> onLike, Listener<> onFlag);
+    explicit LikeAndFlagPanel(Wording wording);
 
     // Turns to a level, with both buttons disabled until Refresh.
     void SetLevel(const std::string& newLevelId);
@@ -35,6 +35,9 @@ public:
     void ShowFlagsFailed();
 
     bool IsLiked() const { return prevLike; }
+
+    ListenerList<> likeButtonListeners;
+    ListenerList<> flagButtonListeners;
 
 private:
     void TakeLikeBack(const std::string& likedId, bool like);

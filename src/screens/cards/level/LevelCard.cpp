@@ -16,11 +16,12 @@ namespace {
 
 constexpr float smallPreviewSide = 330;
 constexpr float largePreviewSide = 780;
+constexpr Color largePlateColor = Color::Hex(0x191a42);
 
 } // namespace
 
 LevelCard::LevelCard() : Modal(920) {
-    const auto heading = Ui(card).Column(2).Pad(24, 0);
+    const auto heading = Ui(card).Column(2).Pad(24, 0).Mask();
     levelNumberText = heading.Caption("levelNumberText").FontSize(24);
     levelNameText = heading.Title("levelNameText").MaxHeight(56);
     headingPanel = heading;
@@ -32,7 +33,7 @@ LevelCard::LevelCard() : Modal(920) {
 
     const auto details = row.Column(8).Grow().MinSize(400, 0);
     levelGoalsText =
-        details.Well().Pad(18, 14).Paragraph("levelGoalsText").FontSize(26).Tint(palette::gold).MaxHeight(150);
+        details.Well().Mask().Pad(18, 14).Paragraph("levelGoalsText").FontSize(26).Tint(palette::gold).MaxHeight(150);
     levelPlaysText = details.Caption("levelPlaysText");
     levelScoreText = details.Caption("levelScoreText");
     const auto completion = details.Row(8).Hidden();
@@ -53,7 +54,7 @@ void LevelCard::BuildPreviews(Widget& smallSlot) {
 
     // The large one takes the whole screen, so that a tap anywhere puts it away.
     const auto large = Ui(this).AddHidden<Button>("boardPreviewButtonLarge", palette::shade).Fill().OnClick(swap);
-    const auto plate = large.Add<Panel>("boardPreviewPanelLarge", palette::controls.popup).Hug().Pad(12);
+    const auto plate = large.Add<Panel>("boardPreviewPanelLarge", largePlateColor).Hug().Pad(12);
     boardPreviewUILarge = plate.Add<BoardPreviewUI>("boardPreviewUILarge", largePreviewSide);
     boardPreviewButtonLarge = large;
 }
