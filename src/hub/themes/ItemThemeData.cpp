@@ -33,8 +33,19 @@ Sprite ItemThemeData::GetItemFlavorSprite(const std::string& itemFlavor) const {
     return Sprite::Exists(name) ? Sprite(name) : Sprite();
 }
 
+void ItemThemeData::ShareWith(const ItemThemeData& defaultTheme) {
+    if (!sharesDefaultPieces)
+        return;
+    for (const auto names :
+         {&ItemThemeData::templateNames, &ItemThemeData::colorSpriteNames, &ItemThemeData::flavorSpriteNames})
+        for (auto& [key, name] : this->*names)
+            if (name.empty())
+                name = NameFor(defaultTheme.*names, key);
+}
+
 void ItemThemeData::Fields(FieldVisitor& field) {
     field("itemThemeName", itemThemeName);
+    field("sharesDefaultPieces", sharesDefaultPieces);
     for (const ItemKind& kind : ItemKinds())
         if (!kind.templateField.empty())
             field(kind.templateField, templateNames[kind.flavor]);

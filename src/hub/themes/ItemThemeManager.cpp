@@ -26,6 +26,9 @@ ItemThemeManager::ItemThemeManager() {
 void ItemThemeManager::LoadItemThemeListFromResources() {
     for (const auto& theme : Resources::LoadAll<ItemThemeData>("ItemThemes"))
         itemThemeMap.emplace(theme->GetItemThemeName(), *theme);
+    if (const ItemThemeData* defaultTheme = GetItemThemeData(""))
+        for (auto& [name, theme] : itemThemeMap)
+            theme.ShareWith(*defaultTheme);
 }
 
 const ItemThemeData* ItemThemeManager::GetItemThemeData(const std::string& itemThemeName) const {
