@@ -102,6 +102,7 @@ void Engine::RunUntilClosed() {
         Advance(Steadied(now - std::exchange(lastFrame, now), refresh));
         if (!window->IsMinimized())
             window->DrawFrame();
+        Speaker::DecodeAhead();
 
         // A display that does not hold the frame back, or is not being drawn to, must not make us spin.
         if (const double taken = Time::Real() - now; taken < 0.5 * refresh)

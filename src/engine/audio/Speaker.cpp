@@ -34,6 +34,7 @@ struct Channel {
 
 struct Device {
     std::map<std::string, Chunk> sounds;
+    std::vector<AudioClip> undecoded;
     std::array<Channel, channelCount> channels;
     std::uint64_t soundsPlayed = 0;
     Stream stream;
@@ -105,10 +106,15 @@ void Open() {
     device = std::make_unique<Device>();
     Mix_AllocateChannels(channelCount);
     Mix_SetPostMix(Limit, &device->limiter);
-    for (AudioClip clip : AudioClip::All()) {
-        if (clip.Length() <= longestSound)
-            Decoded(clip);
-    }
+    device->undecoded = AudioClip::All();
+    std::erase_if(device->undecoded, [](AudioClip clip) { return clip.Length() > longestSound; });
+}
+
+void DecodeAhead() {
+    if (!device || device->undecoded.empty())
+        return;
+    Decoded(device->undecoded.back());
+    device->undecoded.pop_back();
 }
 
 void PlaySound(const AudioSource* source, AudioClip sound, float volume) {

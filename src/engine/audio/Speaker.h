@@ -13,6 +13,9 @@ namespace flonk::Speaker {
 // Without a device this logs a warning, and the game runs on in silence. A reset closes the device.
 void Open();
 
+// Decodes one more sound. Called once a frame, it has them all ready within seconds, without slowing the start.
+void DecodeAhead();
+
 void PlaySound(const AudioSource* source, AudioClip sound, float volume);
 void StopSounds(const AudioSource* source);
 
