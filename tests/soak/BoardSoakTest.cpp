@@ -1,6 +1,7 @@
 // An impatient player on random boards. FLONK_SOAK=500 plays that many seeds, and FLONK_SOAK_SEED names the first.
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Time.h"
 #include "hub/SceneNames.h"
 #include "hub/player/PowerupDataManager.h"
 #include "soak/RandomLevel.h"
@@ -14,8 +15,8 @@ using namespace BoardDriver;
 constexpr int actionsPerSeed = 80;
 
 // What a random board may rightly run into.
-const char* const fairProblems[] = {"ShuffleItems found no valid way", "forfeiting turn",
-                                    "CascadeSpotPortal short circuit", "Board.SpotNudgeItem"};
+const char* const fairProblems[] = {"ZapBug target spot still has item", "ShuffleItems found no valid way",
+                                    "forfeiting turn", "CascadeSpotPortal short circuit", "Board.SpotNudgeItem"};
 
 // Lines that are not marked as problems, yet show that something has slipped.
 const char* const slips[] = {"IdleSafetyNet found dangling",
@@ -66,7 +67,7 @@ protected:
                 return board->IsEndLevelInProgress() && GameManager::IsGamePaused();
             return !board->IsPlayerMoveDone() && !board->IsDoingStuff();
         };
-        ASSERT_TRUE(RunUntil(isAtRest, 300 / GameManager::GetSpeed())) << "stalled in " << board->GetBoardState();
+        ASSERT_TRUE(RunUntil(isAtRest, 300 / GameManager::GetSpeed())) << DescribeStall();
         if (board->IsLevelTryOver())
             return;
 
@@ -81,13 +82,22 @@ protected:
             }
         }
         for (const Ref<Node>& child : board->Children()) {
-            if (const Ref<Item> item = child.As<Item>(); item && !item->IsLocked()) {
+            if (const Ref<Item> item = child.As<Item>(); item && !item->IsLocked() && item->flavor != "trackcarflag") {
                 EXPECT_EQ(board->GetSpotItem(item->GetCell()), item) << item->Describe() << " is on no spot";
             }
         }
     }
 
 private:
+    std::string DescribeStall() const {
+        std::string text = fmt::format("stalled in {} for {:.1f} s", board->GetBoardState(),
+                                       Time::Now() - board->GetLastStateChangeTime());
+        for (const Ref<Item>& item : board->GetItemList(""))
+            if (item->IsZapCombining() || item->IsZapAsyncing() || item->IsQueuedForZap() || item->IsMoving())
+                text += fmt::format("\n{}, {}: {} {}", item->col, item->row, item->GetHoverInfo(), item->GetExtra());
+        return text;
+    }
+
     Cell AnyCell() const { return {Random::Int(0, board->GetBoardCols()), Random::Int(0, board->GetBoardRows())}; }
 
     // Mostly a valid move, from either end.

@@ -132,12 +132,17 @@ def fill_firing():
 
 def fill_dormant():
     picture = Picture()
-    with picture.faded(0.72):
+    with picture.faded(0.6):
         for shape in (FILL_HULL, FILL_MUZZLE, FILL_TRIGGER):
-            picture.fill(shape, "#35334f", grow=2.3)
+            picture.fill(shape, "#6c6990", grow=2.3)
+    return picture
+
+
+def snore():
+    picture = Picture()
     for x, y, size in ((42, 54, 10), (63, 31, 7)):
         zed = line((x - size, y - size), (x + size, y - size), (x - size, y + size), (x + size, y + size))
-        picture.stroke_mark(zed, size * 0.5, "#cfcbec", 2)
+        picture.stroke_mark(zed, size * 0.5, "#ffffff", 2)
     return picture
 
 
@@ -206,7 +211,8 @@ def pictures():
     drawn |= {"zapgun/lit": lit_trigger(), "zapgun/disabled": disabled_trigger()}
     drawn |= {"zapfillgun": fill_gun_icon(), "zapfillgun/body": fill_gun_body(), "zapfillgun/dormant": fill_dormant()}
     drawn |= {"zapfillgun/trigger": fill_trigger(Picture()), "zapfillgun/firing": fill_firing()}
-    drawn |= {"zapfillgun/bar": fill_bar(), "zapfillgun/barspark": fill_bar_spark(), "zapbug": bug("white", False)}
+    drawn |= {"zapfillgun/bar": fill_bar(), "zapfillgun/barspark": fill_bar_spark(), "zapfillgun/snore": snore()}
+    drawn["zapbug"] = bug("white", False)
     for name in BODY_HUES:
         drawn[f"zapbug/fly/{name}"] = bug(name, True)
         if name != "random":

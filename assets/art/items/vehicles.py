@@ -140,28 +140,25 @@ def through_tiles(draw):
                 yield enters + (leaves.capitalize() if turn else ""), picture
 
 
-def road(picture, turn):
-    """Tinted by the game. The kerbs are what shows beside the items."""
-    picture.stroke(lane(turn), "#8c8c8c", 84)
-    for offset in (-43, 43):
-        picture.stroke(lane(turn, offset), "#ffffff", 8)
-    picture.stroke(lane(turn), "#ffffff", 4, dashes="12 13")
+def road(picture, middle, edges):
+    """Tinted by the game."""
+    picture.stroke(middle, "#d0d0d0", 90).stroke(middle, "#ffffff", 4, dashes="12 13")
 
 
-def road_end(degrees):
-    """A road that leads up from the middle of its tile."""
-    picture = Picture()
-    with picture.placed(degrees=degrees):
-        shape = "M7-6V50A43 43 0 0 0 93 50V-6"
-        picture.fill(shape, "#8c8c8c").stroke(shape, "#ffffff", 8).stroke(line((50, 50), (50, 0)), "#ffffff", 4, dashes="12 13")
-    return picture
+def kerbs(picture, middle, edges):
+    """Left as they are, since they are what shows beside the items."""
+    for edge in edges:
+        picture.stroke(edge, INK, 8).stroke(edge, "#f4f1ff", 5).stroke(edge, COLORS["red"].base, 5, dashes="7.5 17.5")
 
 
-def road_tiles():
-    tiles = dict(through_tiles(road))
+def road_tiles(paint):
+    """All twenty, by flavour. An end is drawn for a road that leads up from the middle of its tile."""
+    tiles = dict(through_tiles(lambda picture, turn: paint(picture, lane(turn), [lane(turn, -45), lane(turn, 45)])))
     for name, degrees in HEADINGS.items():
-        tiles["in" + name.capitalize()] = road_end(degrees)
-        tiles[name + "Out"] = road_end(degrees + 180)
+        for flavor, angle in (("in" + name.capitalize(), degrees), (name + "Out", degrees + 180)):
+            tiles[flavor] = Picture()
+            with tiles[flavor].placed(degrees=angle):
+                paint(tiles[flavor], line((50, 50), (50, -4)), ["M5-6V50A45 45 0 0 0 95 50V-6"])
     return tiles
 
 
@@ -272,7 +269,8 @@ def pictures():
     drawn |= {"trackcar": track_car(on_tires(), RACE_HUES["default"]), "trackcar/flag/finish": flag(None)}
     for name, hue in RACE_HUES.items():
         drawn |= {f"trackcar/body/{name}": track_car(Picture(), hue), f"trackcar/flag/{name}": flag(hue)}
-    drawn |= {f"trackcar/track/{flavor}": tile for flavor, tile in road_tiles().items()}
+    drawn |= {f"trackcar/track/{flavor}": tile for flavor, tile in road_tiles(road).items()}
+    drawn |= {f"trackcar/kerbs/{flavor}": tile for flavor, tile in road_tiles(kerbs).items()}
 
     drawn |= {"trolley": trolley_icon(), "trolley/body": trolley(), "trolley/window": window(Picture(), 50, 50, "#ffffff")}
     drawn |= {f"trolley/rail/{flavor}": tile for flavor, tile in through_tiles(rails)}

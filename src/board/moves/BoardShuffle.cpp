@@ -19,7 +19,8 @@ constexpr double maxSearchSeconds = 2;
 CellList FindMovableCells(const Grid<Ref<Spot>>& spots) {
     CellList cells;
     for (const Ref<Spot>& spot : spots)
-        if (spot->HasItem() && spot->GetItem()->IsShufflable() && !spot->SuppressItemDrag())
+        if (spot->HasItem() && spot->GetItem()->IsShufflable() && !spot->SuppressItemDrag() &&
+            !spot->GetItem()->IsDibsTarget())
             cells.push_back(spot->GetCell());
     return cells;
 }

@@ -8,9 +8,11 @@
 namespace flonk {
 namespace {
 
+// An item on which a bug is about to land stays where it is.
 bool HasDraggableItem(const Board& board, Cell cell) {
     const Ref<Item> item = board.GetSpotItem(cell);
-    return item && item->IsDraggable() && !board.GetSpot(cell)->SuppressItemDrag();
+    return item && item->IsDraggable() && !board.GetSpot(cell)->SuppressItemDrag() &&
+           !board.AnyItemDibsOnSpot(cell.col, cell.row);
 }
 
 bool MakesMatch(const Board& board, const Ref<Item>& item, Cell from, Cell to) {

@@ -160,8 +160,11 @@ void Board::CascadeZapDelayedItems(VoidDelegate doneCallback) {
     }
 
     zaps.isDelayedZapping = true;
-    for (const ZapSpotItemSpec& spec : due)
+    for (ZapSpotItemSpec& spec : due) {
         spec.spot->SetBGColor(Spot::restColor, "fast");
+        if (spec.item)
+            spec.spot = spec.item->spot; // a track car may have changed places with it
+    }
     RunZapSpecs(due, Held([this, doneCallback] {
                     state->zaps.isDelayedZapping = false;
                     if (state->zaps.delayedZapList.empty())

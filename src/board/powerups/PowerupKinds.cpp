@@ -55,7 +55,7 @@ public:
 
 private:
     void NotifyItemClick(Ref<Item> item) override {
-        if (item->IsDroppable() || !item->IsDraggable() || item->spot->SuppressItemDrag()) {
+        if (item->IsDroppable() || !item->IsDraggable() || item->spot->SuppressItemDrag() || item->IsDibsTarget()) {
             board->PlaySoundBuzzer();
         } else if (!sourcePellet) {
             sourcePellet = Mark(*item);
@@ -72,6 +72,10 @@ private:
         for (const Ref<Pellet>& pellet : {sourcePellet, targetPellet})
             if (pellet)
                 board->DestroyPellet(pellet);
+
+        // The mark may have held up the end of the last move.
+        if (sourcePellet && !targetPellet)
+            board->SetNeedMatch();
     }
 
     Ref<Pellet> Mark(const Item& item) const { return board->CreatePellet(item.col, item.row, "", "gray", "normal"); }

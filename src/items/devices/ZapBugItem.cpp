@@ -125,6 +125,7 @@ void ZapBugItem::FlyBegin(VoidDelegate done) {
     flyCallback.Hold(std::move(done));
 
     board->SetSpotZapped(spot);
+    board->ReleaseSpotFromTouch(*targetCell);
     board->RegisterItemDibsOnSpot(this, targetCell->col, targetCell->row);
     board->GetSpot(*targetCell)->SetBGColor(Color::White(), "fast");
     chassis->SetParent(board);

@@ -48,6 +48,7 @@ ZapFillGunItem::ZapFillGunItem() : Configurable("zapfillgun", 0) {
     rotationMarker = body->Add<RotationMarker>("rotationMarker", 0.25f);
     rotationMarker->SetPosition({0.38f, -0.4f});
     inactiveSpriteRenderer = AddPicture("inactiveSpriteRenderer", "items/zapfillgun/dormant", 5, body);
+    snoreSpriteRenderer = AddPicture("snoreSpriteRenderer", "items/zapfillgun/snore", 6);
 
     editorActivationSeqText = body->Add<WorldText>("editorActivationSeqText", "", 0.3f, layers::itemOverlays, 30);
     editorActivationSeqText->outline = Color::Black();
@@ -70,6 +71,7 @@ void ZapFillGunItem::UpdateSprites() {
     }
 
     inactiveSpriteRenderer->SetActive(!isAwake);
+    snoreSpriteRenderer->SetActive(!isAwake);
     pelletBadge->Show(pelletFlavor, Sprite("items/zapgun/spark"));
     pelletBadge->SetActive(isAwake);
     rotationMarker->Show(isAwake ? cabooseRotation : "");

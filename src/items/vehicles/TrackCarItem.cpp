@@ -4,14 +4,16 @@
 #include "board/Board.h"
 #include "board/Shifter.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "foundation/SortingLayers.h"
 #include "items/vehicles/TrackCarFlagItem.h"
 
 namespace flonk {
 namespace {
 
 constexpr auto trackSpritePrefix = "items/trackcar/track/";
+constexpr auto kerbSpritePrefix = "items/trackcar/kerbs/";
 constexpr Color tireTint = Color::Hex(0x8a86a3);
-constexpr Color plainTrackTint = Color::Hex(0x8683a8);
+constexpr Color plainTrackTint = Color::Hex(0x5b5880);
 
 const std::map<std::string, Color> shifterColorMap{{"player", {0.15f, 0.29f, 0.39f}},
                                                    {"easy", {0.36f, 0.33f, 0}},
@@ -35,7 +37,7 @@ TrackCarItem::TrackCarItem()
 ItemPortrait TrackCarItem::GetPortrait(const std::string& extra) {
     const Track track = ParseExtraSpec(extra).shifterSpecs;
     const Side heading = HeadingOf(track.empty() ? "" : track.front().flavor).value_or(Side::Bottom);
-    return ItemPortrait::Icon("trackcar", AngleFromBottom(heading)).AddTrack(track, trackSpritePrefix);
+    return ItemPortrait::Icon("trackcar", AngleFromBottom(heading)).AddTrack(track, kerbSpritePrefix);
 }
 
 void TrackCarItem::UpdateConfig(const ExtraSpec& spec) {
@@ -107,9 +109,15 @@ void TrackCarItem::SetBodyColor(const std::string& colorName) {
 }
 
 void TrackCarItem::SetShifterOverrideSprite(Ref<Shifter> tile) const {
-    if (HeadingOf(tile->GetFlavor()))
-        tile->SetOverrideSprite(Sprite(trackSpritePrefix + tile->GetFlavor()));
+    if (!HeadingOf(tile->GetFlavor()))
+        return;
+    tile->SetOverrideSprite(Sprite(trackSpritePrefix + tile->GetFlavor()));
     tile->SetBaseColor(bodyColorName.empty() ? plainTrackTint : shifterColorMap.at(bodyColorName));
+
+    Ref<SpriteRenderer> kerbs = tile->Find("kerbs").As<SpriteRenderer>();
+    if (!kerbs)
+        kerbs = tile->Add<SpriteRenderer>("kerbs", Sprite(), layers::shifters, 1);
+    kerbs->sprite = Sprite(kerbSpritePrefix + tile->GetFlavor());
 }
 
 void TrackCarItem::HideShifters() {

@@ -139,7 +139,7 @@ void ZapCarItem::WaitFor(const Spot& ahead) {
     board->PlaySoundZapCarItem("honk");
     Bounce(ahead.GetCell(), [this, cell = ahead.GetCell()](VoidDelegate goOn) {
         if (board->GetSpot(cell)->SuppressItemCascade())
-            board->ZapSpotItem(cell.col, cell.row, {});
+            board->ZapSpotItem(cell.col, cell.row, Held([this] { board->SetNeedCascade(); }));
         goOn();
     });
 }

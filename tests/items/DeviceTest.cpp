@@ -1,0 +1,239 @@
+#include "engine/audio/SoundCapture.h"
+#include "items/devices/ZapBugItem.h"
+#include "items/devices/ZapFillGunItem.h"
+#include "items/devices/ZapGunItem.h"
+#include "items/devices/ZapSeqItem.h"
+#include "sim/BoardSim.h"
+#include "sim/BoardSimState.h"
+#include "support/BoardTest.h"
+
+namespace flonk {
+namespace {
+
+class DeviceTest : public BoardTest {
+protected:
+    DeviceTest() { rules.canSwapWithoutMatch = true; }
+
+    // Tells the item of a match beside it, and gives a flag that is raised when it reports back.
+    std::shared_ptr<bool> MatchAt(Cell cell) {
+        const auto isDone = std::make_shared<bool>(false);
+        board->NotifyMatchListeners({cell}, [isDone] { *isDone = true; });
+        return isDone;
+    }
+
+    void ZapTimes(Cell cell, int count) {
+        while (count-- > 0)
+            Zap(cell);
+    }
+
+    SoundCapture sounds;
+};
+
+TEST_F(DeviceTest, ASequenceFiresItsEntryWhenMatchedAndFlipsAfterTheMove) {
+    legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"vzap,hzap", "red,blue"})};
+    Start({"g # #", "g _ r", "Q r b"});
+    const auto seq = ItemAt<ZapSeqItem>(0, 0);
+    BoardDriver::Drag({2, 1}, {2, 0});
+    ASSERT_TRUE(RunUntil([&] { return board->GetPlayerZapCount("zapseq") == 1; }));
+    EXPECT_FALSE(seq->IsMatchable());
+
+    Settle();
+    EXPECT_EQ(ItemAt(0, 0), seq);
+    EXPECT_EQ(board->GetPlayerZapCount("green"), 2u);
+    EXPECT_GE(board->GetScore(), 5000u);
+    EXPECT_EQ(seq->GetCurrItemFlavor() + seq->GetColor(), "hzapblue");
+    EXPECT_TRUE(seq->IsZappable());
+
+    PassTurn();
+    EXPECT_EQ(seq->GetCurrItemFlavor() + seq->GetColor(), "vzapred");
+}
+
+TEST_F(DeviceTest, ASequenceCoolsLongerEachTimeAndOutwaitsItsOwnShot) {
+    legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"hzap", "red"})};
+    Start({"Q g"});
+    const auto seq = ItemAt<ZapSeqItem>(0, 0);
+
+    VoidDelegate endOfShot;
+    board->AddZapListener({board, [&](Ref<Item>, VoidDelegate done) { endOfShot = done; }});
+    BoardDriver::Zap({0, 0});
+    RunFor(6);
+    EXPECT_FALSE(seq->IsMatchable());
+    endOfShot();
+    ASSERT_TRUE(RunUntil([&] { return seq->IsZappable(); }, 2));
+    EXPECT_TRUE(seq->Find("flap")->IsShown());
+
+    BoardDriver::Zap({0, 0});
+    RunFor(4.4);
+    EXPECT_FALSE(seq->IsMatchable());
+    EXPECT_TRUE(RunUntil([&] { return seq->IsMatchable(); }, 1));
+}
+
+TEST_F(DeviceTest, AGunFiresAwayFromTheMatchAndTakesItsFlavorsRoundWithIt) {
+    legend["G"] = {
+        "zapgun", "",
+        ToJson(ZapGunItemExtraSpec{.triggerLeft = true, .cabooseRotation = "cw", .pelletLeftFlavor = "szap"})};
+    Start({"# r # # #", "r g G b $", "# r # # #", "# # # # #"});
+    const auto gun = ItemAt<ZapGunItem>(2, 2);
+    Play({0, 2}, {1, 2});
+
+    EXPECT_EQ(ItemAt(3, 2)->flavor, "szap");
+    EXPECT_EQ(ItemAt(4, 2)->flavor, "staritem");
+    EXPECT_EQ(sounds.Count("itemThump"), 1);
+    EXPECT_EQ(gun->GetExtra(),
+              ToJson(ZapGunItemExtraSpec{.triggerTop = true, .cabooseRotation = "cw", .pelletTopFlavor = "szap"}));
+    EXPECT_TRUE(*MatchAt({1, 2}));
+    EXPECT_EQ(board->GetPlayerZapCount("zapgun"), 1u);
+}
+
+TEST_F(DeviceTest, AZapPullsOnlyATriggerWithRoomAndTheGunThenCoolsUntilTheMoveEnds) {
+    legend["G"] = {"zapgun", "", ToJson(ZapGunItemExtraSpec{.triggerTop = true, .triggerLeft = true})};
+    legend["N"] = {"zapgun", "", "{}"};
+    GameManager::SetSpeed(0.1f);
+    Start({"b # #", "G g N"});
+    EXPECT_FALSE(ItemAt(2, 0)->IsZappable());
+
+    BoardDriver::Zap({0, 0});
+    GameManager::SetSpeed(2);
+    Settle();
+    EXPECT_EQ(board->GetPlayerZapCount("green"), 1u);
+    EXPECT_FALSE(ItemAt(0, 0)->IsZappable());
+    PassTurn();
+    EXPECT_TRUE(ItemAt(0, 0)->IsZappable());
+}
+
+TEST_F(DeviceTest, FillGunsChargeInTheirOrderAndGoWithTheirLastShot) {
+    legend["1"] = {"zapfillgun", "", ToJson(ZapFillGunItemExtraSpec{"red,blue", 2, "left", "", 1})};
+    legend["2"] = {"zapfillgun", "", ToJson(ZapFillGunItemExtraSpec{"green", 1, "right", "", 2})};
+    Start({"2 r b 1 g y g"});
+    const auto first = ItemAt<ZapFillGunItem>(3, 0), second = ItemAt<ZapFillGunItem>(0, 0);
+    EXPECT_FALSE(second->IsZappable());
+
+    // The blue one is for the bar after that of the red, whose pellet is still on its way.
+    board->ZapSpotItemList({{4, 0}, {1, 0}, {2, 0}}, {});
+    Settle();
+    EXPECT_EQ(first->GetRemainingFillBars(), 4u);
+    EXPECT_EQ(second->GetRemainingFillBars(), 6u);
+
+    ZapTimes({3, 0}, 4);
+    EXPECT_FALSE(ItemAt(6, 0));
+    EXPECT_EQ(first->GetStageCount(), 1u);
+    EXPECT_EQ(first->GetNextFillBarColor(), "red");
+
+    const unsigned score = board->GetScore();
+    ZapTimes({3, 0}, 6);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(board->GetScore(), score + 1000);
+    EXPECT_EQ(board->GetPlayerZapCount("zapfillgun"), 1u);
+
+    board->CreateSpotItem(1, 0, "symbol", "green");
+    Zap({1, 0});
+    EXPECT_EQ(second->GetRemainingFillBars(), 5u);
+}
+
+TEST_F(DeviceTest, AFillGunReadsItsColorsLenientlyAndWritesTheSideOnWhichItBegan) {
+    LevelData level = LevelFromPicture({"F"}, {{"F", {"zapfillgun"}}});
+    level.colorRestrictNames = {"red", "green", "blue"};
+    Start(level);
+    const auto gun = ItemAt<ZapFillGunItem>(0, 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"red,purple", "red"},
+        {"red,blue", "red,blue,blue,blue,blue,blue"},
+        {"x,,red,random,x,x,green,green", "red,random,random,random,random,random"}};
+    for (const auto& [given, kept] : cases) {
+        gun->UpdateConfig({.fillItemColors = given, .cabooseRotation = "cw"});
+        EXPECT_EQ(gun->GetConfig().fillItemColors, kept);
+    }
+
+    PassTurn();
+    EXPECT_EQ(gun->GetTargetSide(), Side::Left);
+    EXPECT_EQ(gun->GetConfig().triggerSide, "bottom");
+}
+
+TEST_F(DeviceTest, ARemovedFillGunWakesTheNextAndACopyCountsForNothing) {
+    legend["1"] = {"zapfillgun", "", ToJson(ZapFillGunItemExtraSpec{.activationSeq = 1})};
+    legend["2"] = {"zapfillgun", "", ToJson(ZapFillGunItemExtraSpec{.activationSeq = 2})};
+    Start({"1 2"});
+    const Ref<Item> copy = ItemAt(0, 0)->Clone();
+    board->DestroySpotItem(0, 0);
+    EXPECT_THAT(board->GetActiveZapFillGunList(), testing::ElementsAre(ItemAt(1, 0)));
+}
+
+TEST_F(DeviceTest, ABugAnswersToItsColorAndIsSpentByItsLastFlight) {
+    legend["B"] = {"zapbug", "", ToJson(ZapBugItemExtraSpec{"red", 2})};
+    LevelData level = LevelFromPicture({"b B # ."}, legend);
+    level.levelGoalSpecs = {{"zapbug", 1}};
+    Start(level);
+    const auto bug = ItemAt<ZapBugItem>(1, 0);
+    EXPECT_TRUE(*MatchAt({0, 0}));
+
+    BoardDriver::Zap({1, 0});
+    RunFor(1);
+    EXPECT_FALSE(bug->IsDraggable());
+    Settle();
+    EXPECT_EQ(ItemAt(0, 0), bug) << "an item comes before an empty cell";
+    EXPECT_FALSE(ItemAt(1, 0));
+    EXPECT_EQ(board->GetPlayerZapCount("blue"), 1u);
+
+    board->CreateSpotItem(1, 0, "symbol", "red");
+    EXPECT_FALSE(*MatchAt({1, 0}));
+    Settle();
+    EXPECT_FALSE(bug);
+    EXPECT_EQ(BoardDriver::Result(), "victory");
+}
+
+TEST_F(DeviceTest, ABugSurvivesLandingOnAnItemThatIsAlreadyBeingZapped) {
+    ExpectProblem("ZapBug target spot still has item");
+    legend["B"] = {"zapbug"};
+    Start({"B g"});
+    BoardDriver::Zap({0, 0});
+    RunFor(1.72);
+    BoardDriver::Zap({1, 0});
+    Settle();
+    EXPECT_EQ(Picture(), BoardPicture{". B"});
+    EXPECT_EQ(board->GetPlayerZapCount("green"), 1u);
+}
+
+TEST_F(DeviceTest, ABugRemovedAtTakeOffLeavesNothingBehind) {
+    legend["B"] = {"zapbug"};
+    Start({"B g"});
+    const auto isDone = MatchAt({1, 0});
+    RunFor(0.1);
+    board->DestroySpotItem(0, 0);
+    EXPECT_TRUE(*isDone);
+    EXPECT_FALSE(board->AnyItemDibsOnSpot(1, 0));
+    EXPECT_FALSE(board->Find("chassis"));
+}
+
+TEST_F(DeviceTest, RandomBugsNeverShareAColor) {
+    legend["B"] = {"zapbug", "", R"({"bodyColor":"random"})"};
+    Start({"B B B ."});
+    const auto bugs = board->FindAll<ZapBugItem>();
+    for (int flight = 0; flight < 6; ++flight) {
+        const std::string before = bugs[0]->GetBodyColor();
+        Zap(bugs[0]->GetCell());
+        const std::set colors{before, bugs[0]->GetBodyColor(), bugs[1]->GetBodyColor(), bugs[2]->GetBodyColor()};
+        EXPECT_EQ(colors.size(), 4u);
+    }
+}
+
+TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
+    const std::pair<PictureItem, unsigned> cases[] = {
+        {{"zapgun"}, 2},
+        {{"zapgun", "", R"({"triggerRight":true})"}, 0},
+        {{"zapcar", "", R"({"bodyColor":"red"})"}, 2},
+        {{"zapcar", "", R"({"bodyColor":"green"})"}, 0},
+        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left"})"}, 2},
+        {{"zapfillgun", "", R"({"fillItemColors":"green","triggerSide":"left"})"}, 0}};
+    for (const auto& [device, bluesZapped] : cases) {
+        legend["D"] = device;
+        Start({"# # r # # #", "r r g D b b"});
+        if (device.flavor == "zapfillgun")
+            ZapTimes({3, 0}, 3);
+        BoardSim sim(*board, {}, 4, 1, false);
+        sim.SimSwapItems(2, 1, 2, 0);
+        EXPECT_EQ(sim.GetCurrState().GetZapCount("blue"), bluesZapped) << device.flavor << device.extra;
+    }
+}
+
+} // namespace
+} // namespace flonk

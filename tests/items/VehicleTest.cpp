@@ -1,0 +1,261 @@
+#include "board/Shifter.h"
+#include "engine/audio/SoundCapture.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "items/vehicles/TrackCarFlagItem.h"
+#include "items/vehicles/TrackCarItem.h"
+#include "items/vehicles/TrolleyItem.h"
+#include "items/vehicles/TrolleyStationItem.h"
+#include "items/vehicles/ZapCarItem.h"
+#include "items/vehicles/ZapGarageItem.h"
+#include "support/BoardTest.h"
+#include "support/TestTracks.h"
+
+namespace flonk {
+namespace {
+
+class VehicleTest : public BoardTest {
+protected:
+    VehicleTest() { rules.canSwapWithoutMatch = true; }
+
+    void StartWithGoals(const BoardPicture& picture, std::vector<LevelGoalSpec> goals) {
+        LevelData level = LevelFromPicture(picture, legend);
+        level.levelGoalSpecs = std::move(goals);
+        Start(level);
+    }
+
+    // As a match on that cell would.
+    void Push(Cell from) {
+        board->NotifyMatchListeners({from}, {});
+        Settle();
+    }
+
+    // Fills the trolley by zapping the station at which it waits, and lets it ride.
+    void LoadAt(Cell station) {
+        for (int passenger = 0; passenger < 6; ++passenger)
+            Zap(station);
+    }
+
+    bool TrolleyIsAt(const TrolleyItem& trolley, Cell cell) const {
+        return Distance(trolley.GetCarPosition(), board->GetWorldXYFromCR(cell)) < 0.3f;
+    }
+
+    SoundCapture sounds;
+};
+
+TEST_F(VehicleTest, AZapCarMakesFiveStepsAndBouncesOffWhatStays) {
+    legend["C"] = {"zapcar"};
+    legend["X"] = {"zapgarage", "", "{}"};
+    legend["Q"] = {"zapseq", "", R"({"itemFlavorSeq":"vzap"})"};
+    const std::tuple<const char*, int, unsigned> cases[] = {{"b . . C g . g . . g", 8, 2},
+                                                            {"b . . C g # g . . g", 1, 1},
+                                                            {"b . . C g X g . . g", 1, 1},
+                                                            {"b . . C g Q g . . g", 1, 1}};
+    for (const auto& [row, endCol, greensZapped] : cases) {
+        SCOPED_TRACE(row);
+        Start({row});
+        const Ref<Item> car = ItemAt(3, 0);
+        board->NotifyMatchListeners({{2, 0}}, {});
+        EXPECT_FALSE(car->IsDraggable());
+        Settle();
+        EXPECT_EQ(ItemAt(endCol, 0), car);
+        EXPECT_EQ(board->GetPlayerZapCount("green"), greensZapped);
+    }
+    EXPECT_EQ(board->GetPlayerZapCount("zapseq"), 1u);
+    EXPECT_EQ(sounds.Count("zapCarItemHonk"), 1);
+}
+
+TEST_F(VehicleTest, ACarParksOnceTheGarageHasTurnedItsOpenDoorToIt) {
+    legend["C"] = {"zapcar", "", R"({"bodyColor":"red"})"};
+    legend["X"] = {"zapgarage", "", ToJson(ZapGarageItemExtraSpec{.doorBottom = true, .cabooseRotation = "cw"})};
+    StartWithGoals({"# # r # # # #", "r r g C . . X"}, {{"zapgarage", 1}, {"zapcar", 1}});
+    const auto car = ItemAt<ZapCarItem>(3, 0);
+    Play({2, 1}, {2, 0});
+    EXPECT_EQ(ItemAt(3, 0), car) << "two steps there, a bounce and two back";
+    EXPECT_EQ(car->GetConfig().moveDir, "left");
+
+    const unsigned score = board->GetScore();
+    BoardDriver::Zap({3, 0});
+    ASSERT_TRUE(RunUntil([&] { return !car; }));
+    EXPECT_EQ(board->GetScore(), score + 6000);
+    Settle();
+    EXPECT_EQ(BoardDriver::Result(), "victory");
+}
+
+TEST_F(VehicleTest, ADoorThatShutsDuringItsAnimationIsStillShownShut) {
+    legend["X"] = {"zapgarage", "", ToJson(ZapGarageItemExtraSpec{.doorLeft = true})};
+    Start({". X"});
+    const auto garage = ItemAt<ZapGarageItem>(1, 0);
+    garage->ParkZapCar(0, 0);
+    garage->UpdateConfig({});
+    RunFor(2);
+    EXPECT_EQ(std::ranges::count_if(
+                  garage->FindAll<SpriteRenderer>(),
+                  [](const auto& part) { return part->IsShown() && part->sprite == Sprite("items/zapgarage/shut"); }),
+              4);
+}
+
+TEST_F(VehicleTest, AStagedCarGoesAfterItsLastRunAndKnocksOnAGrillThatBarsItsWay) {
+    legend["C"] = {"zapcar", "", R"({"stageCount":1,"moveDir":"right"})"};
+    LevelData level = LevelFromPicture({". . . . . C g"}, legend);
+    level.spotSpecs.push_back(GrillSpec(6, 0, "grillnocascade", 3));
+    Start(level);
+    const Ref<Item> car = ItemAt(5, 0);
+    Zap({5, 0});
+    EXPECT_FALSE(car);
+    EXPECT_EQ(SpotAt(6, 0)->GetGrillRemStages(), 2);
+    EXPECT_EQ(board->GetScore(), 1000u + Spot::grillZapScoreValue);
+    EXPECT_EQ(board->GetPlayerZapCount("zapcar"), 1u);
+}
+
+TEST_F(VehicleTest, ATrackCarLapsAClosedTrackAndIgnoresWhatIsQueuedAfterTheFinish) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    StartWithGoals({". .", "T g"}, {{"trackcar", 1}});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    for (int step = 0; step < 7; ++step)
+        Zap(car->GetCell());
+    EXPECT_EQ(car->GetCell(), (Cell{0, 1}));
+    EXPECT_EQ(car->GetLapNumber(), 2u);
+    EXPECT_EQ(car->GetMoveDir(), Side::Bottom);
+
+    board->CreateSpotItem(1, 0, "symbol", "blue");
+    int answered = 0;
+    for (int match = 0; match < 3; ++match)
+        car->MatchListenerNotify(1, 1, [&] { ++answered; });
+    Settle();
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(board->GetPlayerZapCount("blue"), 0u);
+    EXPECT_EQ(BoardDriver::Result(), "victory");
+    EXPECT_FALSE(board->Find<Shifter>());
+}
+
+TEST_F(VehicleTest, OnAnOpenTrackTheCarChangesPlacesWithTheItemOnItsStart) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {2, 0}}), 2})};
+    Start({"T g ."});
+    const auto flag = board->Find<TrackCarFlagItem>();
+    EXPECT_FALSE(flag->IsShown());
+    Zap({0, 0});
+    board->CreateSpotItem(0, 0, "symbol", "blue");
+    Push({0, 0});
+    EXPECT_EQ(Picture(), BoardPicture{"T . b"});
+
+    RunFor(1);
+    Zap({0, 0});
+    EXPECT_TRUE(flag->IsShown());
+    EXPECT_EQ(flag->GetCell(), (Cell{2, 0}));
+    Zap({1, 0});
+    EXPECT_EQ(Picture(), BoardPicture{". . ."});
+    EXPECT_TRUE(RunUntil([&] { return !flag; }, 2));
+}
+
+TEST_F(VehicleTest, ATrackCarThatCannotGetOnGivesUpTheAdvance) {
+    legend["X"] = {"zapgarage"};
+    for (const Track& track : {TrackThrough({{0, 0}, {1, 0}}), TrackThrough({{0, 0}, {-1, 0}}),
+                               TrackThrough({{0, 0}, {0, 1}}), TrackThrough({{1, 0}, {0, 0}}), Track()}) {
+        legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{track, 10})};
+        Start({"# #", "T X"});
+        Zap({0, 0});
+        EXPECT_EQ(ItemAt<TrackCarItem>(0, 0)->GetLapCount(), 5u);
+        EXPECT_TRUE(ItemAt(0, 0)->IsZappable());
+    }
+}
+
+TEST_F(VehicleTest, InARaceEachSideCountsTheLapsOfItsOwnCar) {
+    LevelData level = LevelFromPicture(BoardPicture(7, ". . . . . . ."));
+    level.gameMode = "versus";
+    level.precreateItems = true;
+    level.emitterSpecs.clear();
+    level.initMoveCount = 99;
+    level.levelGoalSpecs = {{"trackcar", 1}};
+    for (const int row : {1, 4}) {
+        const Track track = TrackThrough({{2, row}, {3, row}, {3, row + 1}, {2, row + 1}});
+        level.itemSpecs.push_back({2, row, "trackcar", "", ToJson(TrackCarItemExtraSpec{track, row + 1u})});
+    }
+    rules.canSwapWithoutMatch = false;
+    Start(level);
+    auto cars = board->FindAll<TrackCarItem>();
+    if (cars[1]->IsVersusPlayer())
+        std::swap(cars[0], cars[1]);
+    ASSERT_TRUE(cars[0]->IsVersusPlayer() && cars[1]->IsVersusOpponent());
+    EXPECT_EQ(cars[0]->GetLapCount() + cars[1]->GetLapCount(), 4u) << "the shorter count holds for both";
+
+    for (int step = 0; step < 4; ++step)
+        Zap(cars[1]->GetCell());
+    EXPECT_GE(board->GetOpponentZapCount("trackcar"), 1u);
+
+    BoardDriver::PlayWithBot("bestmove");
+    const bool hasWon = BoardDriver::Result() == "victory";
+    EXPECT_EQ(hasWon ? board->GetPlayerZapCount("trackcar") : board->GetOpponentZapCount("trackcar"), 2u);
+}
+
+TEST_F(VehicleTest, AStagedTrolleyShuttlesOverThreeStationsAndTakesThemWithIt) {
+    const Track track = TrackThrough({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, {2});
+    legend["T"] = {"trolley", "", ToJson(TrolleyItemExtraSpec{4, "red,blue", "", track, {"green"}})};
+    StartWithGoals({"# # . # #", "# # y # #", "T y . r r"}, {{"trolley", 1}});
+    const auto trolley = ItemAt<TrolleyItem>(0, 0);
+    EXPECT_EQ(ItemAt(2, 0)->GetExtra(), ToJson(TrolleyStationItemExtraSpec{"ccw", 270}));
+    EXPECT_EQ(ItemAt(2, 2)->GetExtra(), ToJson(TrolleyStationItemExtraSpec{"end", -180}));
+    EXPECT_FALSE(ItemAt(2, 0)->IsZappable());
+
+    Zap({3, 0});
+    Zap({4, 0});
+    EXPECT_EQ(sounds.Count("itemCollect"), 1) << "only one passenger is red";
+    for (int passenger = 1; passenger < 6; ++passenger)
+        Zap({0, 0});
+    EXPECT_TRUE(TrolleyIsAt(*trolley, {2, 0}));
+    EXPECT_EQ(trolley->GetCell(), (Cell{0, 0}));
+    EXPECT_FALSE(trolley->IsZappable());
+    EXPECT_EQ(trolley->GetActiveStation()->GetFillItemColors(), FillColors(6, "green"));
+    EXPECT_EQ(board->GetPlayerZapCount("yellow"), 1u);
+
+    LoadAt({2, 0});
+    EXPECT_TRUE(TrolleyIsAt(*trolley, {2, 2}));
+    EXPECT_EQ(trolley->GetActiveStation()->GetFillItemColors().front(), "red");
+    LoadAt({2, 2});
+    EXPECT_TRUE(TrolleyIsAt(*trolley, {2, 0}));
+    LoadAt({2, 0});
+    EXPECT_EQ(BoardDriver::Result(), "victory");
+    EXPECT_FALSE(board->Find<TrolleyStationItem>() || board->Find<Shifter>() || board->Find("car"));
+}
+
+TEST_F(VehicleTest, ATrolleyCirclesAClosedTrackWithoutAJoltEitherWayRound) {
+    CellList cells{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}};
+    for (int sense = 0; sense < 2; ++sense, std::reverse(cells.begin() + 1, cells.end())) {
+        legend["T"] = {"trolley", "", ToJson(TrolleyItemExtraSpec{0, "", "szap", TrackThrough(cells)})};
+        Start({". . .", "T g r-"});
+        const auto trolley = ItemAt<TrolleyItem>(0, 0);
+        for (int lap = 0; lap < 2; ++lap) {
+            for (int passenger = 0; passenger < 6; ++passenger)
+                trolley->GetActiveStation()->EmbarkRandomItem({});
+            ASSERT_TRUE(RunUntil([&] { return trolley->IsZapAsyncing(); }));
+            for (Vec2 last = trolley->GetCarPosition(); trolley->IsZapAsyncing(); RunFrame())
+                ASSERT_LT(Distance(std::exchange(last, trolley->GetCarPosition()), trolley->GetCarPosition()), 0.15f);
+            EXPECT_TRUE(TrolleyIsAt(*trolley, {0, 0}));
+        }
+        EXPECT_EQ(Picture(), (BoardPicture{". . .", "T S r-"}));
+        EXPECT_EQ(board->GetScore(), 2000u);
+    }
+}
+
+TEST_F(VehicleTest, ATrolleyWithAMissingOrDamagedTrackNeverHoldsUpTheLevel) {
+    legend["T"] = {"trolley"};
+    Start({"T"});
+    LoadAt({0, 0});
+    EXPECT_EQ(board->GetScore(), 6000u) << "six zaps, and no ride";
+    EXPECT_TRUE(ItemAt(0, 0)->IsZappable());
+
+    Track damaged = TrackThrough({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    damaged[2].flavor = "spiral";
+    legend["T"] = {"trolley", "", ToJson(TrolleyItemExtraSpec{.shifterSpecs = damaged})};
+    Start({"T . . ."});
+    LoadAt({0, 0});
+    EXPECT_TRUE(TrolleyIsAt(*ItemAt<TrolleyItem>(0, 0), {1, 0}));
+
+    legend["T"] = {"trolley", "", "{}"};
+    Start({"T r"});
+    EXPECT_FALSE(ItemAt(0, 0)->IsZappable());
+    board->DestroySpotItem(0, 0);
+    Zap({1, 0});
+}
+
+} // namespace
+} // namespace flonk
