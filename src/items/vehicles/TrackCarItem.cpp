@@ -37,7 +37,9 @@ TrackCarItem::TrackCarItem()
 ItemPortrait TrackCarItem::GetPortrait(const std::string& extra) {
     const Track track = ParseExtraSpec(extra).shifterSpecs;
     const Side heading = HeadingOf(track.empty() ? "" : track.front().flavor).value_or(Side::Bottom);
-    return ItemPortrait::Icon("trackcar", AngleFromBottom(heading)).AddTrack(track, kerbSpritePrefix);
+    return ItemPortrait::Icon("trackcar", AngleFromBottom(heading))
+        .AddTrack(track, trackSpritePrefix)
+        .AddTrack(track, kerbSpritePrefix);
 }
 
 void TrackCarItem::UpdateConfig(const ExtraSpec& spec) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/levels/LevelData.h"
+#include "items/vehicles/TrolleyItem.h"
 
 namespace flonk {
 namespace {
@@ -68,8 +69,14 @@ void PreviewPlan::MarkShifters(const std::vector<ShifterSpec>& shifterSpecs) {
 }
 
 void PreviewPlan::PlaceItems(const std::vector<ItemSpec>& itemSpecs) {
-    std::map<Cell, const ItemSpec*> items;
+    // A level need not list its stations, since they come with their trolleys.
+    std::vector<ItemSpec> withStations = itemSpecs;
     for (const ItemSpec& item : itemSpecs)
+        if (item.flavor == "trolley")
+            std::ranges::move(TrolleyItem::GetStationItemSpecs(item), std::back_inserter(withStations));
+
+    std::map<Cell, const ItemSpec*> items;
+    for (const ItemSpec& item : withStations)
         if (const Cell cell{item.col, item.row}; IsOnBoard(cell))
             items[cell] = &item;
     for (const auto& [cell, item] : items)
