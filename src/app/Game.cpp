@@ -7,6 +7,7 @@
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "items/ItemTemplates.h"
+#include "items_special/SpecialItemTemplates.h"
 #include "screens/cards/LoadingUI.h"
 #include "screens/home/HomeUI.h"
 #include "screens/tips/Tip.h"
@@ -15,6 +16,7 @@ namespace flonk {
 
 void SetUpGame() {
     RegisterItemTemplates();
+    RegisterSpecialItemTemplates();
     RegisterMiniGameTemplates();
     Tip::RegisterTemplates();
     Templates::Register<LoadingUI>(ILoadingScreen::templateName);

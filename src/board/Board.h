@@ -47,6 +47,7 @@ struct ObjectTemplate;
 struct PortalSpec;
 struct ShifterAnim;
 struct ShifterSpec;
+struct WanderPlans;
 struct ZapSpotItemSpec;
 
 // Plays one level: the one face that items, screens, events, the look-ahead and the editor call. It builds the level
@@ -378,7 +379,12 @@ public:
     void UnregisterBundle(Ref<BundleItem> bundleItem);
     virtual Ref<BundleItem> GetMasterBundle(int col, int row) const;
     bool SyncBundleBuckles(Ref<BundleItem> bundleItem);
-    bool ZapBundleGroup(Ref<BundleItem> bundleItem);
+    bool ZapBundleGroup(Ref<BundleItem> bundleItem); // true if the bundle is to lose a layer
+    bool HasBundleGroupZapReached(const BundleItem& bundleItem) const;
+    virtual bool GetShowBundledItems() const { return false; }
+
+    // Shared by the blockers of one flavour that move by themselves.
+    WanderPlans& GetWanderPlans(const std::string& itemFlavor);
 
     // Vehicles. Registering lays the tiles of a track, and unregistering takes them up again.
     virtual Shifters RegisterTrackCar(Ref<TrackCarItem> trackCarItem, const std::vector<ShifterSpec>& track);
@@ -390,7 +396,7 @@ public:
     // The kinds that are charged by zapped items. Ghost blockers and fill guns wake in the order of their numbers.
     void RegisterGhostBlocker(Ref<GhostBlockerItem> ghostBlocker);
     void UnregisterGhostBlocker(Ref<GhostBlockerItem> ghostBlocker);
-    bool IsGhostBlockerActive(Ref<GhostBlockerItem> ghostBlocker) const;
+    bool IsGhostBlockerActive(const GhostBlockerItem& ghostBlocker) const;
     std::vector<Ref<GhostBlockerItem>> GetActiveGhostBlockerList() const;
     void RegisterZapFillGun(Ref<ZapFillGunItem> gun);
     void UnregisterZapFillGun(Ref<ZapFillGunItem> gun);

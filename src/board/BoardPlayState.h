@@ -8,6 +8,7 @@
 #include "board/ZapSpotItemSpec.h"
 #include "board/play/ChargeList.h"
 #include "board/play/MasterMoveQueue.h"
+#include "board/play/WanderPlans.h"
 #include "engine/scene/Time.h"
 #include "hub/levels/LevelData.h"
 
@@ -170,8 +171,18 @@ struct EventState {
     std::shared_ptr<EmitInjector> emitInjector;
 };
 
+struct BundleGroup {
+    std::vector<Ref<BundleItem>> members;
+    std::set<unsigned> reachedIds; // by the zap that is going through the group; empty between zaps
+};
+
+struct BundleState {
+    std::map<Cell, Ref<BundleItem>> masterBundles;
+    std::map<unsigned, BundleGroup> groups;
+};
+
 struct RegistryState {
-    Grid<Ref<BundleItem>> masterBundles;
+    std::map<std::string, WanderPlans> wanderPlans; // by flavour
     ChargeList masterGhostBlockerList;
     ChargeList masterTrolleyList;
     ChargeList masterZapFillGunList;
@@ -194,6 +205,7 @@ struct BoardPlayState {
     EndingState ending;
     TryState levelTry;
     EventState events;
+    BundleState bundles;
     RegistryState registries;
     std::shared_ptr<PowerupDirector> powerupDirector;
     std::map<unsigned, Ref<Pellet>> activePellets;

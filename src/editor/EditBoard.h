@@ -90,7 +90,7 @@ public:
     Ref<BundleItem> GetMasterBundle(int col, int row) const override;
     void SyncBundleGroups(Ref<Item> sourceItem);
     void SetShowBundledItems(bool show);
-    bool GetShowBundledItems() const;
+    bool GetShowBundledItems() const override;
 
     // Drops go by the cell that they feed, spawn spots by their own. A choice is "standard", "custom" or "disabled".
     std::optional<EmitterConfig> GetEmitterConfig(int col, int row) const;

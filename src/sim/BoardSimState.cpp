@@ -7,7 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
-#include "items/Item.h"
+#include "items_special/blockers/GhostBlockerItem.h"
 
 namespace flonk {
 namespace {
@@ -82,6 +82,8 @@ void BoardSimState::Reset() {
     tally = {};
     delayedZapPosList.clear();
     availZapFillGuns = board.GetActiveZapFillGunList();
+    availGhostBlockers = board.GetActiveGhostBlockerList();
+    std::erase_if(availGhostBlockers, [](const auto& ghost) { return ghost->GetTargetItemFlavor().empty(); });
     DestroyCreatedItems();
     createdPieces.clear();
     BeginPhase();

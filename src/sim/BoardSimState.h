@@ -15,10 +15,13 @@
 namespace flonk {
 
 class Board;
+class GhostBlockerItem;
 class Item;
+class LockItem;
 class MatchTemplate;
 class MultiZapManager;
 class Node;
+class PelletBombItem;
 class Shifter;
 class Spot;
 class StagedItem;
@@ -127,6 +130,8 @@ private:
     void SetOffDevice(Cell cell, SimPiece& piece);
     void FirePattern(const Ref<Item>& source, const std::function<void(MultiZapManager&)>& pattern);
     void FireOwnPattern(SimPiece& piece);
+    void ChargeGhostBlockers(const std::string& flavor, const std::string& color);
+    void ReleaseGhostBlocker(Ref<GhostBlockerItem> ghost);
 
     void ZapGunOrCar(Cell cell, SimPiece& piece);
     void NotifyGunOrCar(Cell cell, Side matchSide, const std::string& matchColor);
@@ -152,7 +157,10 @@ private:
     CellList QuickMatchCheck() const;
     void SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match);
     void SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor);
-    void NotifyMatchListenerItem(Cell listenerCell);
+    void NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor);
+    bool CountAndZapIf(Cell cell, bool isFinished);
+    void NotifyBomb(Cell cell, const Ref<PelletBombItem>& bomb, const std::string& matchColor);
+    void PickLock(Cell cell, const LockItem& lock);
     void ChipLayer(Cell cell, const StagedItem& item);
 
     bool CanSwapItems(Cell source, Cell target) const;
@@ -170,7 +178,8 @@ private:
     Ref<Node> hiddenItems;
     SimTally tally;
     CellList delayedZapPosList;
-    std::vector<Ref<ZapFillGunItem>> availZapFillGuns; // awake, and not fired yet
+    std::vector<Ref<ZapFillGunItem>> availZapFillGuns;     // awake, and not fired yet
+    std::vector<Ref<GhostBlockerItem>> availGhostBlockers; // awake, with a set target, and not hit yet
     unsigned phase = 1;
 
     std::vector<char> cascadeColFlags;

@@ -1,30 +1,12 @@
 #include "board/zap/MultiZapManager.h"
-#include "items/shared/StagedItem.h"
+#include "items_special/blockers/LockItem.h"
+#include "items_special/bombs/ComboBombItem.h"
+#include "items_special/machines/FactoryItem.h"
+#include "items_special/pieces/TwingotItem.h"
+#include "items_special/shared/ItemHelpers.h"
 #include "sim/BoardSimState.h"
 
 namespace flonk {
-namespace {
-
-using Pattern = void (*)(MultiZapManager&);
-
-// None for a piece that is no bomb of a fixed shape.
-Pattern BombPattern(const std::string& flavor) {
-    if (flavor == "cornerbomb" || flavor == "firecrackerbomb")
-        return [](MultiZapManager& blast) { blast.PreZapCorners(1); };
-    if (flavor == "sidebomb")
-        return [](MultiZapManager& blast) { blast.PreZapSides(1); };
-    if (flavor == "crossbomb")
-        return [](MultiZapManager& blast) { blast.PreZapHVCross(true, true, 0); };
-    if (flavor == "diagbomb")
-        return [](MultiZapManager& blast) { blast.PreZapDiagCross(0); };
-    return nullptr;
-}
-
-bool IsOneOf(const std::string& flavor, std::initializer_list<std::string_view> flavors) {
-    return std::ranges::find(flavors, flavor) != flavors.end();
-}
-
-} // namespace
 
 // A listener reacts once to a match, however many of its cells it touches.
 void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor) {
@@ -36,35 +18,59 @@ void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList, const 
                 continue;
             notified.push_back(piece);
             NotifyGunOrCar(matched + step, *SideFacing(matched + step, matched), matchColor);
-            NotifyMatchListenerItem(matched + step);
+            NotifyMatchListenerItem(matched + step, matched, matchColor);
         }
     }
 }
 
-// A piece that is counted and then zapped counts twice, which makes finishing one off worth more than chipping it.
-void BoardSimState::NotifyMatchListenerItem(Cell listenerCell) {
+void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor) {
     const Ref<Item> item = GetSpotItem(listenerCell);
-    const std::string& flavor = item->flavor;
-    const auto countAndZapIf = [&](bool isFinished) {
-        IncItemZapCount(flavor, item->GetColor());
-        if (isFinished)
-            Zap(listenerCell);
-        return isFinished;
-    };
-
-    if (const Pattern pattern = BombPattern(flavor)) {
-        if (countAndZapIf(item->ZapDestroysItem()))
-            FirePattern(item, pattern);
-    } else if (flavor == "glitterpopper") {
-        if (countAndZapIf(item->ZapDestroysItem()))
+    if (const Ref<PelletBombItem> bomb = item.As<PelletBombItem>()) {
+        NotifyBomb(listenerCell, bomb, matchColor);
+    } else if (item->flavor == "glitterpopper") {
+        if (CountAndZapIf(listenerCell, item->ZapDestroysItem()))
             IncItemZapCount("zapglitter", "");
-    } else if (IsOneOf(flavor, {"zapbug", "blobitem"})) {
-        countAndZapIf(item->ZapDestroysItem());
-    } else if (IsOneOf(flavor, {"featheritem", "ranklebox", "festitem"})) {
-        countAndZapIf(true);
-    } else if (IsOneOf(flavor, {"bundleitem", "breakdownblocker", "slipstickblocker", "sneakyblocker"})) {
-        ChipLayer(listenerCell, *item.As<StagedItem>());
+    } else if (IsOneOf(*item, {"zapbug", "blobitem", "featheritem", "ranklebox", "festitem"})) {
+        CountAndZapIf(listenerCell, item->ZapDestroysItem());
+    } else if (const Ref<LockItem> lock = item.As<LockItem>()) {
+        PickLock(listenerCell, *lock);
+    } else if (const Ref<BlockerItem> blocker = item.As<BlockerItem>()) {
+        ChipLayer(listenerCell, *blocker);
+    } else if (const Ref<TwingotItem> twingot = item.As<TwingotItem>()) {
+        if (twingot->CanMatchColor(matchColor, matchCell.col, matchCell.row))
+            CountAndZapIf(listenerCell, true);
+    } else if (const Ref<FactoryItem> factory = item.As<FactoryItem>()) {
+        if (factory->IsDormant())
+            CountAndZapIf(listenerCell, false);
+        else
+            FirePattern(item, [&](MultiZapManager& shot) { shot.PreZapBracket(factory->GetTargetSide(), 1); });
     }
+}
+
+// A piece that is counted and then zapped counts twice, which makes finishing one off worth more than chipping it.
+bool BoardSimState::CountAndZapIf(Cell cell, bool isFinished) {
+    const Ref<Item> item = GetSpotItem(cell);
+    IncItemZapCount(item->flavor, item->GetColor());
+    if (isFinished)
+        Zap(cell);
+    return isFinished;
+}
+
+void BoardSimState::NotifyBomb(Cell cell, const Ref<PelletBombItem>& bomb, const std::string& matchColor) {
+    if (const Ref<ComboBombItem> combo = bomb.As<ComboBombItem>(); combo && !combo->NeedsMatchColor(matchColor))
+        return;
+    if (CountAndZapIf(cell, bomb->ZapDestroysItem()))
+        FirePattern(bomb, [&](MultiZapManager& blast) { bomb->CollectBlast(blast, nullptr); });
+}
+
+// Every hit on a lock is a step toward the item inside.
+void BoardSimState::PickLock(Cell cell, const LockItem& lock) {
+    IncItemZapCount(lock.GetLockedItemFlavor(), lock.GetLockedItemColor());
+    if (lock.GetStage() + simSpots[cell].zapCount < lock.GetMaxStage())
+        return IncItemZapCount(lock.flavor, lock.GetColor());
+    Zap(cell);
+    if (!lock.GetLockedItemFlavor().empty())
+        SimCreateItem(cell, lock.GetLockedItemFlavor(), lock.GetLockedItemColor(), false);
 }
 
 void BoardSimState::ChipLayer(Cell cell, const StagedItem& item) {

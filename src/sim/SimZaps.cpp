@@ -1,7 +1,7 @@
 #include "board/Board.h"
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
-#include "items/Item.h"
+#include "items_special/blockers/GhostBlockerItem.h"
 #include "sim/BoardSimMatchZapHelper.h"
 #include "sim/BoardSimState.h"
 
@@ -54,6 +54,21 @@ void BoardSimState::IncItemZapCount(const std::string& flavor, const std::string
         ++tally.zapCountMap[color];
         ChargeZapFillGuns(color);
     }
+    ChargeGhostBlockers(flavor, color);
+}
+
+void BoardSimState::ChargeGhostBlockers(const std::string& flavor, const std::string& color) {
+    const auto wanting = std::ranges::find_if(availGhostBlockers, [&](const Ref<GhostBlockerItem>& ghost) {
+        return ghost->GetTargetItemFlavor() == flavor || ghost->GetTargetItemFlavor() == color;
+    });
+    if (wanting != availGhostBlockers.end())
+        ReleaseGhostBlocker(*wanting);
+}
+
+// A ghost is hit once for a candidate, and counts only if that is its end.
+void BoardSimState::ReleaseGhostBlocker(Ref<GhostBlockerItem> ghost) {
+    if (std::erase(availGhostBlockers, ghost) > 0 && ghost->ZapDestroysItem())
+        IncItemZapCount(ghost->flavor, "");
 }
 
 // What a zap sets going in the pieces that do more than vanish.
@@ -62,6 +77,8 @@ void BoardSimState::SetOffDevice(Cell cell, SimPiece& piece) {
     if (item.flavor == "zapseq" || (item.flavor == "discitem" && item.ZapDestroysItem())) {
         if (ClaimShot(piece))
             FireOwnPattern(piece);
+    } else if (item.flavor == "ghostblocker") {
+        ReleaseGhostBlocker(piece.item.As<GhostBlockerItem>());
     } else {
         ZapGunOrCar(cell, piece);
     }

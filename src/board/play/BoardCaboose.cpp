@@ -140,6 +140,10 @@ void Board::RunCabooseParts(VoidDelegate doneCallback) {
     parts.Close();
 }
 
+WanderPlans& Board::GetWanderPlans(const std::string& itemFlavor) {
+    return state->registries.wanderPlans[itemFlavor];
+}
+
 bool Board::SpotSpawn(int col, int row, VoidDelegate doneCallback) {
     const Ref<Spot> spot = GetSpot(col, row);
     const bool isFree = spot && !IsSpotTouchInProgress(col, row) && CanSpawnOn(*spot);
@@ -152,13 +156,14 @@ bool Board::SpotSpawn(int col, int row, VoidDelegate doneCallback) {
     const Ref<Item> oldItem = spot->GetItem();
     if (oldItem && CanMakeItem(result->flavor, result->color))
         IncItemZapCount(oldItem);
+    spot->SetIsSpawning();
     const Ref<Item> item = DestroyThenCreateSpotItem(col, row, result->flavor, result->color, result->extra);
     if (!item) {
+        spot->ClearIsSpawning();
         doneCallback();
         return false;
     }
 
-    spot->SetIsSpawning();
     PlaySoundItemSpawn();
     item->PlayHatchAnimation([spot, doneCallback] {
         spot->ClearIsSpawning();

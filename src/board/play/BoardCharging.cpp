@@ -5,6 +5,7 @@
 #include "items/devices/ZapFillGunItem.h"
 #include "items/vehicles/TrolleyItem.h"
 #include "items/vehicles/TrolleyStationItem.h"
+#include "items_special/blockers/GhostBlockerItem.h"
 
 namespace flonk {
 namespace {
@@ -41,6 +42,22 @@ void Board::ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback) {
     std::ranges::rotate(kinds, kinds.begin() + first);
     if (std::ranges::none_of(kinds, [&](const ChargeList* kind) { return kind->Offer(item, doneCallback); }))
         doneCallback();
+}
+
+void Board::RegisterGhostBlocker(Ref<GhostBlockerItem> ghostBlocker) {
+    RegisterChargeable(state->registries.masterGhostBlockerList, ghostBlocker);
+}
+
+void Board::UnregisterGhostBlocker(Ref<GhostBlockerItem> ghostBlocker) {
+    UnregisterChargeable(state->registries.masterGhostBlockerList, ghostBlocker, "GhostBlocker");
+}
+
+bool Board::IsGhostBlockerActive(const GhostBlockerItem& ghostBlocker) const {
+    return state->registries.masterGhostBlockerList.IsActive(ghostBlocker);
+}
+
+std::vector<Ref<GhostBlockerItem>> Board::GetActiveGhostBlockerList() const {
+    return state->registries.masterGhostBlockerList.GetActive<GhostBlockerItem>();
 }
 
 void Board::RegisterZapFillGun(Ref<ZapFillGunItem> gun) {

@@ -71,6 +71,7 @@ void LevelBuilder::Build() {
     for (int row = 0; row < board.GetBoardRows(); ++row)
         for (int col = 0; col < board.GetBoardCols(); ++col)
             BuildCell({col, row});
+    board.InitBundleGroups();
 
     // A race needs both of its cars.
     if (!state.goals.player.versusTrackCarItem || !state.goals.opponent.versusTrackCarItem)

@@ -4,6 +4,7 @@
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
 #include "items/vehicles/TrackCarItem.h"
+#include "items_special/blockers/LockItem.h"
 
 namespace flonk {
 namespace {
@@ -31,6 +32,8 @@ public:
         if (Has("zapgarage") && item.flavor == "zapcar")
             return true;
         if (Has("zapglitter") && (item.HasGlitter() || item.flavor == "glitterpopper"))
+            return true;
+        if (const auto* lock = dynamic_cast<const LockItem*>(&item); lock && Has(lock->GetLockedItemZapMapKey()))
             return true;
         return Has(item.GetColor()) || Has(Board::GetItemZapMapKey(item.flavor, item.GetColor()));
     }

@@ -4,7 +4,7 @@
 #include "board/Spot.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
-#include "items/Item.h"
+#include "items_special/blockers/LockItem.h"
 #include "sim/BoardSim.h"
 
 namespace flonk {
@@ -109,7 +109,9 @@ private:
 
     bool HelpsAnotherPiece(const Spot& spot, const Item& item) const {
         const Ref<Item> above = board.GetSpotItem(spot.GetCell() + Cell{0, 1});
+        const auto* lock = dynamic_cast<const LockItem*>(&item);
         return (above && above->IsDroppable() && HasGoal("staritem")) ||
+               (lock && IsOpenGoal(lock->GetLockedItemZapMapKey())) ||
                (item.flavor == "zapcar" && HasGoal("zapgarage")) ||
                ((item.HasGlitter() || item.flavor == "glitterpopper") && HasGoal("zapglitter"));
     }

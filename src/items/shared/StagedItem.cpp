@@ -32,6 +32,10 @@ Sprite StagedItem::StageSprite(std::string_view prefix) const {
     return Sprite(fmt::format("{}{}", prefix, std::clamp(stage, 0, GetMaxStage())));
 }
 
+std::string StagedItem::StageSpriteName(std::string_view prefix, unsigned stageCount) {
+    return fmt::format("{}{}", prefix, stageLimit - std::int64_t{stageCount});
+}
+
 void StagedItem::SubclassClone(Item& clone) {
     if (auto* staged = dynamic_cast<StagedItem*>(&clone)) {
         staged->isStaged = isStaged;

@@ -38,6 +38,9 @@ protected:
     // This stage's picture out of "<prefix>0" to "<prefix>8".
     Sprite StageSprite(std::string_view prefix) const;
 
+    // The name of that picture for a count of layers. For a count outside 1 to 9 no picture has it.
+    static std::string StageSpriteName(std::string_view prefix, unsigned stageCount);
+
     void SubclassClone(Item& clone) override;
 
     int stage;

@@ -13,16 +13,15 @@ public:
     bool IsDraggable() const override { return false; }
     bool IsMatchable() const override { return false; }
     bool IsShufflable() const override { return false; }
-    bool IsZappable() const override { return Item::IsZappable() && HasLayersLeft(); }
+    bool IsZappable() const override { return Item::IsZappable() && !IsSpent(); }
     bool SuppressSpotZapOnDestroyItem() const override { return true; }
     int GetZapScoreValue() const override { return 1000; }
-    bool IsMatchListener() const override { return HasLayersLeft(); }
+    bool IsMatchListener() const override { return !IsSpent(); }
     void MatchListenerNotify(int matchCol, int matchRow, VoidDelegate done) override;
 
 protected:
     BlockerItem(std::string flavor, std::string_view kindName);
 
-    bool HasLayersLeft() const { return stage < stageLimit; }
     virtual void LoseLastLayer(VoidDelegate done) { PlayZapAnimation(std::move(done)); }
 
     void InitColor() override {}

@@ -72,6 +72,7 @@ protected:
     void ShowStage() override;
 
 private:
+    void AddPreview();
     Ref<BundleItem> GetNeighbour(Side side) const;
     void AssignGroupId(unsigned groupId, Group& group);
 

@@ -64,10 +64,11 @@ protected:
     void PlayWanderSound() override;
 
 private:
-    void SetTarget(const std::string& target);
+    void SetTarget(const std::string& setting);
     bool Wants(const Item& item) const;
     void SetAwake(bool awake);
     void Unregister();
+    void ShowActivationSeq();
     void InitTargetItemSprite();
     void PulseTarget();
 

@@ -45,7 +45,6 @@ public:
     void MatchListenerNotify(int matchCol, int matchRow, VoidDelegate done) override;
 
 protected:
-    void SubclassClone(Item& clone) override;
     void SubclassUpdate() override;
     void SafetyWrappedCaboose(VoidDelegate done) override;
     void ShowStage() override;
@@ -54,7 +53,6 @@ protected:
 
 private:
     int GetSneakSideCount() const;
-    void InitBorder();
     void TurnBorder(VoidDelegate done);
     void SneakToward(Cell matched, VoidDelegate done);
     void Stretch();
@@ -62,7 +60,6 @@ private:
     Ref<SpriteRenderer> borderSpriteRenderer;
     Sides<bool> sneakSides{{true, true, true, true}};
     std::string cabooseRotation;
-    std::string_view borderSet;
     Turner turner{*this};
 };
 

@@ -41,7 +41,6 @@ private:
     bool IsFreeToLeave() const;
     bool CanEnter(Cell cell) const;
     void MoveTo(Cell cell, VoidDelegate done);
-    void LeaveQueue();
 
     unsigned wanderFactor = defaultWanderFactor;
     bool isUnderWay = false;

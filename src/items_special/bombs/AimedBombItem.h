@@ -6,6 +6,8 @@
 
 namespace flonk {
 
+class RotationMarker;
+
 // A bomb that fires in one or two compass directions (0 is up, 90 is right), and may turn after every move. A line
 // bomb reaches the edge of the board, and a spot bomb only its neighbour.
 class AimedBombItem : public PelletBombItem {
@@ -44,7 +46,7 @@ private:
 
     const Reach reach;
     const int defaultOffset;
-    Ref<SpriteRenderer> rotateSpriteRenderer;
+    Ref<RotationMarker> rotationMarker;
     int initOffset = 0;
     std::string cabooseRotation;
     int currAngle = 0;

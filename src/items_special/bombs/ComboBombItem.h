@@ -33,7 +33,7 @@ private:
     };
 
     void DrawSlots();
-    void ShowSlots();
+    void ShowSlot(const Slot& slot);
 
     std::array<Ref<SpriteRenderer>, slotCount> itemSpriteRenderers;
     std::vector<Slot> slots;      // those that are left

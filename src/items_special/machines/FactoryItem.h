@@ -10,6 +10,7 @@
 namespace flonk {
 
 class PelletBadge;
+class RotationMarker;
 
 struct FactoryItemExtraSpec {
     static constexpr auto kindName = "FactoryItem";
@@ -66,12 +67,12 @@ protected:
 
 private:
     void Face(Side side);
-    void Charge();
+    void Charge(VoidDelegate done);
     void Fire(VoidDelegate done);
     void PostMoveCallback() { cooldown = {}; }
 
     Ref<SpriteRenderer> stageSpriteRenderer;
-    Ref<SpriteRenderer> rotateBaseSpriteRenderer;
+    Ref<RotationMarker> rotationMarker;
     Ref<PelletBadge> pelletBadge;
     std::string pelletFlavor;
     std::string baseDir;

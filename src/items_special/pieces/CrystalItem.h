@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Color.h"
 #include "items/ItemPortrait.h"
 #include "items/shared/Configurable.h"
 #include "items/shared/StagedItem.h"
@@ -24,7 +25,7 @@ public:
     void UpdateConfig(const ExtraSpec& spec) override { SetStageCount(spec.stageCount); }
     ExtraSpec GetConfig() const override { return {{GetStageCount()}}; }
 
-    bool IsZappable() const override { return Item::IsZappable() && stage < stageLimit; }
+    bool IsZappable() const override { return Item::IsZappable() && !IsSpent(); }
     bool SuppressItemZapSound() const override { return true; }
     int GetZapScoreValue() const override { return 1000; }
 

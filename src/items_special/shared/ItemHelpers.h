@@ -9,6 +9,11 @@ namespace flonk {
 // makes itself known to the board.
 bool IsInPlay(const Item& item);
 
+bool IsOneOf(const Item& item, std::initializer_list<std::string_view> flavors);
+
+// Zappable, and not already marked for a zap or for destruction.
+bool IsFreeToZap(const Item& item);
+
 // One of the level's colours that makes no match with the items placed so far.
 std::string DrawSafeColor(const Item& item);
 std::string DrawOtherColor(const Board& board, const std::string& color);

@@ -1,0 +1,93 @@
+#include "items_special/blockers/WanderingItem.h"
+
+#include "board/Board.h"
+#include "board/Spot.h"
+#include "board/play/WanderPlans.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Time.h"
+#include "items_special/shared/ItemHelpers.h"
+
+namespace flonk {
+namespace {
+
+constexpr float delayBetweenStarts = 0.07f;
+constexpr float wanderSpeedFactor = 0.3f;
+
+} // namespace
+
+void WanderingItem::SetWanderFactor(unsigned factor) {
+    wanderFactor = factor >= 1 && factor <= 9 ? factor : defaultWanderFactor;
+}
+
+WanderPlans& WanderingItem::GetPlans() const {
+    return board->GetWanderPlans(flavor);
+}
+
+void WanderingItem::MaybeScheduleWander(VoidDelegate done) {
+    if (IsWandering() || Random::Int(0, 10) >= static_cast<int>(wanderFactor))
+        return done();
+    delayedWanderTime = Time::Now() + delayBetweenStarts * GetPlans().delayedCount++;
+    delayedWanderCallback.Hold(std::move(done));
+}
+
+void WanderingItem::SubclassUpdate() {
+    if (!delayedWanderCallback.IsHeld() || Time::Now() < delayedWanderTime)
+        return;
+    --GetPlans().delayedCount;
+    Wander(GetWanderSteps(), delayedWanderCallback.Take());
+}
+
+void WanderingItem::SubclassPreDestroy() {
+    if (delayedWanderCallback.IsHeld())
+        --GetPlans().delayedCount;
+    if (isUnderWay)
+        GetPlans().claimedCells.erase(GetCell());
+}
+
+void WanderingItem::Wander(CellList steps, VoidDelegate done) {
+    std::erase_if(steps, [this](Cell step) { return !CanEnter(GetCell() + step); });
+    if (steps.empty() || !IsFreeToLeave())
+        return done();
+    MoveTo(GetCell() + Random::Pick(steps), std::move(done));
+}
+
+bool WanderingItem::IsFreeToLeave() const {
+    return !IsWandering() && !IsMoving() && !IsQueuedForZap() && !IsQueuedForDestroy() && !IsGone() &&
+           !spot->IsBusy() && !spot->IsPreZapping() && !spot->SuppressItemCascade();
+}
+
+bool WanderingItem::CanEnter(Cell cell) const {
+    const Ref<Spot> other = board->GetSpot(cell);
+    if (!other || !other->CanHaveItem() || other->IsBusy() || other->SuppressItemCascade())
+        return false;
+    if (board->AnyItemDibsOnSpot(cell.col, cell.row) || GetPlans().claimedCells.contains(cell))
+        return false;
+    return !other->HasItem() || CanChangePlacesWith(*other->GetItem());
+}
+
+bool WanderingItem::CanChangePlacesWith(const Item& other) const {
+    return IsFreeToZap(other) && !other.IsZapAsyncing() &&
+           !IsOneOf(other, {"bundleitem", "factoryitem", "magnetitem", "trackcar", "trolley", "trolleystation",
+                            "zapfillgun", "zapgarage", "zapgun", "zapseq"});
+}
+
+void WanderingItem::MoveTo(Cell cell, VoidDelegate done) {
+    GetPlans().claimedCells.insert(cell);
+    isUnderWay = true;
+    SetSpeedFactor(wanderSpeedFactor);
+    PlayWanderSound();
+
+    const VoidDelegate arrive = Held([this, cell, done] {
+        GetPlans().claimedCells.erase(cell);
+        isUnderWay = false;
+        board->SetNeedMatch();
+        board->SetNeedCascade();
+        done();
+    });
+    if (board->GetSpotItem(cell))
+        board->SpotsSwapItemsImmediate(col, row, cell.col, cell.row, arrive);
+    else
+        board->MoveSpotItem(col, row, cell.col, cell.row, arrive);
+}
+
+} // namespace flonk

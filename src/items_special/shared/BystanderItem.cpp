@@ -1,0 +1,11 @@
+#include "items_special/shared/BystanderItem.h"
+
+#include "items_special/shared/ItemHelpers.h"
+
+namespace flonk {
+
+void BystanderItem::MatchListenerNotify(int, int, VoidDelegate done) {
+    ZapOwnSpot(*this, std::move(done));
+}
+
+} // namespace flonk
