@@ -74,7 +74,7 @@ private:
                 board->DestroyPellet(pellet);
 
         // The mark may have held up the end of the last move.
-        if (sourcePellet && !targetPellet)
+        if (sourcePellet.IsReadable() && !targetPellet.IsReadable())
             board->SetNeedMatch();
     }
 
