@@ -27,16 +27,15 @@ public:
     void CancelAction();
 
     // What the panel of a drop spot, or of a spawn spot, shows now.
-    EmitterConfig GetSpotEmitterConfig();
-    EmitterConfig GetSpotSpawnEmitterConfig();
+    EmitterConfig GetSpotEmitterConfig() const;
+    EmitterConfig GetSpotSpawnEmitterConfig() const;
 
 private:
-    void ConfigIncButtonPressed();
-    void ConfigDecButtonPressed();
+    void StepMenu(int step);
     Ref<SpotPanelUI> PanelFor(const std::string& flavor);
 
     Ref<Label> configTitleText;
-    std::map<std::string, Ref<SpotPanelUI>> panels; // by name
+    std::map<std::string, Ref<SpotPanelUI>> panels; // by flavour
     Ref<SpotPanelUI> openPanel;
     Ref<Spot> spot;
     Ref<EditBoard> board;

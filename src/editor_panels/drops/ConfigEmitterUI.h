@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/config/EmitterConfig.h"
 #include "engine/ui/Widget.h"
-#include "hub/levels/LevelSpecs.h"
 
 namespace flonk {
 
@@ -9,7 +9,6 @@ class ConfigCustomEmitterUI;
 class EditBoard;
 class Emitter;
 class Label;
-struct EmitterConfig;
 
 // The details of the drop above a column: standard, custom or none. The choice goes to the board at once; the board
 // reads the custom colours and items back when the selection ends.
@@ -36,6 +35,7 @@ private:
     Ref<ConfigCustomEmitterUI> configCustomEmitterUI;
     Ref<Emitter> emitter;
     Ref<EditBoard> editBoard;
+    EmitterConfig initEmitterConfig;
     int configIndex = 0;
 };
 

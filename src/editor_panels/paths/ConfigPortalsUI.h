@@ -1,8 +1,5 @@
 #pragma once
 
-#include <set>
-
-#include "board/Cell.h"
 #include "engine/ui/Widget.h"
 
 namespace flonk {
@@ -18,14 +15,8 @@ public:
     void Init(Ref<EditBoard> editBoard);
     void DeInit();
 
-    // Cancels a pick under way, and stills every warp.
-    void CancelAllAnimation();
-
-    // The cells that are taken, also by a warp that is only half made.
-    std::set<Cell> GetSourcePortalPosMap() const;
-    std::set<Cell> GetTargetPortalPosMap() const;
-
 private:
+    void CancelAllAnimation();
     void RefreshAll();
     void AddPortal(Ref<Portal> portal);
     void PortalAddButtonPressed();

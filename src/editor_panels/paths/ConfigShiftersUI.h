@@ -15,6 +15,7 @@ public:
     void DeInit();
 
 private:
+    void CancelActions();
     void RefreshAll();
     void AddShifterPath(bool suppressLinkToNext);
     void ShifterPathAddButtonPressed();

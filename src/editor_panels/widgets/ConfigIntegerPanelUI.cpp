@@ -30,21 +30,18 @@ ConfigIntegerPanelUI::ConfigIntegerPanelUI() {
 
 void ConfigIntegerPanelUI::Init(int newValue, int newMinValue, int newMaxValue, IntegerConfigDelegate callback,
                                 std::string newMinValueAltString, std::string newSuffix, int newDeltaValue) {
-    value = newValue;
     minValue = newMinValue;
     maxValue = newMaxValue;
     onChangeCallback = std::move(callback);
     minValueAltString = std::move(newMinValueAltString);
     suffix = std::move(newSuffix);
     deltaValue = newDeltaValue;
-    Redraw();
+    Show(newValue);
 }
 
 void ConfigIntegerPanelUI::SetValue(int newValue) {
-    if (newValue < minValue || newValue > maxValue)
-        return;
-    value = newValue;
-    Redraw();
+    if (newValue >= minValue && newValue <= maxValue)
+        Show(newValue);
 }
 
 void ConfigIntegerPanelUI::IncValue() {
@@ -58,8 +55,7 @@ void ConfigIntegerPanelUI::DecValue() {
 }
 
 void ConfigIntegerPanelUI::StepTo(int newValue) {
-    value = newValue;
-    Redraw();
+    Show(newValue);
     const auto callback = onChangeCallback; // it may replace itself
     callback(this);
 }
@@ -71,7 +67,8 @@ void ConfigIntegerPanelUI::OnFixedStep() {
         DecValue();
 }
 
-void ConfigIntegerPanelUI::Redraw() {
+void ConfigIntegerPanelUI::Show(int newValue) {
+    value = newValue;
     if (value == minValue && !minValueAltString.empty())
         valueText->SetText(minValueAltString);
     else

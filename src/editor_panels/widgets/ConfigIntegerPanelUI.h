@@ -22,6 +22,10 @@ public:
     void IncValue();
     void DecValue();
 
+    // For the counts of a stored record, which are shown as they are, even outside the bounds.
+    unsigned GetCount() const { return static_cast<unsigned>(value); }
+    void ShowCount(unsigned count) { Show(static_cast<int>(count)); }
+
     void OnFixedStep() override;
     void OnHidden() override { incRepeat = decRepeat = {}; }
 
@@ -36,7 +40,7 @@ private:
     };
 
     void StepTo(int newValue);
-    void Redraw();
+    void Show(int newValue);
 
     int value = 0;
     int minValue = 0;

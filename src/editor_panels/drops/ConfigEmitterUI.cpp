@@ -1,0 +1,79 @@
+#include "editor_panels/drops/ConfigEmitterUI.h"
+
+#include "board/Emitter.h"
+#include "editor/EditBoard.h"
+#include "editor_panels/drops/ConfigCustomEmitterUI.h"
+#include "editor_panels/drops/ConfigStandardEmitterUI.h"
+#include "editor_panels/widgets/ChoiceStepper.h"
+
+namespace flonk {
+namespace {
+
+struct EditEmitterConfig {
+    const char* editFlavor;
+    const char* displayName;
+};
+
+enum { standard, custom, disabled };
+constexpr EditEmitterConfig editEmitterConfigSeq[] = {
+    {"standard", "standard drop"}, {"custom", "custom drop"}, {"disabled", "no drop"}};
+
+} // namespace
+
+ConfigEmitterUI::ConfigEmitterUI() : Widget(Layout::Column(12)) {
+    const auto title = Add<ChoiceStepper>("configTitlePanel", "config", 68.0f);
+    title->MakeHeading();
+    title->stepped.Add({this, &ConfigEmitterUI::StepConfigIndex});
+    configTitleText = title->valueText;
+    standardEmitterPanel = Add<ConfigStandardEmitterUI>("standardEmitterPanel");
+    configCustomEmitterUI = Add<ConfigCustomEmitterUI>("customEmitterPanel", EmitterKind::Drop);
+    noEmitterText = panelParts::Note(Ui(this), "noEmitterText", "no new items fall into this column from above");
+}
+
+void ConfigEmitterUI::Init(Ref<Emitter> newEmitter, const EmitterConfig& emitterConfig, Ref<EditBoard> board) {
+    emitter = newEmitter;
+    editBoard = board;
+    initEmitterConfig = emitterConfig;
+    configIndex = !emitterConfig.emitterEnabled ? disabled : emitterConfig.IsCustom() ? custom : standard;
+    SetActive(true);
+
+    // Even out of sight it must hold this drop's settings, since they are read back whatever the choice.
+    if (configIndex != custom)
+        configCustomEmitterUI->UpdateConfig(initEmitterConfig, editBoard);
+    UpdateConfig();
+}
+
+void ConfigEmitterUI::UpdateConfig() {
+    configTitleText->SetText(editEmitterConfigSeq[configIndex].displayName);
+    standardEmitterPanel->SetActive(configIndex == standard);
+    configCustomEmitterUI->SetActive(configIndex == custom);
+    noEmitterText->SetActive(configIndex == disabled);
+    if (configIndex == custom)
+        configCustomEmitterUI->UpdateConfig(initEmitterConfig, editBoard);
+}
+
+void ConfigEmitterUI::DeInit() {
+    emitter = nullptr;
+    SetActive(false);
+}
+
+// The board stores the choice, and calls UpdateConfig back.
+void ConfigEmitterUI::StepConfigIndex(int step) {
+    editBoard->PlaySoundItemClick();
+    configIndex = Wrapped(configIndex, step, std::size(editEmitterConfigSeq));
+    editBoard->SetEmitterEditConfig(emitter->GetCol(), emitter->GetRow() - 1, GetEditFlavor());
+}
+
+std::string ConfigEmitterUI::GetEditFlavor() const {
+    return editEmitterConfigSeq[configIndex].editFlavor;
+}
+
+std::string ConfigEmitterUI::GetEmitterColor() const {
+    return configCustomEmitterUI->GetEmitterColor();
+}
+
+std::vector<EmitItemSpec> ConfigEmitterUI::GetEmitItemSpecList() const {
+    return configCustomEmitterUI->GetEmitItemSpecList();
+}
+
+} // namespace flonk

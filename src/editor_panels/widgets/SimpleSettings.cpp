@@ -1,0 +1,46 @@
+#include "editor_panels/widgets/SimpleSettings.h"
+
+#include "editor_panels/FlavorLists.h"
+#include "items/devices/ZapBugItem.h"
+#include "items_special/blockers/SlipStickBlockerItem.h"
+#include "items_special/bombs/AimedBombs.h"
+#include "items_special/pieces/CrystalItem.h"
+#include "items_special/shared/PelletExtraSpec.h"
+
+namespace flonk::simpleSettings {
+
+bool ItemIsStaged(const std::string& itemFlavor) {
+    return itemFlavor == "crystalitem" || itemFlavor == "slipstickblocker" || itemFlavor == "zapbug";
+}
+
+unsigned GetItemStageCount(const std::string& itemFlavor, const std::string& itemExtra) {
+    if (itemFlavor == "zapbug")
+        return ZapBugItem::ParseExtraSpec(itemExtra).stageCount;
+    return itemFlavor == "crystalitem" ? CrystalItem::ParseExtraSpec(itemExtra).stageCount
+                                       : SlipStickBlockerItem::ParseExtraSpec(itemExtra).stageCount;
+}
+
+std::vector<std::string> GetPelletFlavors(const std::string& itemFlavor) {
+    if (itemFlavor.ends_with("bomb"))
+        return flavorLists::BombPellets();
+    return itemFlavor == "discitem" ? flavorLists::DiscPellets() : flavorLists::Flavors();
+}
+
+std::string WithStageCount(const std::string& itemFlavor, unsigned stageCount) {
+    if (itemFlavor == "zapbug")
+        return ToJson(ZapBugItemExtraSpec{.stageCount = stageCount});
+    return itemFlavor == "crystalitem" ? ToJson(CrystalItemExtraSpec{{stageCount}})
+                                       : ToJson(SlipStickBlockerItemExtraSpec{{stageCount}});
+}
+
+std::string WithPellet(const std::string& itemFlavor, const std::string& pelletFlavor) {
+    if (pelletFlavor.empty())
+        return "";
+    if (itemFlavor.starts_with("single"))
+        return ToJson(SingleAimExtraSpec{.cabooseRotation = "random", .pelletFlavor = pelletFlavor});
+    if (itemFlavor.starts_with("double"))
+        return ToJson(DoubleAimExtraSpec{.cabooseRotation = "random", .pelletFlavor = pelletFlavor});
+    return ToJson(PelletExtraSpec{pelletFlavor});
+}
+
+} // namespace flonk::simpleSettings
