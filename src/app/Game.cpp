@@ -2,6 +2,8 @@
 
 #include "app/ArcadeScene.h"
 #include "app/LevelScene.h"
+#include "developer/DeveloperTools.h"
+#include "developer/screens/DeveloperUI.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "hub/GameManager.h"
@@ -20,9 +22,13 @@ void SetUpGame() {
     RegisterMiniGameTemplates();
     Tip::RegisterTemplates();
     Templates::Register<LoadingUI>(ILoadingScreen::templateName);
-    Stage::Register(sceneNames::home, [](Node& root) { root.Add<HomeUI>("homeUI"); });
+    Stage::Register(sceneNames::home, [](Node& root) {
+        root.Add<HomeUI>("homeUI");
+        DeveloperTools::AddToHome(root);
+    });
     Stage::Register(sceneNames::level, BuildLevelScene);
     Stage::Register(sceneNames::arcade, BuildArcadeScene);
+    Stage::Register(DeveloperTools::sceneName, [](Node& root) { root.Add<DeveloperUI>("developerUI"); });
     GameManager::Build();
 }
 

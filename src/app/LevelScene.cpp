@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardSceneRefs.h"
+#include "developer/DeveloperTools.h"
 #include "kit/Backdrop.h"
 #include "kit/Curtain.h"
 #include "screens/cards/chapter/ChapterKeyDetailUI.h"
@@ -27,6 +28,7 @@ void BuildLevelScene(Node& root) {
     refs.flagLevelCanvas = root.AddHidden<CloudLevelFlagUI>("flagLevelCanvas");
     refs.chapterKeyDetailCanvas = root.AddHidden<ChapterKeyDetailUI>("chapterKeyDetailCanvas");
     refs.curtainPanel = root.AddHidden<Curtain>("curtainPanel");
+    DeveloperTools::AddToLevel(root, board);
 }
 
 } // namespace flonk

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/Json.h"
 #include "foundation/Utils.h"
 
 // What the developer tools report to the game server. The timestamps are not sent.
@@ -17,6 +18,17 @@ struct BotLevelTrySpec {
     unsigned usedMoveCount = 0;
     unsigned leftoverMoveCount = 0;
     std::string levelTryTimestamp = Utils::GetLocalTimestamp();
+
+    void Fields(FieldVisitor& field) {
+        field("botName", botName);
+        field("dataSourceName", dataSourceName);
+        field("levelId", levelId);
+        field("result", result);
+        field("score", score);
+        field("usedMoveCount", usedMoveCount);
+        field("leftoverMoveCount", leftoverMoveCount);
+        field("levelTryTimestamp", levelTryTimestamp);
+    }
 };
 
 // One rating, as a tester gives it.
@@ -28,6 +40,16 @@ struct LevelRatingSpec {
     int funRating = 0;
     std::string notes;
     std::string ratingTimestamp = Utils::GetLocalTimestamp();
+
+    void Fields(FieldVisitor& field) {
+        field("playerName", playerName);
+        field("dataSourceName", dataSourceName);
+        field("levelId", levelId);
+        field("difficultyRating", difficultyRating);
+        field("funRating", funRating);
+        field("notes", notes);
+        field("ratingTimestamp", ratingTimestamp);
+    }
 };
 
 } // namespace flonk

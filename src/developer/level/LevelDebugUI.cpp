@@ -1,0 +1,81 @@
+#include "developer/level/LevelDebugUI.h"
+
+#include "board/Board.h"
+#include "developer/DevKit.h"
+#include "engine/base/Reset.h"
+#include "sim/bots/TestBotDirector.h"
+
+namespace flonk {
+namespace {
+
+int savedTestBotMasterPlan = 0;
+const OnReset forgetPlan([] { savedTestBotMasterPlan = 0; });
+
+std::vector<std::string> BotChoices() {
+    std::vector<std::string> choices{"none"};
+    for (const auto& bot : TestBot::MakeAll())
+        choices.push_back(bot->botName);
+    return choices;
+}
+
+} // namespace
+
+LevelDebugUI::LevelDebugUI(Ref<Board> levelBoard, VoidDelegate openLevelDevUI) : board(levelBoard) {
+    const auto panel =
+        Ui<Widget>(this).Panel().Tint(palette::card).Width(310).AsColumn(8).Pad(14, 12).Pin({0, 0}, {4, 48});
+    panel->blocksPointer = true;
+    const auto lights = panel.Grid(2, 6);
+    AddLight(lights, "cascade", palette::blue, board->cascadeStateListeners);
+    AddLight(lights, "move", palette::green, board->moveStateListeners);
+    AddLight(lights, "zap", palette::red, board->zapStateListeners);
+    AddLight(lights, "delay", palette::orange, board->delayedZapStateListeners);
+
+    testBotDropdown =
+        panel.Dropdown("testBotDropdown", BotChoices()).OnChange(this, &LevelDebugUI::TestBotDropdownChanged);
+    runTestBotMasterPlanToggle =
+        dev::Row(panel, "keep the bot").Switch("runTestBotMasterPlanToggle").OnChange(this, [this](bool) {
+            SaveTestBotMasterPlan();
+        });
+    canSwapWithoutMatchToggle = dev::Row(panel, "free swaps").Switch("canSwapWithoutMatchToggle");
+    dev::Button(panel, "levelDevButton", "rating and stats", {this, std::move(openLevelDevUI)});
+
+    if (GetRunTestBotMasterPlan())
+        CallAfter("ActivateTestBotMasterPlan", 1, [this] { ActivateTestBotMasterPlan(); });
+}
+
+void LevelDebugUI::AddLight(Ref<Widget> parent, const std::string& activity, Color color,
+                            ListenerList<bool>& stateListeners) {
+    const auto socket = Ui(parent).Stack().Size(138, 34);
+    const Ref<Widget> light = socket.Panel(activity + "LightPanel").Tint(color).Fill().Hidden();
+    socket.Caption("captionText")->SetText(activity);
+    stateListeners.Add({light, &Node::SetActive});
+}
+
+void LevelDebugUI::ActivateTestBotMasterPlan() {
+    testBotDropdown->SetValue(savedTestBotMasterPlan);
+    runTestBotMasterPlanToggle->SetOn(true);
+}
+
+void LevelDebugUI::TestBotDropdownChanged(int value) {
+    SaveTestBotMasterPlan();
+    TestBotDirector::Of(*board)->SetBotIndex(value - 1);
+    testBotChangedListeners.Notify(value);
+}
+
+void LevelDebugUI::SaveTestBotMasterPlan() {
+    savedTestBotMasterPlan = runTestBotMasterPlanToggle->IsOn() ? testBotDropdown->Value() : 0;
+}
+
+void LevelDebugUI::ClearTestBot() {
+    testBotDropdown->SetValue(0);
+}
+
+bool LevelDebugUI::GetCanSwapWithoutMatch() const {
+    return canSwapWithoutMatchToggle->IsOn();
+}
+
+bool LevelDebugUI::GetRunTestBotMasterPlan() const {
+    return savedTestBotMasterPlan > 0;
+}
+
+} // namespace flonk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace flonk {
+
+class Label;
+class Modal;
+
+// The player's save record in four lists: usage values, powerups, rewards and unlocks.
+class TestPlayerDataUI : public Widget {
+public:
+    TestPlayerDataUI();
+
+private:
+    template <class Stats, class Describe>
+    void AddList(const std::string& name, const Stats& stats, Describe describe);
+    void StatButtonPressed(unsigned statNumber, const std::string& line);
+
+    Ref<Modal> statDetailCanvas;
+    Ref<Label> numberText;
+    Ref<Label> nameText;
+};
+
+} // namespace flonk

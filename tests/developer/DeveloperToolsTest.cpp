@@ -1,0 +1,115 @@
+#include <filesystem>
+
+#include "developer/LevelDevDataManager.h"
+#include "driver/Driver.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Label.h"
+#include "hub/GameManager.h"
+#include "hub/SceneNames.h"
+#include "support/ServerTest.h"
+
+namespace flonk {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class DeveloperToolsTest : public ServerTest {
+protected:
+    void StartAsDeveloper() {
+        options.developer = true;
+        Restart();
+        PinLogOutput(false);
+        Stage::Load(sceneNames::home);
+        RunFor(2);
+    }
+
+    void Tap(const std::string& target) {
+        driver.Tap(target);
+        RunFor(0.5);
+    }
+
+    std::string TextOf(const std::string& name) { return Root().Find(name).As<Label>()->Text(); }
+
+    Driver driver;
+};
+
+TEST_F(DeveloperToolsTest, APlayerSeesNoneOfThem) {
+    driver.Run("level main 1 1");
+    EXPECT_FALSE(Root().Find("developerButton"));
+}
+
+TEST_F(DeveloperToolsTest, ABotsRunAndARatingReachTheServerAndAreListed) {
+    StartAsDeveloper();
+    driver.Run("level main 1 1");
+    RunFor(1);
+    Tap("dev");
+    Tap("#runTestBotMasterPlanToggle");
+    Tap("#testBotDropdown");
+    Tap("bestmove");
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("TestBotDirector.LogBotLevelTry"); }, 200));
+    RunFor(5);
+
+    Tap("rating and stats");
+    EXPECT_EQ(TextOf("overallRatingText"), "(none)");
+    Tap("#commentText");
+    driver.Type("nice");
+    Tap("save");
+    EXPECT_THAT(TextOf("ratingText"), StartsWith("anonymous: medium, meh, nice ("));
+    EXPECT_EQ(TextOf("overallRatingText"), "medium, meh (1 rating)");
+    Tap("#panelIncButton");
+    EXPECT_THAT(TextOf("statListText"), StartsWith("bestmove: tries 1, wins 1\navg score "));
+
+    driver.Run("level main 1 2");
+    RunFor(1.5);
+    EXPECT_EQ(Root().Find("testBotDropdown").As<Dropdown>()->Value(), 4) << "the plan outlives the scene";
+}
+
+TEST_F(DeveloperToolsTest, TheTestScreensShowTheDataAndStartALevel) {
+    GameManager::IncPowerupCount("hzap", 3);
+    StartAsDeveloper();
+    Tap("dev");
+    Tap("save record");
+    Tap("hzap: 3");
+    EXPECT_EQ(Root().Find("statDetailCanvas")->Find<Label>()->Text(), "stat 1");
+    Tap("#cancelButton");
+    Tap("bounties");
+    Tap("tips");
+    Tap("sounds");
+    const SoundCapture sounds;
+    Tap("buzzer");
+    EXPECT_EQ(sounds.Count("buzzer"), 1);
+
+    Tap("levels");
+    Tap("#levelButton2");
+    EXPECT_THAT(TextOf("descText"), HasSubstr(" moves • prefill yes • goals: "));
+    Tap("export");
+    EXPECT_FALSE(std::filesystem::is_empty(Folders::Exports()));
+    Tap("play");
+    EXPECT_EQ(Scene::Current().Name(), sceneNames::level);
+}
+
+TEST_F(DeveloperToolsTest, TheLocalFileSumsReportsKeepsTheNewerRatingAndSurvivesDamage) {
+    LevelDevDataManager before;
+    before.LogBotLevelTry({"bestmove", "", "a", "victory", 100, 7, 3});
+    before.LogBotLevelTry({"bestmove", "", "a", "defeat", 50, 10, 0});
+    before.LogBotLevelTry({"bestmove", "", "b", "victory", 1, 1, 1});
+    before.LogLevelRating({"ann", "main", "a", 1, 1, "old", "t1"});
+
+    LevelDevDataManager after;
+    after.LogLevelRating({"ann", "", "a", 2, 2, "new", "t2"});
+    EXPECT_EQ(after.GetLevelDevData().levelRatingSpecs.size(), 1u);
+    EXPECT_EQ(after.GetLevelRatingNotes("", "a"), "ann: new (t2)\n\n");
+    EXPECT_EQ(ToJson(after.GetBotLevelTryStats("", "a")),
+              ToJson(std::vector<WebBotLevelTrySpec>{{"bestmove", 2, 150, 1, 7, 3}}));
+
+    Files::Write(Folders::InData("devdata"), "rubbish");
+    EXPECT_THAT(LevelDevDataManager().GetBotLevelTryStats("", "a"), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace flonk
