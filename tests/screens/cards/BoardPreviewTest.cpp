@@ -79,6 +79,39 @@ TEST_F(BoardPreviewTest, PathsItemsAndGrillsAreLayeredAndColoursAreLeftOut) {
     EXPECT_EQ(At(4, 0), "passthru");
 }
 
+TEST_F(BoardPreviewTest, EveryKindThatCanBePlacedHasAPicture) {
+    for (const ItemKind& kind : ItemKinds()) {
+        level.itemSpecs = {{1, 1, std::string(kind.flavor), "red", R"({"stageCount":2,"stationFlavor":"end"})"}};
+        preview->Init(level);
+        if (!kind.displayName.empty()) {
+            EXPECT_NE(At(1, 1), "cell") << kind.flavor;
+        }
+    }
+}
+
+TEST_F(BoardPreviewTest, SettingsTurnAnItemAndLayItsTrack) {
+    const std::string track =
+        R"({"shifterSpecs":[{"sourceCol":1,"sourceRow":1,"targetCol":2,"targetRow":1,"flavor":"right"},
+                                                 {"sourceCol":2,"sourceRow":1,"targetCol":3,"targetRow":1,"flavor":"right"},
+                                                 {"sourceCol":9,"sourceRow":1,"flavor":"right"}]})";
+    const struct {
+        std::string flavor, extra, pictures;
+    } cases[] = {{"zapcar", R"({"moveDir":"left"})", "zapcar@270"},
+                 {"zapfillgun", R"({"triggerSide":"top"})", "zapfillgun@180"},
+                 {"factoryitem", R"({"baseDir":"left"})", "factoryitem@90"},
+                 {"singlelinebomb", R"({"initOffset":45})", "@315"},
+                 {"doublelinebomb", R"({"dirDelta":60,"initOffset":30})", "180@270"},
+                 {"breakdownblocker", R"({"stageCount":10})", "cell"},
+                 {"trolleystation", R"({"stationFlavor":"cw","stationAngle":90})", "cw@90"},
+                 {"trackcar", track, "right trackcar@90"}};
+    for (const auto& [flavor, extra, pictures] : cases) {
+        level.itemSpecs = {{1, 1, flavor, "", extra}};
+        preview->Init(level);
+        EXPECT_THAT(At(1, 1), testing::EndsWith(pictures)) << flavor;
+    }
+    EXPECT_THAT(At(2, 1), testing::StartsWith("cell right"));
+}
+
 TEST_F(BoardPreviewTest, AnyShapeFitsItsSquareAndAbsurdRecordsAreSkipped) {
     level.itemSpecs = {{-1, 0, "staritem"}, {12, 0, "staritem"}, {0, 2147483647, "staritem"}};
     level.spotSpecs = {{-1, 0, "blocker"}};

@@ -5,6 +5,7 @@
 #include "screens/cards/chapter/ChapterKeys.h"
 #include "screens/cards/chapter/SpecialLevelDetailUI.h"
 #include "screens/cards/chapter/SpecialLevelZRDetailUI.h"
+#include "support/LevelPicture.h"
 
 namespace flonk {
 namespace {
@@ -146,6 +147,28 @@ TEST_F(ChapterCardsTest, ARematchWantsEveryLevelWonAndTheHardZapbotBeatenOnOne) 
     EXPECT_EQ(TextOf("zapbotRahText"), "all zapbots defeated!");
     Tap("next chapter");
     EXPECT_THAT(chosenChapters, ElementsAre(2));
+}
+
+TEST_F(ChapterCardsTest, TheKeyCardCountsZapItemsUpToTheBonusGoal) {
+    LevelSuiteSO suite = Suite(1);
+    suite.levels[0] = LevelFromPicture({"r- _ _", "_ _ _"});
+    suite.levels[0].levelId = "level1";
+    const ChapterKeyLevelExtraConfigSpec key{"bonusgoal2", R"({"targetCount":1})"};
+    suite.levelExtras = {{"level1", "chapterkey", ToJson(key)}};
+    Open(levelSources::mainChapters, 1, suite);
+    driver.Run("level main 1 1");
+    RunFor(1);
+    EXPECT_THAT(TextOf("detailText"), HasSubstr("zap any of these items 1 times"));
+    EXPECT_EQ(TextOf("multiZapValueText"), "--");
+    EXPECT_FALSE(Has("goalCompleteText"));
+
+    Tap("got it");
+    driver.Run("zap 0 1");
+    driver.Run("settle");
+    Tap("#bonusGoalPanel");
+    EXPECT_EQ(TextOf("multiZapValueText"), "1");
+    EXPECT_TRUE(Has("goalCompleteText"));
+    ExpectAllTextsFit();
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(LevelCardsTest, TheOpenCardTellsThePlayersResultsAndKey) {
     EXPECT_FALSE(Has("chapterKeyPanel"));
     Tap("play");
     EXPECT_THAT(actions, ElementsAre("play 11 hard"));
-    EXPECT_THAT(TextOf("outOfLivesText"), HasSubstr("no tries left"));
+    EXPECT_THAT(TextOf("outOfLivesText"), HasSubstr("no lives left"));
     ExpectAllTextsFit();
 }
 

@@ -22,7 +22,7 @@ CloudActionButton::CloudActionButton(const std::string& buttonName, const std::s
     button =
         ui.Button(buttonName, "", face).Icon(Icon(icon), 30).Gap(8).Pad({10, 10, 6, 12}).OnClick(std::move(onClick));
     button->IconImage()->SetName(buttonName + "Icon");
-    statusText = ui.Caption(buttonName + "StatusText").FontSize(18).Height(24);
+    statusText = ui.Caption(buttonName + "StatusText").FontSize(18).Wrap().MinSize(0, 24);
 }
 
 void CloudActionButton::SetLook(const std::string& englishTitle, bool isLit) {

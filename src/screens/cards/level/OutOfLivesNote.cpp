@@ -14,7 +14,7 @@ void OutOfLivesNote::Refresh() {
         GameManager::GetLives() == 0 && !GameManager::IsUnlimitedLivesEnabled() && !GameManager::IsInfiniTriesEnabled();
     outOfLivesText->SetActive(isOut);
     if (isOut)
-        outOfLivesText->SetText(Localize("no tries left! next one in") + " " + GameManager::GetRegenLivesRemTime());
+        outOfLivesText->SetText(Localize("no lives left! next one in") + " " + GameManager::GetRegenLivesRemTime());
 }
 
 } // namespace flonk
