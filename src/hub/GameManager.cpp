@@ -7,6 +7,11 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Time.h"
 #include "events/RewardDataManager.h"
+#include "events/coins/FestManager.h"
+#include "events/coins/PowerupPartyManager.h"
+#include "events/coins/StickerPartyManager.h"
+#include "events/prizes/PrizeGridEventManager.h"
+#include "events/prizes/PrizeLadderEventManager.h"
 #include "hub/HubState.h"
 #include "hub/audio/AudioThemeManager.h"
 #include "hub/language/LanguageManager.h"
@@ -46,6 +51,11 @@ void GameManager::Build() {
     hub->languageManager = std::make_unique<LanguageManager>();
     hub->unlockableFeatureManager = std::make_unique<UnlockableFeatureManager>();
     hub->tipPanelManager = std::make_unique<TipPanelManager>();
+    hub->festManager = std::make_unique<FestManager>();
+    hub->powerupPartyManager = std::make_unique<PowerupPartyManager>();
+    hub->stickerPartyManager = std::make_unique<StickerPartyManager>();
+    hub->prizeGridEventManager = std::make_unique<PrizeGridEventManager>();
+    hub->prizeLadderEventManager = std::make_unique<PrizeLadderEventManager>();
     hub->levelDataManager = std::make_unique<LevelDataManager>();
     hub->powerupDataManager = std::make_unique<PowerupDataManager>();
     hub->rewardDataManager = std::make_unique<RewardDataManager>();
@@ -65,6 +75,7 @@ void GameManager::ResetAllPlayerData() {
     GetPlayerDataManager().ResetAll();
     GetCloudDataManager().ResetAll();
     GetLevelDataManager().ResetPlayerLevelSuiteAndDataSource();
+    GetRewardDataManager().ResetAll();
 
     // Through the setters, so that whatever is on the screen follows.
     SetItemThemeName("");
@@ -106,6 +117,26 @@ UnlockableFeatureManager& GameManager::GetUnlockableFeatureManager() {
 
 TipPanelManager& GameManager::GetTipPanelManager() {
     return *Hub().tipPanelManager;
+}
+
+FestManager& GameManager::GetFestManager() {
+    return *Hub().festManager;
+}
+
+PowerupPartyManager& GameManager::GetPowerupPartyManager() {
+    return *Hub().powerupPartyManager;
+}
+
+StickerPartyManager& GameManager::GetStickerPartyManager() {
+    return *Hub().stickerPartyManager;
+}
+
+PrizeGridEventManager& GameManager::GetPrizeGridEventManager() {
+    return *Hub().prizeGridEventManager;
+}
+
+PrizeLadderEventManager& GameManager::GetPrizeLadderEventManager() {
+    return *Hub().prizeLadderEventManager;
 }
 
 LevelDataManager& GameManager::GetLevelDataManager() {

@@ -16,18 +16,24 @@ class ArtRezManager;
 class AudioSource;
 class AudioThemeManager;
 class CloudDataManager;
+class FestManager;
 class ItemThemeManager;
 class LanguageManager;
 class LevelDataManager;
 class PlayerDataManager;
 class PowerupDataManager;
+class PowerupPartyManager;
+class PrizeGridEventManager;
+class PrizeLadderEventManager;
 class RewardDataManager;
+class StickerPartyManager;
 class TipPanelManager;
 class UnlockableFeatureManager;
 struct LevelData;
 struct LevelSuite;
 struct LevelTrySpec;
 struct PowerupData;
+struct RewardData;
 struct RewardStatSpec;
 
 enum class SceneChange { AtOnce, WithLoadingScreen };
@@ -60,6 +66,11 @@ public:
     static LanguageManager& GetLanguageManager();
     static UnlockableFeatureManager& GetUnlockableFeatureManager();
     static TipPanelManager& GetTipPanelManager();
+    static FestManager& GetFestManager();
+    static PowerupPartyManager& GetPowerupPartyManager();
+    static StickerPartyManager& GetStickerPartyManager();
+    static PrizeGridEventManager& GetPrizeGridEventManager();
+    static PrizeLadderEventManager& GetPrizeLadderEventManager();
     static LevelDataManager& GetLevelDataManager();
     static PowerupDataManager& GetPowerupDataManager();
     static RewardDataManager& GetRewardDataManager();
@@ -129,6 +140,7 @@ public:
     static void IncArcadeTokenCount(unsigned delta);
     static void DecArcadeTokenCount(unsigned delta);
 
+    static const std::vector<RewardData>& GetPlayerRewardList();
     static RewardStatSpec GetRewardProgress(const std::string& rewardName);
     static unsigned GetClaimedRewardCount();
     static void SetRewardClaimed(std::string rewardName);

@@ -1,3 +1,4 @@
+#include "events/RewardDataManager.h"
 #include "hub/GameManager.h"
 #include "hub/HubState.h"
 #include "hub/player/PlayerDataManager.h"
@@ -101,6 +102,10 @@ void GameManager::IncArcadeTokenCount(unsigned delta) {
 void GameManager::DecArcadeTokenCount(unsigned delta) {
     Player().DecArcadeTokenCount(delta);
     Hub().updateArcadeTokenCountListeners.Notify();
+}
+
+const std::vector<RewardData>& GameManager::GetPlayerRewardList() {
+    return GetRewardDataManager().GetRewardList();
 }
 
 RewardStatSpec GameManager::GetRewardProgress(const std::string& rewardName) {

@@ -57,6 +57,11 @@ struct HubState {
     std::unique_ptr<LanguageManager> languageManager;
     std::unique_ptr<UnlockableFeatureManager> unlockableFeatureManager;
     std::unique_ptr<TipPanelManager> tipPanelManager;
+    std::unique_ptr<FestManager> festManager;
+    std::unique_ptr<PowerupPartyManager> powerupPartyManager;
+    std::unique_ptr<StickerPartyManager> stickerPartyManager;
+    std::unique_ptr<PrizeGridEventManager> prizeGridEventManager;
+    std::unique_ptr<PrizeLadderEventManager> prizeLadderEventManager;
     std::unique_ptr<LevelDataManager> levelDataManager;
     std::unique_ptr<PowerupDataManager> powerupDataManager;
     std::unique_ptr<RewardDataManager> rewardDataManager;

@@ -1,6 +1,6 @@
 #include "screens/VersusPrizes.h"
 
-#include "screens/home/ArcadeAccess.h"
+#include "hub/player/ArcadeAccess.h"
 
 namespace flonk {
 

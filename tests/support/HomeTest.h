@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
+#include "events/RewardDataManager.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "hub/levels/LevelSuite.h"
@@ -76,6 +77,15 @@ protected:
         if (withKey)
             Player().SetUnlockableIsComplete("chapterkey", levelId);
         GameManager::LogLevelTry(levelTry);
+    }
+
+    // Keeps the fanfares of completed challenges out of a test's way.
+    static void ClaimChallenges() {
+        for (const RewardData& reward : std::vector(GameManager::GetPlayerRewardList())) {
+            const RewardStatSpec record = GameManager::GetRewardProgress(reward.internalName);
+            if (record.rewardComplete && record.rewardClaimTimestamp.empty())
+                GameManager::GetRewardDataManager().ClaimReward(reward.internalName);
+        }
     }
 
     // Waits for whatever the tap opens to pop in.

@@ -20,6 +20,7 @@ struct LevelTrySpec {
     LevelTrySpec(std::string dataSourceName, std::string levelId, std::string result);
 
     bool IsVictory() const { return result.starts_with("victory"); }
+    bool IsFirstVictory() const { return IsVictory() && !oldCompletionSpec.status.starts_with("victory"); }
 
     std::string dataSourceName;
     std::string levelId;

@@ -42,7 +42,21 @@ PlayerData PlayerDataManager::LoadPlayerData() {
 }
 
 // Saves come in the middle of moves and victories, which would hang if a full disk broke them off.
+void PlayerDataManager::SaveTogether(const std::function<void()>& changes) {
+    const bool wasHeld = std::exchange(isSavingHeld, true);
+    try {
+        changes();
+    } catch (...) {
+        isSavingHeld = wasHeld;
+        throw;
+    }
+    isSavingHeld = wasHeld;
+    SavePlayerData();
+}
+
 void PlayerDataManager::SavePlayerData() {
+    if (isSavingHeld)
+        return;
     try {
         SaveFile().Save(playerData);
     } catch (const std::runtime_error& fault) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
 
     // A write that fails is logged and play goes on: the old file stays, and the next save makes up for it.
     void SavePlayerData();
+
+    // Writes the file once, after all these changes: a prize and its price reach the disk together or not at all.
+    void SaveTogether(const std::function<void()>& changes);
 
     // Lives. The remaining times read "m:ss", and are empty when nothing is counting down.
     unsigned GetLives() const { return playerData.lives; }
@@ -114,6 +118,7 @@ private:
     void StopRegenInterval();
 
     void UpdateMaxUnlockedLevelNumber(const LevelTrySpec& levelTrySpec);
+    void UpdateAllRewardProgress();
     void RaiseMaxUnlockedLevelNumber(const std::string& dataSource, unsigned levelNumber);
 
     static std::string GetDataSourceUsageStatName(const std::string& dataSource, const char* baseName);
@@ -123,6 +128,7 @@ private:
     void DecUsageCount(const std::string& name, unsigned delta, const char* operation);
 
     PlayerData playerData;
+    bool isSavingHeld = false;
 
     // The record's timers again, on the real-time clock, which setting the date does not move.
     std::optional<double> regenLivesStartTime;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "events/RewardDataManager.h"
 #include "foundation/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
@@ -69,7 +70,13 @@ void GrantRestoredPossessions(const RestoreProgressSpec& restore) {
 void PlayerDataManager::LogLevelTry(const LevelTrySpec& levelTrySpec) {
     playerData.LogLevelTry(levelTrySpec, GameManager::GetLevelDataManager().IsVersusLevel(levelTrySpec.levelId));
     UpdateMaxUnlockedLevelNumber(levelTrySpec);
+    UpdateAllRewardProgress();
     SavePlayerData();
+}
+
+void PlayerDataManager::UpdateAllRewardProgress() {
+    for (const RewardData& reward : GameManager::GetPlayerRewardList())
+        GameManager::GetRewardDataManager().UpdateRewardProgress(reward.internalName, true);
 }
 
 // A defeat opens the next level too, so that nobody is stuck on one.

@@ -8,10 +8,10 @@
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelDataManager.h"
+#include "hub/player/ArcadeAccess.h"
 #include "hub/player/PlayerDataManager.h"
 #include "screens/VersusPrizes.h"
 #include "screens/cards/chapter/ChapterKeys.h"
-#include "screens/home/ArcadeAccess.h"
 #include "server/CloudDataManager.h"
 
 namespace flonk {

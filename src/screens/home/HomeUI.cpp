@@ -16,6 +16,8 @@
 #include "hub/unlocks/UnlockableFeatureManager.h"
 #include "screens/cards/FanfareUI.h"
 #include "screens/cards/HelpUI.h"
+#include "screens/events/daily/DailyRewardOffer.h"
+#include "screens/events/rewards/RewardsPanel.h"
 #include "screens/home/HomeAudio.h"
 #include "screens/home/HomeTitle.h"
 #include "screens/home/LevelColumn.h"
@@ -57,6 +59,8 @@ void HomeUI::Init() {
     livesReadout->OnUpdateKeys();
     scrollToSuggestedLevelOnRefresh = firstInit || forceSetLevelDataSourceOnInit;
     OpenStoredDataSource(scrollToSuggestedLevelOnRefresh);
+    dailyRewardOffer->Withdraw();
+    rewardsPanel->RefreshRewards();
     powerupShelf->RefreshPowerups();
     audio->Init(firstInit);
     ReportFailures("fanfare", [this] {
@@ -131,7 +135,7 @@ void HomeUI::ScheduleCalloutCheck() {
 }
 
 void HomeUI::CheckCallouts() {
-    if (!levelColumn->IsLeadingPlayer() && !sceneTransitionInProgress && !AnyModalPanelActive())
+    if (!levelColumn->IsLeadingPlayer() && !sceneTransitionInProgress && !AnyModalPanelActive() && !AnnounceBugBounty())
         announcer->CheckCallouts();
 }
 

@@ -14,6 +14,7 @@ class Announcer;
 class AudioSource;
 class CloudLevelDetailUI;
 class CopyrightUI;
+class DailyRewardOffer;
 class FanfareUI;
 class GlossButton;
 class HelpUI;
@@ -28,12 +29,14 @@ class LivesReadout;
 class LockedLevelDetailUI;
 class PowerupShelf;
 class RestoreProgressUI;
+class RewardsPanel;
 class SettingsUI;
 class SourceSwitcher;
 class SpecialLevelDetailUI;
 class SpecialLevelZRDetailUI;
 class VersusLevelDetailUI;
 class WebManager;
+struct BugBountyData;
 
 // The screen between levels, and the root of the home scene. Its parts keep themselves up to date; it loads level
 // sources, opens cards and leaves for other scenes. Every card of the scene is one of its children.
@@ -134,6 +137,7 @@ private:
     // HomeUIRewards.cpp: the places of the rewards and the timed events.
     void BuildRewards(Widget& column);
     void BuildEventButtons(Widget& column);
+    bool AnnounceBugBounty();
 
     Ref<WebManager> webManager;
     Ref<HomeAudio> audio;
@@ -145,9 +149,8 @@ private:
     Ref<Widget> dataSourceLoadFailPanel;
     Ref<Canvas> curtainPanel;
 
-    Ref<Widget> rewardButtonContainer;
-    Ref<Label> rewardTotalCountText;
-    Ref<GlossButton> dailyRewardButton;
+    Ref<RewardsPanel> rewardsPanel;
+    Ref<DailyRewardOffer> dailyRewardOffer;
     Ref<GlossButton> restoreProgressButton;
     Ref<Widget> eventButtonContainer;
 
@@ -167,6 +170,8 @@ private:
     Ref<Announcer> announcer;
 
     std::vector<FanfareSpec> fanfareSpecs; // not yet handed to the fanfare screen
+    std::shared_ptr<const BugBountyData> bugBountyData;
+    bool checkedBugBounty = false;
     HSVColor backgroundAnimHsvColor;
     int backgroundAnimHue = 0;
     double backgroundAnimTime = 0;

@@ -1,20 +1,29 @@
 // Where the rewards and the timed events stand on the home screen.
 
 #include "engine/ui/FitBox.h"
+#include "events/RewardDataManager.h"
+#include "hub/GameManager.h"
 #include "kit/Ui.h"
+#include "screens/events/daily/DailyRewardOffer.h"
+#include "screens/events/rewards/BugBountyUI.h"
+#include "screens/events/rewards/RewardsPanel.h"
+#include "screens/home/HomeTitle.h"
 #include "screens/home/HomeUI.h"
+#include "screens/home/LevelColumn.h"
+#include "screens/home/ReportFailures.h"
 
 namespace flonk {
 
 void HomeUI::BuildRewards(Widget& column) {
     auto ui = Ui(&column);
-    auto panel = ui.Panel("rewardsPanel").Grow().Pad({0, 0, 14, 12}).Gap(4);
-    panel.Text("rewardTitleText", "rewards").Tint(palette::softText);
-    rewardButtonContainer =
-        Ui(panel.Stack().Grow().List("rewardList", 8).Fill()->Content()).Named("rewardButtonContainer");
-    rewardTotalCountText = panel.Caption("rewardTotalCountText").FontSize(18);
+    auto dailyRewardButton = ui.Button("dailyRewardButton", "collect your daily reward!", palette::orange);
+    Ui(dailyRewardButton.Icon(Sprite("events/gift"), 84).Height(140)->TitleText()).FontSize(26).Wrap();
+    dailyRewardButton->glowColor = palette::gold;
+    dailyRewardOffer = Add<DailyRewardOffer>("dailyRewardOffer", this, title, dailyRewardButton);
 
-    dailyRewardButton = ui.Button("dailyRewardButton", "daily reward", palette::orange).Icon("gift").Hidden();
+    rewardsPanel = ui.Add<RewardsPanel>("rewardsPanel", this).Grow();
+    rewardsPanel->refreshed.Add({this, [this](bool any) { levelColumn->anyCompleteUnclaimedRewards = any; }});
+
     restoreProgressButton =
         ui.Button("restoreProgressButton", "progress restored!", palette::teal).Icon("star").Hidden();
     restoreProgressButton->SetInteractable(false);
@@ -24,6 +33,18 @@ void HomeUI::BuildRewards(Widget& column) {
 void HomeUI::BuildEventButtons(Widget& column) {
     auto room = Ui(&column).Stack().Grow().Add<FitBox>("eventRoom", anchor::top).Fill();
     eventButtonContainer = room.Column(8).Named("eventButtonContainer");
+}
+
+// Looks once a visit. A bounty is that visit's one announcement.
+bool HomeUI::AnnounceBugBounty() {
+    if (std::exchange(checkedBugBounty, true))
+        return bugBountyData != nullptr;
+    ReportFailures("bugbounty", [this] {
+        bugBountyData = GameManager::GetRewardDataManager().CheckBugBounty();
+        if (bugBountyData)
+            AnimAnnouncement(WhileAlive([this] { AddHidden<BugBountyUI>("bugBountyCanvas")->Init(*bugBountyData); }));
+    });
+    return bugBountyData != nullptr;
 }
 
 } // namespace flonk

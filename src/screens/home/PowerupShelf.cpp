@@ -1,10 +1,10 @@
 #include "screens/home/PowerupShelf.h"
 
 #include "hub/GameManager.h"
+#include "hub/player/ArcadeAccess.h"
 #include "hub/player/PowerupDataManager.h"
 #include "kit/Ui.h"
 #include "screens/common/PowerupButton.h"
-#include "screens/home/ArcadeAccess.h"
 
 namespace flonk {
 

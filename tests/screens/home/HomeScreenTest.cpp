@@ -34,6 +34,7 @@ protected:
     void WinLevels(int count) {
         for (int i = 0; i < count; ++i)
             Book(fmt::format("old{}", i), "victory");
+        ClaimChallenges();
         GameManager::GetLastLevelTrySpec(true);
     }
 };

@@ -21,6 +21,7 @@ protected:
         GoHome();
         for (int number = 1; number <= 12; ++number)
             Book(fmt::format("m{}", number), "victory", number == 2);
+        ClaimChallenges();
         GoHome(0.5);
     }
 

@@ -1,0 +1,62 @@
+#include "events/coins/PowerupPartyManager.h"
+
+#include "events/RewardDataManager.h"
+#include "events/schedule/TimedEvents.h"
+#include "hub/GameManager.h"
+#include "hub/levels/LevelSource.h"
+#include "hub/player/PlayerDataManager.h"
+#include "server/WebManager.h"
+
+namespace flonk {
+namespace {
+
+PlayerDataManager& Player() {
+    return GameManager::GetPlayerDataManager();
+}
+
+} // namespace
+
+PowerupPartyManager::PowerupPartyManager()
+    : LevelEventManager("PowerupPartyManager", "powerupparty",
+                        LoadSpecListFromResources<EventSpec>("PowerupPartySpecs")) {}
+
+std::optional<Gradient> PowerupPartyManager::GetLogoGradient() const {
+    return Gradient{logoGradientStartColor, logoGradientEndColor};
+}
+
+bool PowerupPartyManager::CoversSource(const std::string& dataSource) const {
+    return IsEventActive() && (dataSource == levelSources::mainChapters || TimedEvents::IsFeaturedChapter(dataSource));
+}
+
+unsigned PowerupPartyManager::GetTotalCollectedPowerupCount() const {
+    return RequireActive("GetTotalCollectedPowerupCount") ? Player().GetFestCoinCount(ActiveName()) : 0;
+}
+
+const PowerupPartyRewardSpec& PowerupPartyManager::CurrentReward() const {
+    return rewardSpecs[GetTotalCollectedPowerupCount() % std::size(rewardSpecs)];
+}
+
+std::string PowerupPartyManager::GetLevelRewardPowerupName() const {
+    return RequireActive("GetLevelRewardPowerupName") ? CurrentReward().rewardName : "";
+}
+
+unsigned PowerupPartyManager::GetLevelRewardBoltCount() const {
+    return RequireActive("GetLevelRewardBoltCount") ? CurrentReward().boltCount : 0;
+}
+
+bool PowerupPartyManager::IsLevelRewardAvailable(const std::string& levelId) const {
+    return RequireActive("IsLevelRewardAvailable") && Player().GetLevelFestCoinCount(levelId) == 0;
+}
+
+void PowerupPartyManager::SetLevelRewardCollected(const std::string& levelId) {
+    if (!RequireActive("SetLevelRewardCollected"))
+        return;
+    const std::string prizeName = GetLevelRewardPowerupName();
+    Player().SaveTogether([&] {
+        GameManager::GetRewardDataManager().ClaimPrize(prizeName, 1);
+        Player().IncLevelFestCoinCount(ActiveName(), levelId, 1);
+    });
+    WebManager::LogPlayerMiscStats("poweruppartyreward", prizeName);
+}
+
+} // namespace flonk

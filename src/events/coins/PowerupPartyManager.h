@@ -1,0 +1,37 @@
+#pragma once
+
+#include "events/coins/LevelEventManager.h"
+
+namespace flonk {
+
+struct PowerupPartyRewardSpec {
+    const char* rewardName;
+    unsigned boltCount; // to be caught in one try
+};
+
+// The powerup party: each level pays one powerup, the next of a cycle, for a win in which enough bolts were caught.
+class PowerupPartyManager : public LevelEventManager {
+public:
+    static constexpr PowerupPartyRewardSpec rewardSpecs[] = {
+        {"itemzap", 3}, {"hzap", 4}, {"hvzap", 5}, {"shuffle", 3}, {"vzap", 4},
+        {"dzap", 5},    {"swap", 3}, {"azap", 4},  {"szap", 5},    {"bonusmoves5", 6}};
+    static constexpr Color logoGradientStartColor{0.99f, 0.64f, 0.17f, 1};
+    static constexpr Color logoGradientEndColor{0.99f, 0.84f, 0.34f, 1};
+
+    PowerupPartyManager();
+
+    std::optional<Gradient> GetLogoGradient() const override;
+    bool CoversSource(const std::string& dataSource) const;
+
+    // These need an active party; without one they log, and answer nothing.
+    unsigned GetTotalCollectedPowerupCount() const;
+    std::string GetLevelRewardPowerupName() const;
+    unsigned GetLevelRewardBoltCount() const;
+    bool IsLevelRewardAvailable(const std::string& levelId) const;
+    void SetLevelRewardCollected(const std::string& levelId);
+
+private:
+    const PowerupPartyRewardSpec& CurrentReward() const;
+};
+
+} // namespace flonk

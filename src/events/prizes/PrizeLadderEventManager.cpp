@@ -1,0 +1,62 @@
+#include "events/prizes/PrizeLadderEventManager.h"
+
+#include "engine/base/Log.h"
+#include "events/RewardDataManager.h"
+#include "hub/GameManager.h"
+#include "hub/player/PlayerDataManager.h"
+#include "server/WebManager.h"
+
+namespace flonk {
+namespace {
+
+void GrantTier(std::size_t tierIndex) {
+    for (const std::string& name : PrizeLadderEventManager::Tiers()[tierIndex].prizeNames) {
+        if (name == PrizeLadderEventManager::unlimitedTriesForOneHourRewardName)
+            GameManager::IncUnlimitedLivesTimer(60);
+        else
+            GameManager::GetRewardDataManager().ClaimPrize(name, 1);
+    }
+    WebManager::LogPlayerMiscStats("prizeladdereventredeem", "tier" + std::to_string(tierIndex));
+}
+
+} // namespace
+
+const std::vector<PrizeLadderEventManager::Tier>& PrizeLadderEventManager::Tiers() {
+    static const std::vector<Tier> tiers{
+        {2, {"shuffle", "hzap", "extralife"}},
+        {6, {"swap", "vzap", "dzap", "extralife"}},
+        {11, {"itemzap", "azap", "hvzap", "szap", "extralife"}},
+        {17, {"bonusmoves5", "bonusmoves5", "bonusmoves5", unlimitedTriesForOneHourRewardName}},
+    };
+    return tiers;
+}
+
+PrizeLadderEventManager::PrizeLadderEventManager()
+    : PrizeEventManager("PrizeLadderEventManager", "PrizeLadderEventSpecs", "prizeladder", totalRewardCount) {}
+
+void PrizeLadderEventManager::LoadData() {
+    prizeLadderData = {};
+    ReadStoredData(prizeLadderData);
+    if (prizeLadderData.redeemedCount > totalRewardCount) {
+        Log("PrizeLadderEventManager.UpdateOfficialTimestamp found invalid redeemedCount {}",
+            prizeLadderData.redeemedCount);
+        prizeLadderData.redeemedCount = totalRewardCount;
+    }
+}
+
+void PrizeLadderEventManager::Climb() {
+    if (!CanRedeem())
+        return;
+    const unsigned from = prizeLadderData.redeemedCount;
+    const unsigned to = from + prizeLadderData.availableCount;
+    GameManager::GetPlayerDataManager().SaveTogether([&] {
+        for (std::size_t i = 0; i < Tiers().size(); ++i)
+            if (Tiers()[i].rungIndex >= from && Tiers()[i].rungIndex < to)
+                GrantTier(i);
+        prizeLadderData.availableCount = 0;
+        prizeLadderData.redeemedCount = to;
+        FinishRedeeming();
+    });
+}
+
+} // namespace flonk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "events/prizes/PrizeEventManager.h"
+
+namespace flonk {
+
+// The prize ladder: earned climbs wait until the player opens it, and four of its rungs carry a set of prizes.
+class PrizeLadderEventManager : public PrizeEventManager {
+public:
+    struct Tier {
+        unsigned rungIndex; // from 0 at the bottom
+        std::vector<std::string> prizeNames;
+    };
+
+    static constexpr unsigned totalRewardCount = 18;
+    static constexpr char unlimitedTriesForOneHourRewardName[] = "unlimitedtries1h";
+
+    static const std::vector<Tier>& Tiers();
+
+    PrizeLadderEventManager();
+
+    // Makes all waiting climbs, and grants every tier on the way.
+    void Climb();
+
+private:
+    PrizeEventDataSpec& Data() override { return prizeLadderData; }
+    const PrizeEventDataSpec& Data() const override { return prizeLadderData; }
+    std::string DataAsJson() const override { return ToJson(prizeLadderData); }
+    void LoadData() override;
+
+    PrizeEventDataSpec prizeLadderData;
+};
+
+} // namespace flonk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+
+namespace flonk {
+
+// One day of the daily reward's week, with its prize. Only today's can be pressed.
+class DailyRewardButton : public Button {
+public:
+    enum class Status { Claimed, Unlocked, Locked };
+
+    static constexpr Vec2 tileSize{168, 250};
+
+    // Days count from 0.
+    DailyRewardButton(const std::string& prizeName, Status rewardStatus, unsigned dayNumber);
+
+    void OnShown() override;
+
+private:
+    Status rewardStatus;
+    Ref<Image> claimedImage;
+};
+
+} // namespace flonk
