@@ -9,27 +9,11 @@
 #include "items/vehicles/TrolleyItem.h"
 #include "items/vehicles/ZapCarItem.h"
 #include "items/vehicles/ZapGarageItem.h"
-#include "soak/RandomLevel.h"
+#include "soak/RandomSettings.h"
 #include "support/TestTracks.h"
 
 namespace flonk {
 namespace {
-
-std::string OneOf(std::initializer_list<const char*> texts) {
-    return Random::Pick(texts);
-}
-
-bool Often() {
-    return Random::Chance(0.75f);
-}
-
-unsigned StageCount() {
-    return Random::Pick(std::array{0u, 1u, 2u, 3u, 9u, 4'000'000'000u});
-}
-
-std::string Rotation() {
-    return OneOf({"", "cw", "ccw", "random", "sideways"});
-}
 
 std::string PelletFlavor() {
     return OneOf({"", "", "", "", "staritem", "zapbug"});
@@ -41,23 +25,6 @@ std::string BodyColor() {
 
 std::string WantedColors() {
     return OneOf({"", "random", "red", "orange,yellow,random", "mauve,,", "red,green,red,green,red,green,red,green"});
-}
-
-// Now and then the record is missing, empty or rubbish.
-template <class Spec>
-std::string Settings(const Spec& spec) {
-    if (Random::Chance(0.85f))
-        return ToJson(spec);
-    return OneOf({"", "{}", "[1", "null", R"({"stageCount":-3,"lapCount":"x","triggerTop":7})",
-                  R"({"shifterSpecs":[{},{"flavor":"up"}]})"});
-}
-
-template <class Spec>
-void PlaceOrEmit(RandomLevel& draft, const std::string& flavor, const Spec& spec) {
-    if (Random::Chance(0.85f))
-        draft.PlaceItem(flavor, "", Settings(spec));
-    else
-        draft.EmitItem(flavor, "", Settings(spec));
 }
 
 // A random walk, which stays open to whatever else is placed afterwards. Some tracks are damaged.

@@ -10,16 +10,22 @@ from pieceart import *
 
 SIDES, CORNERS = [0, 90, 180, 270], [45, 135, 225, 315]
 PATTERNS = {"corner": (CORNERS, False), "side": (SIDES, False), "cross": (SIDES, True), "diag": (CORNERS, True)}
-SIGNAL = Hue("#ffb59a", "#ff5238", "#c21f2e", "#4d0a22")
+RED = Hue("#ffb59a", "#ff5238", "#c21f2e", "#4d0a22")
 DIAL = mix(INK, IRON.base, 0.3)
 
 
-def dot(picture, x, y, radius):
-    return picture.body(circle(x, y, radius), SIGNAL, shadow=False, gloss=False, outline=1.8, lip=0)
-
-
 def pointer(picture, shape):
-    return picture.fill(shape, SIGNAL.line, grow=1.9).fill(shape, picture.outward((0, SIGNAL.light), (0.7, SIGNAL.base)))
+    """Dark with a light rim, so that it shows on the board and under any tint."""
+    picture.fill(shape, INK, grow=3.4).fill(shape, "#fff", grow=2.3)
+    return picture.fill(shape, picture.outward((0, "#4a35b0"), (1, "#1f1560")))
+
+
+def dot(picture, x, y, radius):
+    return pointer(picture, circle(x, y, radius - 1.5))
+
+
+def etch(picture, shape):
+    return picture.fill(shape, "#fff", dy=1.2).fill(shape, picture.downward((0, "#1f1560"), (1, "#4a35b0")))
 
 
 def wick(picture, path):
@@ -33,10 +39,10 @@ def plain_bomb(directions, is_line):
         picture.body(box(40, 42, 20, 18, 3), STEEL, shadow=False, gloss=False, lip=0)
     picture.body(circle(x, y, 37), PEARL)
     if is_line:
-        return pointer(picture, arrows(directions, reach=32, shaft=3.4, head=10, length=13, x=x, y=y - 1.5))
-    picture.fill(circle(x, y - 1.5, 4), PEARL.line)
+        return etch(picture, arrows(directions, reach=33, shaft=3.6, head=11, length=14, x=x, y=y - 1.5))
+    etch(picture, circle(x, y - 1.5, 3))
     for degrees in directions:
-        dot(picture, *polar(x, y - 1.5, 21.5, degrees), 8.2)
+        etch(picture, circle(*polar(x, y - 1.5, 21.5, degrees), 8.5))
     return picture
 
 
@@ -44,9 +50,9 @@ def combo_bomb(directions, is_line, colors=()):
     """The game sets the four colours into the dial."""
     picture = Picture().body(circle(50, 50, 39), PEARL).hollow(box(23, 23, 54, 54, 22), DIAL, 1)
     for degrees in directions:
-        reach = 47 if degrees % 90 == 0 else 58
+        reach = 46 if degrees % 90 == 0 else 57
         if is_line:
-            pointer(picture, polygon(turned([(50, 50 - reach), (63, 67 - reach), (37, 67 - reach)], degrees), 2))
+            pointer(picture, polygon(turned([(50, 50 - reach), (62, 65 - reach), (38, 65 - reach)], degrees), 2))
         else:
             dot(picture, *polar(50, 50, min(reach, 53) - 9, degrees), 8.2)
     sockets = corners(50, 50, 4, 18.5, 45)
@@ -62,7 +68,7 @@ def aimed_bomb(directions, is_line):
     picture = Picture().body(star(50, 50, 8, 36, 25, 4, 22.5), STEEL, shadow=False, gloss=False, lip=0)
     picture.body(circle(50, 50, 27.5), PEARL, shadow=False, gloss=False, lip=0)
     if is_line:
-        pointer(picture, arrows(directions, reach=47.5, shaft=4.6, head=12.5, length=19))
+        pointer(picture, arrows(directions, reach=46, shaft=4.2, head=12, length=18))
     else:
         for degrees in directions:
             picture.stroke(line((50, 50), polar(50, 50, 30, degrees)), PEARL.line, 4, dashes="0.1 6.5")
@@ -83,11 +89,11 @@ def firecracker():
     picture = wick(Picture(), line(*(along_fuse(i / 12) for i in range(13))))
     for left, top, height in [(20, 36, 44), (60, 36, 44), (38, 29, 60)]:
         tube = box(left, top, 24 if left == 38 else 20, height, 5)
-        picture.fill(tube, SIGNAL.line, grow=2.2)
+        picture.fill(tube, RED.line, grow=2.2)
         with picture.inside(tube):
             picture.fill(tube, "#fff")
             for y in range(top - 4, 100, 18):
-                picture.stroke(line((left - 4, y + 12), (left + 28, y)), SIGNAL.base, 7.5)
+                picture.stroke(line((left - 4, y + 12), (left + 28, y)), RED.base, 7.5)
             picture.fill(tube, picture.rightward((0, INK, 0.3), (0.3, "#fff", 0.35), (0.55, "#fff", 0), (1, INK, 0.4)))
     return picture.body(box(17, 53, 66, 10, 3), GOLD, shadow=False, gloss=False, outline=1.8, lip=0)
 

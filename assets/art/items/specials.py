@@ -32,7 +32,7 @@ def crystal(hue):
         for degrees in range(start, 360, 60):
             left, tip, right = (50 - width, 66 - length), (50, 50 - length), (50 + width, 66 - length)
             shard = polygon(turned([(44, 50), left, tip, right, (56, 50)], degrees), 1)
-            picture.fill(shard, hue.line, grow=1.9).fill(shard, mix(hue.base, hue.dark, 0.7))
+            picture.fill(shard, hue.line, grow=1.9).fill(shard, mix(hue.base, hue.dark, 0.55))
             picture.fill(polygon(turned([(44, 50), left, tip, (50, 50)], degrees)), hue.light)
     core = polygon(corners(50, 50, 6, 22, 30), 1)
     return picture.fill(core, hue.line, grow=1).fill(core, picture.outward((0, hue.light), (1, hue.base)))
@@ -43,7 +43,7 @@ def shell_layer(picture, radius, lobes, hue):
     points = corners(50, 50, lobes, radius * 0.88)
     bulge = radius * 2.9 / lobes
     shape = f"M{points[-1][0]:.2f} {points[-1][1]:.2f}" + "".join(f"A{bulge:.2f} {bulge:.2f} 0 0 1 {x:.2f} {y:.2f}" for x, y in points) + "Z"
-    picture.fill(shape, hue.line, grow=2).fill(shape, picture.outward((0.35, hue.dark), (0.75, hue.base), (1, hue.light)))
+    picture.fill(shape, hue.line, grow=2).fill(shape, picture.outward((0.2, hue.dark), (0.65, hue.base), (1, hue.light)))
     return picture.stroke("".join(line((50, 50), point) for point in points), hue.line, 1.3, opacity=0.45)
 
 

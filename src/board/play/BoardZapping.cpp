@@ -29,6 +29,11 @@ bool SetsOffSpecialItem(const ZapSpotItemSpec& spec) {
     return spec.itemQueuedForZap && spec.item->IsCombinable() && !spec.spot->SuppressItemZap();
 }
 
+// In an exchange the quicker item has arrived before the records change, and is still out of reach.
+bool HasLeftItsSpot(const ZapSpotItemSpec& spec) {
+    return spec.spot->IsBusy() && spec.item->GetCell() != spec.spot->GetCell();
+}
+
 void LogOddRequest(const ZapSpotItemSpec& spec, bool destroysItem) {
     const Item& item = *spec.item;
     if (destroysItem != spec.zapDestroysItem)
@@ -102,7 +107,8 @@ void Board::RunZapSpecs(const std::vector<ZapSpotItemSpec>& specs, VoidDelegate 
 // Listeners hear of the zap before the item acts, and the grill wears after it has.
 void Board::ZapSpec(ZapSpotItemSpec spec, VoidDelegate doneCallback) {
     const Ref<Item> item = spec.item;
-    if (spec.spot->SuppressItemZap() || !item || !item->IsZappable() || !ItemSanityMapContains(item->id)) {
+    if (spec.spot->SuppressItemZap() || !item || !item->IsZappable() || !ItemSanityMapContains(item->id) ||
+        HasLeftItsSpot(spec)) {
         if (item && spec.itemQueuedForZap)
             item->ClearIsQueuedForZap();
         WearGrill(spec.spot, std::move(doneCallback));
