@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/ArcadeScene.h"
+#include "app/EditLevelScene.h"
 #include "app/LevelScene.h"
 #include "developer/DeveloperTools.h"
 #include "developer/screens/DeveloperUI.h"
@@ -29,6 +30,7 @@ void SetUpGame() {
     Stage::Register(sceneNames::level, BuildLevelScene);
     Stage::Register(sceneNames::arcade, BuildArcadeScene);
     Stage::Register(DeveloperTools::sceneName, [](Node& root) { root.Add<DeveloperUI>("developerUI"); });
+    Stage::Register(sceneNames::editor, BuildEditLevelScene);
     GameManager::Build();
 }
 

@@ -479,6 +479,7 @@ protected:
     Ref<Spot> CreateSpot(Cell cell, const std::string& flavor, const std::string& extra);
     Ref<Emitter> CreateEmitter(Cell spotCell, const EmitterSpec& spec);
     Ref<Portal> CreatePortal(const PortalSpec& spec);
+    Shifters CreateShifters(const std::vector<ShifterSpec>& ring, const std::string& tileName);
     void AdjustLRPanels();
 
     // Removes the level with all that is under way on it, so that another can be built.
@@ -540,7 +541,6 @@ private:
     void ShuffleItemsInternal(ShuffleItemsDoneCallback doneCallback);
     void EndShuffle(bool success, const ShuffleItemsDoneCallback& doneCallback);
     void ShiftLinesInTurn(std::size_t firstLine, VoidDelegate doneCallback);
-    Shifters CreateShifters(const std::vector<ShifterSpec>& ring, const std::string& tileName);
     void RegisterChargeable(ChargeList& list, Ref<Item> piece);
     void UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_view kindName);
     void ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback);

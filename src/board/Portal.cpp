@@ -33,10 +33,10 @@ void Portal::Init(int sourceCol, int sourceRow, int targetCol, int targetRow, co
     source = {sourceCol, sourceRow};
     target = {targetCol, targetRow};
     board = std::move(owner);
-    if (flavor != "target") {
+    if (flavor.ends_with("source"))
         fgSprite->sprite = Sprite("board/portalSource");
+    if (flavor != "target")
         return;
-    }
     sourcePortal = board->Add<Portal>("portaltarget");
     sourcePortal->SetPosition(board->GetWorldXYFromCR(sourceCol, sourceRow - 1));
     sourcePortal->Init(sourceCol, sourceRow, targetCol, targetRow, "source", board);

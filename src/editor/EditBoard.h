@@ -9,9 +9,10 @@
 
 namespace flonk {
 
-class EditGoalPanelUI;
+class EditLevelUI;
 class GoalMenu;
 struct EditState;
+struct LevelRecords;
 
 // The board of the level editor, and the one face that the editor's screen, panels and rows call. In edit mode it
 // stands still and its cells are tapped to be configured; in tryout it plays the level as any board would. Each group
@@ -29,7 +30,7 @@ public:
     using EndRecordShifterPathDelegate = Callback<std::optional<Shifters>>;
     using PostRecordShifterDelegate = Callback<const Shifters&>;
 
-    // It builds the editor's screen, the panels on it and the tryout's readouts as its own children.
+    // It builds the editor's screen and the tryout's readouts as its own children.
     EditBoard();
     ~EditBoard() override;
 
@@ -42,7 +43,7 @@ public:
 
     // The level, as it was last written back, and its settings.
     const LevelData& GetEditLevelData() const;
-    const std::string& GetGameMode() const;
+    const GoalMenu& GetGoalMenu() const;
     void OnLevelShapeChange(int cols, int rows);
     void OnLevelMovesChange(int moves);
     void OnPrecreateItemsToggle(bool precreateItems);
@@ -54,11 +55,6 @@ public:
     bool AnyUserChanges() const;
     void SaveAndExit();
     void DiscardAndExit();
-
-    // Goals.
-    const GoalMenu& GetGoalMenu() const;
-    void OnGoalAddButtonPressed();
-    void OnGoalDeleteButtonPressed(Ref<EditGoalPanelUI> row);
 
     // Tryout.
     void OnStartTryoutButtonPressed();
@@ -86,7 +82,7 @@ public:
     static bool SpotConfigFlavorIsPermaNonItem(const std::string& spotConfigFlavor);
     static bool SpotConfigFlavorIsPermaNonCasader(const std::string& spotConfigFlavor);
 
-    // Bundles. Syncing builds anew every changed bundle but the source, whose group takes its stage.
+    // Bundles. Syncing groups them by their buckles; the source's group takes the source's stage.
     Ref<BundleItem> GetMasterBundle(int col, int row) const override;
     void SyncBundleGroups(Ref<Item> sourceItem);
     void SetShowBundledItems(bool show);
@@ -133,10 +129,81 @@ public:
     bool IsTrackCarShifterSpot(int col, int row) const;
     bool IsTrolleyShifterSpot(int col, int row) const;
 
+protected:
+    void InitLevel() override;
+
 private:
+    explicit EditBoard(std::shared_ptr<LevelData> level);
+
+    void DestroyLevel();
+    void FitCameraToScreen();
+    void HandleOutsidePress();
+    std::optional<Cell> GetCellAt(Vec2 world, int rowsAbove = 0) const;
+    int GetTopRow() const { return GetBoardRows() - 1; }
+
+    void TakeLevelFromHub();
+    void LoadCell(Cell cell, const LevelRecords& records);
+    void LoadTopEmitter(int col, const LevelRecords& records);
+    void LoadShifterPaths();
+
+    void WriteCell(Cell cell);
+    void WriteShifterPaths();
+    bool SaveEditLevelData();
+
+    bool ValidateEditLevelTitle();
+    bool ValidateEditLevelInfo();
+    bool ValidateEditLevelGoals();
+    bool ValidateEditLevelStructure();
+    bool ValidateShifterPath(int index);
+    void UnlinkFromLoops(int index);
+    bool ValidateVehicle(Cell cell);
+    bool Refuse(const std::string& message);
+
+    void ShowTryoutTitle();
+    bool IsQuiet() const;
+    void WaitToEndTryout();
+    void EndTryout();
+
+    void StoreSpotConfig(Cell cell, SpotConfig config);
+    void RememberLiveSpot(Cell cell);
+    void OnSpotConfigChange(Cell cell, bool suppressPanelUpdate);
+    void RemoveItem(Cell cell);
+    void ShowSpot(Cell cell);
     void StepSpotConfigIndex(Cell cell, int step);
+    bool IsLegalBesideWarps(Cell cell, const std::string& spotConfigFlavor) const;
+
+    void SetEmitterConfig(Cell fedCell, EmitterConfig config);
+    void OnEmitterConfigChange(Cell fedCell);
+    void ShowTopEmitters(bool shown);
+
+    void OnSpotPressed(Ref<Spot> spot);
+    void OnEmitterPressed(Ref<Emitter> emitter);
+    void SetSelectedEmitter(Ref<Emitter> emitter);
+    void StoreSelection();
+    void StoreSelectedSpotConfig();
+    void StoreSelectedEmitterConfig();
+    void ClearSelection();
+
+    void BeginCloning();
+    void EndCloning();
+    void CloneIntoSpot(Cell cell);
+    void CloneIntoEmitter(Ref<Emitter> emitter);
+
+    void PlacePortal(const PortalSpec& spec);
+    Ref<Portal> AddPortalMarker(Cell source, Cell target);
+    void OfferPortalMarker(Cell source, Cell target);
+    void BeginPortalPick(SetPortalDelegate doneCallback);
+    void OnPortalPressed(Ref<Portal> marker);
+    void EndPortalPick(Ref<Portal> marker);
+
+    void OnSpotStartPress(Ref<Spot> spot);
+    void OnSpotDrag(Ref<Spot> spot);
+    void OnSpotDragEnd(Ref<Spot> spot);
+    bool CanRecordShifter(Cell cell) const;
+    void RecordShifter(Cell cell);
 
     std::unique_ptr<EditState> edit;
+    Ref<EditLevelUI> editUI;
 };
 
 } // namespace flonk

@@ -43,13 +43,17 @@ Vec2 PixelOf(Cell cell) {
     return Camera::Main().WorldToScreen(BoardDriver::FindBoard()->GetWorldXYFromCR(cell));
 }
 
-void BeginLevel(unsigned levelNumber) {
-    GameManager::UnPauseGame();
-    GameManager::BeginLevelTry(levelNumber, SceneChange::AtOnce);
+void AwaitBoard() {
     Engine::Current().RunFrame();
     const Ref<Board> board = Scene::Current().Root().Find<Board>();
     if (!board || !RunUntil([&] { return !board || board->IsInited(); }, 5) || !board || board->GetBoardCols() == 0)
         throw DriverError("the level did not start");
+}
+
+void BeginLevel(unsigned levelNumber) {
+    GameManager::UnPauseGame();
+    GameManager::BeginLevelTry(levelNumber, SceneChange::AtOnce);
+    AwaitBoard();
 }
 
 LevelData ReadLevelFile(const std::string& path) {
@@ -99,7 +103,7 @@ Ref<Board> FindBoard() {
     return board;
 }
 
-void StartPlayerLevel(const LevelData& level) {
+unsigned StorePlayerLevel(const LevelData& level) {
     GameManager::SetLevelDataSource(levelSources::player);
     const auto suite = GameManager::GetLevelSuite();
     const auto known = std::ranges::find(suite->levels, suite->GetLevelDataById(level.levelId));
@@ -108,7 +112,18 @@ void StartPlayerLevel(const LevelData& level) {
         suite->UpdateLevelData(index, level);
     else
         suite->InsertLevelData(index, level);
-    BeginLevel(suite->firstLevelNumber + index);
+    return suite->firstLevelNumber + index;
+}
+
+void StartPlayerLevel(const LevelData& level) {
+    BeginLevel(StorePlayerLevel(level));
+}
+
+void EditPlayerLevel(unsigned levelNumber, bool clone) {
+    GameManager::UnPauseGame();
+    GameManager::SetLevelDataSource(levelSources::player);
+    GameManager::BeginEditLevel(levelNumber, clone, SceneChange::AtOnce);
+    AwaitBoard();
 }
 
 void Press(Cell cell) {
@@ -192,6 +207,12 @@ void AddBoardCommands(Driver& driver) {
             StartBuiltInLevel(args.Word(0), args.Int(1), args.Int(2));
         else
             StartPlayerLevel(ReadLevelFile(args.Whole()));
+    });
+    driver.AddAction("edit", [](Arguments args) {
+        if (args.Whole().ends_with(".json"))
+            EditPlayerLevel(StorePlayerLevel(ReadLevelFile(args.Whole())));
+        else
+            EditPlayerLevel(args.Count() > 0 ? args.Int(0) : 0);
     });
     driver.AddAction("cell", [](Arguments args) { Tap(CellAt(args, 0)); });
     driver.AddAction("drag", [](Arguments args) { Drag(CellAt(args, 0), CellAt(args, 2)); });

@@ -11,7 +11,7 @@ class Board;
 class Driver;
 struct LevelData;
 
-// `level`, `cell`, `drag`, `settle`, `board`, `zap` and `bot`.
+// `level`, `edit`, `cell`, `drag`, `settle`, `board`, `zap` and `bot`.
 void AddBoardCommands(Driver& driver);
 
 // The same steps, for tests and tools. They work on the scene's board, and throw a DriverError when they cannot.
@@ -19,8 +19,12 @@ namespace BoardDriver {
 
 Ref<Board> FindBoard();
 
-// Stores the level among the player's own, and runs until the level scene has built it.
+// Stores the level among the player's own, in place of one with its id, and gives its number.
+unsigned StorePlayerLevel(const LevelData& level);
+
+// These run until the level scene, or the editor, has built its board. Number 0 is a new level.
 void StartPlayerLevel(const LevelData& level);
+void EditPlayerLevel(unsigned levelNumber, bool clone = false);
 
 // The real pointer, on the middle of a cell. A frame runs after each step.
 void Press(Cell cell);

@@ -17,12 +17,6 @@ namespace {
 // Far beyond anything that can be seen or played, and well within what can be allocated.
 constexpr std::uint64_t maxCellCount = 10'000;
 
-template <class Record>
-const Record* Find(const std::map<Cell, Record>& records, Cell cell) {
-    const auto found = records.find(cell);
-    return found != records.end() ? &found->second : nullptr;
-}
-
 // A line is a run of paths that shifts as one ring. Where its paths are linked, each leads into the next, and the
 // last one back to the start.
 std::vector<ShifterSpec> LinkPaths(std::vector<ShifterSpec> line) {
@@ -53,7 +47,8 @@ bool IsRing(const std::vector<ShifterSpec>& line, const Board& board) {
 
 } // namespace
 
-LevelBuilder::LevelBuilder(Board& board, const LevelData& level) : board(board), state(*board.state), level(level) {}
+LevelBuilder::LevelBuilder(Board& board, const LevelData& level)
+    : board(board), state(*board.state), level(level), records(level) {}
 
 bool LevelBuilder::HasPlayableSize(const LevelData& level) {
     const std::uint64_t cellCount = std::uint64_t{level.boardCols} * level.boardRows;
@@ -67,7 +62,7 @@ void LevelBuilder::Build() {
     board.InitBoardColors(level);
     InitGoals();
 
-    IndexRecords();
+    AddImpliedRecords();
     for (int row = 0; row < board.GetBoardRows(); ++row)
         for (int col = 0; col < board.GetBoardCols(); ++col)
             BuildCell({col, row});
@@ -114,51 +109,31 @@ LevelGoalSpec LevelBuilder::AdaptGoal(const LevelGoalSpec& record) {
     return goal;
 }
 
-void LevelBuilder::IndexRecords() {
-    const auto index = [this](auto& records, const auto& record) {
-        if (board.IsOnBoard({record.col, record.row}))
-            records[{record.col, record.row}] = record;
-    };
-    for (const SpotSpec& spot : level.spotSpecs)
-        index(spots, spot);
-    for (const EmitterSpec& emitter : level.emitterSpecs)
-        if (emitter.flavor.empty() || emitter.flavor == "spawn")
-            index(emitter.flavor.empty() ? emitters : spawnEmitters, emitter);
+void LevelBuilder::AddImpliedRecords() {
+    const int topRow = board.GetBoardRows() - 1;
     if (level.emitterSpecs.empty())
         for (int col = 0; col < board.GetBoardCols(); ++col)
-            index(emitters, EmitterSpec{col, board.GetBoardRows() - 1});
-    for (const PortalSpec& portal : level.portalSpecs)
-        if (IsOnBoard(portal))
-            portals[{portal.targetCol, portal.targetRow}] = portal;
-
-    // Stations come only from their trolleys.
-    for (const ItemSpec& item : level.itemSpecs)
-        if (item.flavor != "trolleystation")
-            index(items, item);
-    board.InitTrolleyStationItemSpecs(items);
-}
-
-bool LevelBuilder::IsOnBoard(const PortalSpec& portal) const {
-    return board.IsOnBoard({portal.sourceCol, portal.sourceRow}) &&
-           board.IsOnBoard({portal.targetCol, portal.targetRow});
+            records.emitters[{col, topRow}] = {col, topRow};
+    board.InitTrolleyStationItemSpecs(records.items);
 }
 
 void LevelBuilder::BuildCell(Cell cell) {
-    const SpotSpec* spotSpec = Find(spots, cell);
+    const SpotSpec* spotSpec = LevelRecords::Find(records.spots, cell);
     const Ref<Spot> spot = board.CreateSpot(cell, spotSpec ? spotSpec->flavor : "", spotSpec ? spotSpec->extra : "");
     spot->onPressListeners.Add({&board, &Board::TapSpot});
 
-    for (const EmitterSpec* spec : {Find(emitters, cell), Find(spawnEmitters, cell)})
+    for (const EmitterSpec* spec :
+         {LevelRecords::Find(records.emitters, cell), LevelRecords::Find(records.spawnEmitters, cell)})
         if (spec)
             board.CreateEmitter(cell, *spec)->onPressListeners.Add({&board, &Board::ShowEmitterInfo});
 
-    if (const PortalSpec* spec = Find(portals, cell)) {
+    if (const PortalSpec* spec = LevelRecords::Find(records.portals, cell)) {
         const Ref<Portal> targetEnd = board.CreatePortal(*spec);
         for (const Ref<Portal>& end : {targetEnd, targetEnd->GetSourcePortal()})
             end->onPressListeners.Add({&board, &Board::TicklePortalPair});
     }
 
-    const ItemSpec* item = Find(items, cell);
+    const ItemSpec* item = LevelRecords::Find(records.items, cell);
     if (item && spot->CanHaveItem())
         board.CreateSpotItem(cell.col, cell.row, item->flavor, board.GetColorScrambleMapping(item->color), false,
                              item->extra);
@@ -170,11 +145,11 @@ void LevelBuilder::Prefill() {
         for (int col = 0; col < board.GetBoardCols(); ++col)
             if (board.GetSpot(col, row)->NeedsItem())
                 board.CreateSpotItem(col, row, "symbol",
-                                     Random::Pick(board.GetPrefillSpotAvailColors(col, row, !items.empty())));
+                                     Random::Pick(board.GetPrefillSpotAvailColors(col, row, !records.items.empty())));
 }
 
 void LevelBuilder::LinkPortals() {
-    for (const auto& [target, spec] : portals)
+    for (const auto& [target, spec] : records.portals)
         board.GetSpot(spec.sourceCol, spec.sourceRow)
             ->SetSourcePortal(board.GetSpot(target)->GetTargetPortal()->GetSourcePortal());
 }

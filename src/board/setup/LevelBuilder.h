@@ -1,11 +1,12 @@
 #pragma once
 
 #include "board/BoardPlayState.h"
+#include "board/setup/LevelRecords.h"
 
 namespace flonk {
 
 // Turns a level record into the goals, spots, emitters, portals, items and shifters of a board. It lives for one
-// set-up, and never changes the record. Records that lie off the board are skipped; of two on a cell the later wins.
+// set-up, and never changes the record.
 class LevelBuilder {
 public:
     LevelBuilder(Board& board, const LevelData& level);
@@ -16,23 +17,17 @@ public:
 private:
     void InitGoals();
     LevelGoalSpec AdaptGoal(const LevelGoalSpec& goal);
-    void IndexRecords();
+    void AddImpliedRecords();
     void BuildCell(Cell cell);
     void Prefill();
     void LinkPortals();
     void BuildShifters();
     void BuildShifterLine(const std::vector<ShifterSpec>& line);
-    bool IsOnBoard(const PortalSpec& portal) const;
 
     Board& board;
     BoardPlayState& state;
     const LevelData& level;
-
-    std::map<Cell, SpotSpec> spots;
-    std::map<Cell, EmitterSpec> emitters;
-    std::map<Cell, EmitterSpec> spawnEmitters;
-    std::map<Cell, PortalSpec> portals; // by target cell
-    std::map<Cell, ItemSpec> items;
+    LevelRecords records;
 };
 
 } // namespace flonk

@@ -9,7 +9,7 @@ namespace flonk {
 namespace {
 
 constexpr float radius = 14;
-constexpr float fontSize = 24;
+constexpr float defaultFontSize = 24;
 constexpr float caretWidth = 2;
 
 Ref<TextField> focused;
@@ -35,23 +35,31 @@ int CharacterCount(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
 }
 
-float BlankWidth() {
+float BlankWidth(float fontSize) {
     return LayOutText("i i", {.size = fontSize}).size.x - LayOutText("ii", {.size = fontSize}).size.x;
 }
 
 } // namespace
 
-TextField::TextField(ControlColors colors, int lineCount) : colors(colors) {
-    const TextStyle style{.size = fontSize, .align = anchor::topLeft, .wrap = lineCount > 1};
-    SetLayout({.padding = {18, 13}});
+TextField::TextField(ControlColors colors, int lineCount) : colors(colors), lineCount(lineCount) {
+    const TextStyle style{.align = anchor::topLeft, .wrap = lineCount > 1};
     EditSizing().min.x = 160;
     viewport = Add<Widget>("viewport");
     viewport->masksChildren = true;
-    viewport->SetHeight(fontSize * style.lineSpacing * static_cast<float>(lineCount) + 1);
-    SetHeight(viewport->GetSizing().fixed.y + GetLayout().padding.Total().y);
     valueText = viewport->Add<Label>("valueText", "", style, colors.ink);
     valueText->SetAnchors(anchor::topLeft, style.wrap ? anchor::topRight : anchor::topLeft);
     valueText->SetPivot(anchor::topLeft);
+    SetFontSize(defaultFontSize);
+}
+
+void TextField::SetFontSize(float size) {
+    fontSize = size;
+    valueText->EditStyle().size = size;
+    if (placeholderText)
+        placeholderText->EditStyle().size = size;
+    SetLayout({.padding = {size * 18 / defaultFontSize, size * 13 / defaultFontSize}});
+    viewport->SetHeight(size * valueText->Style().lineSpacing * static_cast<float>(lineCount) + 1);
+    SetHeight(viewport->GetSizing().fixed.y + GetLayout().padding.Total().y);
 }
 
 void TextField::SetText(std::string value) {
@@ -152,7 +160,7 @@ Vec2 TextField::CaretPoint(std::size_t at) const {
         if (glyph.codePoint != ' ' && lettersLeft-- > 0)
             point = valueText->Bounds().min + glyph.pen + Vec2{glyph.advance, fontSize * 0.35f};
     const std::size_t blanks = before.size() - (before.find_last_not_of(' ') + 1);
-    return blanks > 0 ? point + Vec2{BlankWidth() * static_cast<float>(blanks), 0} : point;
+    return blanks > 0 ? point + Vec2{BlankWidth(fontSize) * static_cast<float>(blanks), 0} : point;
 }
 
 Rect TextField::CaretRect() const {

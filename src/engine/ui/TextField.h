@@ -20,6 +20,9 @@ public:
     // Takes a label that is shown while the field is empty.
     void SetPlaceholder(Ref<Label> label);
 
+    // Also that of the placeholder. The field's height follows.
+    void SetFontSize(float size);
+
     static Ref<TextField> Focused();
     bool HasFocus() const { return Focused() == this; }
     void Focus();
@@ -48,6 +51,8 @@ private:
     void KeepCaretInView();
 
     ControlColors colors;
+    int lineCount;
+    float fontSize = 0;
     std::string text;
     std::size_t caret = 0; // in bytes
     double caretMovedAt = 0;

@@ -1,20 +1,17 @@
 #include "screens/level/PauseUI.h"
 
 #include "board/Board.h"
-#include "engine/scene/Scene.h"
 #include "hub/GameManager.h"
-#include "hub/audio/JukeboxManager.h"
 #include "kit/Ui.h"
 #include "screens/cards/HelpUI.h"
 #include "screens/common/Bullet.h"
 #include "screens/level/InfiniTryBadge.h"
 #include "screens/level/RetryTerms.h"
+#include "screens/settings/NowPlayingPanel.h"
 #include "screens/settings/SoundControls.h"
 
 namespace flonk {
 namespace {
-
-constexpr char musicIsOffDesc[] = "(music is turned off)";
 
 std::string RestartCostText(const RetryTerms& terms) {
     if (!terms.anyMovesUsed || terms.infiniTries)
@@ -32,17 +29,8 @@ PauseUI::PauseUI(Ref<Board> board) : Modal(760), board(board) {
     AddTitle("paused");
     AddCloseButton({this, &PauseUI::ResumeButtonPressed});
     soundControls = Ui(card).Well().Add<SoundControls>("soundControls");
-    BuildNowPlaying();
+    nowPlayingPanel = card->Add<NowPlayingPanel>("nowPlayingPanel");
     BuildWaysOn();
-}
-
-void PauseUI::BuildNowPlaying() {
-    auto panel = Ui(card).Well("nowPlayingPanel").AsRow(18).Pad(20, 12);
-    nowPlayingPanel = panel;
-    panel.Picture("musicImage", Icon("music"), 44).Tint(palette::softText);
-    nowPlayingValueText = panel.Text("nowPlayingValueText").FontSize(23).Left().Grow();
-    nextSongButton = panel.IconButton("nextSongButton", "next", palette::purple, 64)
-                         .OnClick({this, &PauseUI::PlayNextSongButtonPressed});
 }
 
 void PauseUI::BuildWaysOn() {
@@ -69,36 +57,15 @@ void PauseUI::BuildWaysOn() {
 
 void PauseUI::SetAudioSources(Ref<AudioSource> soundSource, Ref<AudioSource> musicSource) {
     soundControls->SetSoundAudioSource(soundSource);
-    musicAudioSource = musicSource;
-}
-
-void PauseUI::OnStart() {
-    GameManager::AddToggleMusicListener({this, &PauseUI::ShowNowPlaying});
+    nowPlayingPanel->SetMusicAudioSource(musicSource);
 }
 
 void PauseUI::OnShown() {
-    jukeboxManager = Scene::Current().Root().Find<JukeboxManager>();
-    ShowNowPlaying();
-
     const RetryTerms terms = RetryTerms::Now(*board);
     retryButton->SetInteractable(terms.CanRetry());
     retryTriesRemainingText->SetText(RestartCostText(terms));
     infiniTryPanel->SetActive(terms.infiniTries);
     abandonTriesRemainingText->SetText(terms.CostsALife() ? Localize("1 try used") : "");
-}
-
-void PauseUI::ShowNowPlaying() {
-    nowPlayingPanel->SetActive(static_cast<bool>(jukeboxManager));
-    if (!jukeboxManager)
-        return;
-    const bool isMusicOn = GameManager::IsMusicOn();
-    nowPlayingValueText->SetText(isMusicOn ? jukeboxManager->GetNowPlayingDesc() : Localize(musicIsOffDesc));
-    nextSongButton->SetInteractable(isMusicOn);
-}
-
-void PauseUI::PlayNextSongButtonPressed() {
-    jukeboxManager->PlayRandomSong(musicAudioSource);
-    ShowNowPlaying();
 }
 
 void PauseUI::ResumeButtonPressed() {

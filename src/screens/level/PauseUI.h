@@ -7,7 +7,7 @@ namespace flonk {
 class AudioSource;
 class Board;
 class HelpUI;
-class JukeboxManager;
+class NowPlayingPanel;
 class SoundControls;
 
 // The pause screen: sound and music, help, and the three ways on, each with what it costs. Game time stands still
@@ -18,7 +18,6 @@ public:
 
     void SetAudioSources(Ref<AudioSource> soundSource, Ref<AudioSource> musicSource);
 
-    void OnStart() override;
     void OnShown() override;
 
     ListenerList<> resumeButtonListeners;
@@ -26,11 +25,8 @@ public:
     ListenerList<> abandonButtonListeners;
 
 private:
-    void BuildNowPlaying();
     void BuildWaysOn();
 
-    void ShowNowPlaying();
-    void PlayNextSongButtonPressed();
     void ResumeButtonPressed();
     void HelpButtonPressed();
     void RestartButtonPressed();
@@ -38,16 +34,12 @@ private:
 
     Ref<Board> board;
     Ref<SoundControls> soundControls;
-    Ref<Widget> nowPlayingPanel;
-    Ref<Label> nowPlayingValueText;
-    Ref<Button> nextSongButton;
+    Ref<NowPlayingPanel> nowPlayingPanel;
     Ref<Button> retryButton;
     Ref<Label> retryTriesRemainingText;
     Ref<Label> abandonTriesRemainingText;
     Ref<Widget> infiniTryPanel;
     Ref<HelpUI> helpCanvas;
-    Ref<JukeboxManager> jukeboxManager;
-    Ref<AudioSource> musicAudioSource;
 };
 
 } // namespace flonk

@@ -78,6 +78,11 @@ void ReadoutUI::UpdateMoves(unsigned moveCount) {
     movesBar->UpdateRemainingMoves(moveCount);
 }
 
+void ReadoutUI::UpdateMovesUsed(const std::string& text) {
+    movesUsedText->SetText(text);
+    movesUsedText->SetActive(true);
+}
+
 void ReadoutUI::InitScoreBar(unsigned targetScore) {
     scorePanel->InitScoreBar(targetScore, soundAudioSource);
 }

@@ -41,6 +41,7 @@ public:
 
     void InitMoves(unsigned initMoveCount);
     void UpdateMoves(unsigned moveCount);
+    void UpdateMovesUsed(const std::string& text); // for a tryout, which goes on after the last move
     void InitScoreBar(unsigned targetScore);
     void UpdateScore(unsigned score);
 
@@ -91,6 +92,7 @@ private:
     Ref<Widget> goalPanelContainer;
     Ref<Label> movesText;
     Ref<MovesBar> movesBar;
+    Ref<Label> movesUsedText;
     Ref<ScorePanel> scorePanel;
     Ref<Widget> versusPanel;
     Ref<Label> versusSkillLevelTitleText;

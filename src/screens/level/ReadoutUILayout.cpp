@@ -66,6 +66,7 @@ void ReadoutUI::BuildMovesPanel() {
     panel.Caption("movesTitleText", "moves");
     movesText = panel.Text("movesText").FontSize(64);
     movesBar = panel.Add<MovesBar>("movesBar");
+    movesUsedText = panel.Caption("movesUsedText").Height(34).Hidden();
 }
 
 void ReadoutUI::BuildVersusPanel() {

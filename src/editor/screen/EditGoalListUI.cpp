@@ -1,0 +1,95 @@
+#include "editor/screen/EditGoalListUI.h"
+
+#include "editor/EditBoard.h"
+#include "editor/config/GoalMenu.h"
+#include "editor/screen/EditGoalPanelUI.h"
+#include "engine/base/Log.h"
+#include "hub/levels/LevelData.h"
+#include "kit/Ui.h"
+
+namespace flonk {
+namespace {
+
+constexpr unsigned defaultScore = 50'000;
+constexpr unsigned defaultVersusSpots = 25;
+
+} // namespace
+
+EditGoalListUI::EditGoalListUI(Ref<EditBoard> editBoard) : Widget(Layout::Column(5)), editBoard(editBoard) {
+    auto button = Ui(this).Button("goalAddButton", "add a goal", palette::teal).MinSize(0, 46).Height(46);
+    Ui(button->TitleText()).FontSize(20);
+    goalAddButton = button.Icon(Icon("plus"), 20).OnClick({this, &EditGoalListUI::OnGoalAddButtonPressed});
+}
+
+void EditGoalListUI::ResetLevelGoalUI(const LevelData& level) {
+    for (const Ref<EditGoalPanelUI>& row : std::exchange(rows, {}))
+        row->Destroy();
+
+    const GoalMenu& menu = editBoard->GetGoalMenu();
+    for (const auto& [flavor, count] : level.levelGoalSpecs) {
+        if (rows.size() == GoalMenu::maxLevelGoalCount)
+            break;
+        if (const GoalConfig* goal = menu.Find(flavor))
+            AddGoal(*goal, count);
+        else
+            Log("***EditBoard.ResetLevelGoalUI unsupported goal flavor {}", flavor);
+    }
+    if (rows.empty() && level.IsVersus())
+        AddGoal(*menu.Find("zapspots"), defaultVersusSpots);
+    else if (rows.empty())
+        AddGoal(*menu.Find("score"), defaultScore);
+}
+
+std::vector<LevelGoalSpec> EditGoalListUI::GetGoals() const {
+    std::vector<LevelGoalSpec> goals;
+    for (const Ref<EditGoalPanelUI>& row : rows)
+        goals.push_back(row->GetGoal());
+    return goals;
+}
+
+void EditGoalListUI::AddGoal(const GoalConfig& goal, unsigned count) {
+    const auto row = Add<EditGoalPanelUI>("goalPanel", editBoard, goal, count);
+    row->stepListeners.Add({this, [this, row](int delta) { SelectNextGoal(row, delta); }});
+    row->deleteListeners.Add({this, [this, row] { OnGoalDeleteButtonPressed(row); }});
+    rows.push_back(row);
+    UpdateButtons();
+}
+
+void EditGoalListUI::UpdateButtons() {
+    for (const Ref<EditGoalPanelUI>& row : rows)
+        row->UpdateCanBeDeleted(rows.size() > 1);
+    goalAddButton->SetSiblingIndex(ChildCount());
+    goalAddButton->SetActive(rows.size() < GoalMenu::maxLevelGoalCount);
+}
+
+std::vector<GoalConfig> EditGoalListUI::GetCandidateGoals(const Ref<EditGoalPanelUI>& forRow) const {
+    std::vector<GoalConfig> candidates = editBoard->GetGoalMenu().Entries();
+    for (const Ref<EditGoalPanelUI>& other : rows)
+        if (other != forRow)
+            std::erase_if(candidates,
+                          [&](const GoalConfig& goal) { return goal.goalFlavor == other->GetGoal().flavor; });
+    return candidates;
+}
+
+void EditGoalListUI::SelectNextGoal(Ref<EditGoalPanelUI> row, int delta) {
+    editBoard->PlaySoundItemClick();
+    const std::vector<GoalConfig> candidates = GetCandidateGoals(row);
+    const auto place =
+        std::ranges::find(candidates, row->GetGoal().flavor, &GoalConfig::goalFlavor) - candidates.begin();
+    row->SetGoal(candidates[(place + delta + candidates.size()) % candidates.size()]);
+}
+
+void EditGoalListUI::OnGoalAddButtonPressed() {
+    editBoard->PlaySoundItemSwap();
+    const GoalConfig goal = GetCandidateGoals(nullptr).front();
+    AddGoal(goal, goal.goalFlavor == "score" ? defaultScore : 1);
+}
+
+void EditGoalListUI::OnGoalDeleteButtonPressed(Ref<EditGoalPanelUI> row) {
+    editBoard->PlaySoundItemSwap();
+    std::erase(rows, row);
+    row->Destroy();
+    UpdateButtons();
+}
+
+} // namespace flonk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+#include "hub/levels/LevelSpecs.h"
+
+namespace flonk {
+
+class EditBoard;
+class EditGoalPanelUI;
+struct GoalConfig;
+struct LevelData;
+
+// The level's one to three goals, and a button that adds another. The rows are the truth while a level is edited.
+// No row can be stepped onto a goal that another has.
+class EditGoalListUI : public Widget {
+public:
+    explicit EditGoalListUI(Ref<EditBoard> editBoard);
+
+    // Goals that are not on the menu are dropped; with none left, the mode's default goal is shown.
+    void ResetLevelGoalUI(const LevelData& level);
+    std::vector<LevelGoalSpec> GetGoals() const;
+
+private:
+    void AddGoal(const GoalConfig& goal, unsigned count);
+    void UpdateButtons();
+    std::vector<GoalConfig> GetCandidateGoals(const Ref<EditGoalPanelUI>& forRow) const;
+
+    void SelectNextGoal(Ref<EditGoalPanelUI> row, int delta);
+    void OnGoalAddButtonPressed();
+    void OnGoalDeleteButtonPressed(Ref<EditGoalPanelUI> row);
+
+    Ref<EditBoard> editBoard;
+    std::vector<Ref<EditGoalPanelUI>> rows;
+    Ref<Widget> goalAddButton;
+};
+
+} // namespace flonk

@@ -1,0 +1,174 @@
+#include "editor/screen/EditLevelUI.h"
+
+#include "editor/EditBoard.h"
+#include "editor/screen/ColorRestrictScrambleUI.h"
+#include "editor/screen/EditAbortUI.h"
+#include "editor/screen/EditGoalListUI.h"
+#include "editor/screen/EditHelpUI.h"
+#include "editor_panels/ConfigColorRestrictScrambleUI.h"
+#include "editor_panels/ConfigSpotUI.h"
+#include "editor_panels/drops/ConfigEmitterUI.h"
+#include "editor_panels/paths/ConfigPortalsUI.h"
+#include "editor_panels/paths/ConfigShiftersUI.h"
+#include "editor_panels/widgets/ConfigIntegerPanelUI.h"
+#include "foundation/Utils.h"
+#include "hub/GameManager.h"
+#include "hub/levels/LevelData.h"
+#include "kit/Ui.h"
+
+namespace flonk {
+namespace {
+
+const char* TitleOf(EditLevelUI::Details details) {
+    using enum EditLevelUI::Details;
+    return details == Spot       ? "selected spot details"
+           : details == Drop     ? "selected drop details"
+           : details == Warps    ? "warp details"
+           : details == ZipPaths ? "zip details"
+                                 : "details";
+}
+
+void ShowToolOn(GlossButton& tool, bool isOn) {
+    tool.SetColor(isOn ? palette::orange : palette::purple);
+}
+
+} // namespace
+
+void EditLevelUI::SetSceneTitle(const std::string& english) {
+    SetLocalizedText(sceneTitleText, english);
+}
+
+void EditLevelUI::SetLevelName(const std::string& levelName) {
+    levelNameText->SetTextSilently(levelName);
+}
+
+void EditLevelUI::SelectLevelName() {
+    settingsList->GlideTo(0);
+    levelNameText->Focus();
+}
+
+void EditLevelUI::SelectLevelInfo() {
+    settingsList->GlideTo(0);
+    levelInfoText->Focus();
+}
+
+void EditLevelUI::ShowSettings(const LevelData& level) {
+    SetLevelName(level.title);
+    levelInfoText->SetTextSilently(level.info);
+    configColsValuePanel->SetValue(static_cast<int>(level.boardCols));
+    configRowsValuePanel->SetValue(static_cast<int>(level.boardRows));
+    configMovesValuePanel->SetValue(static_cast<int>(level.initMoveCount));
+    precreateItemsToggle->SetOnSilently(level.precreateItems);
+    ShowPrecreateItemsInfo();
+    configColorScrambleRestrictPanel->SetColorRestrictNames(level.colorRestrictNames);
+    configColorScrambleRestrictPanel->SetColorScramble(level.colorScramble);
+    ShowColorSummary();
+}
+
+void EditLevelUI::ShowGameModeAndGoals(const LevelData& level) {
+    SetLocalizedText(gameModeValueText, level.IsVersus() ? "versus" : "normal");
+    SetLocalizedText(gameModeDescText, level.IsVersus() ? "defeat the zapbot" : "make matches to reach goals");
+    editGoalPanelContainer->ResetLevelGoalUI(level);
+}
+
+void EditLevelUI::WriteSettings(LevelData& level) {
+    level.title = Utils::SanitizeInput(levelNameText->Text(), false);
+    level.info = Utils::SanitizeInput(levelInfoText->Text(), false);
+    SetLevelName(level.title);
+    levelInfoText->SetTextSilently(level.info);
+
+    level.colorRestrictNames = configColorScrambleRestrictPanel->GetColorRestrictNames();
+    if (level.colorRestrictNames == Board::GetBaseItemColors())
+        level.colorRestrictNames.clear();
+    level.colorScramble = configColorScrambleRestrictPanel->GetColorScramble();
+
+    level.levelGoalSpecs.clear();
+    for (const LevelGoalSpec& goal : GetGoalRows())
+        if (std::ranges::count(level.levelGoalSpecs, goal.flavor, &LevelGoalSpec::flavor) == 0)
+            level.levelGoalSpecs.push_back(goal);
+}
+
+std::vector<LevelGoalSpec> EditLevelUI::GetGoalRows() const {
+    return editGoalPanelContainer->GetGoals();
+}
+
+void EditLevelUI::ShowPrecreateItemsInfo() {
+    SetLocalizedText(precreateItemsInfoText,
+                     precreateItemsToggle->IsOn() ? "the board starts out full" : "items drop in at the start");
+}
+
+void EditLevelUI::ShowColorSummary() {
+    colorRestrictScramblePanel->SetColorRestrictScramble(configColorScrambleRestrictPanel->GetColorRestrictNames(),
+                                                         configColorScrambleRestrictPanel->GetColorScramble());
+}
+
+void EditLevelUI::ShowDetails(Details newDetails) {
+    CancelCalls("RestoreDefaultDetails");
+    details = newDetails;
+    SetLocalizedText(detailsTitleText, TitleOf(details));
+    detailsInfoPanel->SetActive(details == Details::None);
+    ShowTools();
+}
+
+void EditLevelUI::ClearDetails() {
+    const Details closed = std::exchange(details, Details::None);
+    if (closed == Details::None)
+        return;
+    if (closed == Details::Spot)
+        configSpotUI->DeInit();
+    else if (closed == Details::Drop)
+        configEmitterUI->DeInit();
+    else if (closed == Details::Warps)
+        configPortalsUI->DeInit();
+    else
+        configShiftersUI->DeInit();
+    detailsList->SetOffset(0);
+    ShowTools();
+    CallAfter("RestoreDefaultDetails", restoreDefaultDetailsDeltaTime, [this] { ShowDetails(Details::None); });
+}
+
+void EditLevelUI::ShowCloning(bool isCloning) {
+    cloneGuidePanel->SetActive(isCloning);
+    helpButton->SetActive(!isCloning);
+    SetLocalizedText(cloneGuideText,
+                     details == Details::Spot
+                         ? "tap the spots to clone into,\nthen tap outside the board\nwhen you're done cloning"
+                         : "tap the drops to clone into,\nthen tap outside the board\nwhen you're done cloning");
+    ShowTools();
+}
+
+void EditLevelUI::ShowTools() {
+    const bool isCloning = cloneGuidePanel->IsActive();
+    ShowToolOn(*portalsButton, details == Details::Warps);
+    ShowToolOn(*shiftersButton, details == Details::ZipPaths);
+    ShowToolOn(*cloneButton, isCloning);
+
+    const std::string subject = details == Details::Spot ? " spot" : details == Details::Drop ? " drop" : "";
+    cloneButton->SetInteractable(!subject.empty());
+    SetLocalizedText(cloneButton->TitleText(), (isCloning ? "cloning" : "clone") + subject);
+}
+
+void EditLevelUI::OnLevelNameValueChanged(const std::string& text) {
+    if (const std::string clean = Utils::SanitizeInput(text, true); clean != text)
+        SetLevelName(clean);
+}
+
+void EditLevelUI::PrecreateItemsToggleChanged(bool precreateItems) {
+    ShowPrecreateItemsInfo();
+    editBoard->OnPrecreateItemsToggle(precreateItems);
+}
+
+void EditLevelUI::HelpButtonPressed() {
+    GameManager::PauseGame(false);
+    helpCanvas->SetActive(true);
+}
+
+void EditLevelUI::DiscardButtonPressed() {
+    editBoard->UpdateEditLevelData();
+    if (!editBoard->AnyUserChanges())
+        return editBoard->DiscardAndExit();
+    GameManager::PauseGame(false);
+    confirmDiscardCanvas->SetActive(true);
+}
+
+} // namespace flonk
