@@ -48,6 +48,7 @@ def pictures():
 
     yield "cloudNormal", picture(solid(CLOUD, BLUE) + solid(disc(17, 74, 73), GREEN) + line("M66 73l6 6 10-12", width=5))
     yield "cloudNoAccess", picture(solid(CLOUD, STEEL) + solid(disc(17, 74, 73), RED) + line("M66 73h16", width=6))
+    yield "cloudEx", picture(solid(CLOUD, BLUE) + solid(disc(17, 74, 73), STEEL) + line("M68 67l12 12M80 67 68 79", INK, 5))
     for frame in range(3):
         dots = "".join(f'<path d="{disc(6, 31 + 19 * i, 52 if i == frame else 58)}" fill="#fff" '
                        f'opacity="{1 if i == frame else .5}"/>' for i in range(3))

@@ -57,6 +57,7 @@ void Config::Fields(FieldVisitor& field) {
     field("copyrightText", copyrightText);
     field("ogPlayerId", ogPlayerId);
     field("privilegedPlayerIds", privilegedPlayerIds);
+    field("privilegedMaxSharedLevelCount", privilegedMaxSharedLevelCount);
 }
 
 bool Config::IsServerOnThisMachine() const {

@@ -37,6 +37,7 @@ struct Config {
     // The creator whose shared levels are highlighted; empty matches nobody.
     std::string ogPlayerId;
     std::vector<std::string> privilegedPlayerIds;
+    unsigned privilegedMaxSharedLevelCount = 0;
 
     void Fields(FieldVisitor& field);
     bool IsServerOnThisMachine() const;

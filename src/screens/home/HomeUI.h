@@ -13,6 +13,8 @@ namespace flonk {
 class Announcer;
 class AudioSource;
 class CloudLevelDetailUI;
+class ConfirmDeleteLevelUI;
+class EditLevelDetailUI;
 class CopyrightUI;
 class DailyRewardOffer;
 class FanfareUI;
@@ -110,6 +112,8 @@ private:
     void BuildLevelDetails();
     void OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& completion, Ref<LevelButton> button);
     void DeactivateAllLevelDetails();
+    void ConfirmDeleteLevel(unsigned levelNumber);
+    LevelActionButtonDelegate LevelActionHandler();
 
     // HomeUIRestore.cpp: progress that the server gives back.
     void BuildRestoreProgress();
@@ -157,6 +161,8 @@ private:
     Ref<LevelDetailUI> levelDetailUI;
     Ref<VersusLevelDetailUI> versusLevelDetailUI;
     Ref<CloudLevelDetailUI> cloudLevelDetailUI;
+    Ref<EditLevelDetailUI> editLevelDetailUI;
+    Ref<ConfirmDeleteLevelUI> confirmDeleteLevelUI;
     Ref<LockedLevelDetailUI> lockedLevelDetailUI;
     Ref<SpecialLevelDetailUI> specialLevelDetailUI;
     Ref<SpecialLevelZRDetailUI> specialLevelZRDetailUI;

@@ -54,6 +54,8 @@ void HomeUI::ActOnOwnLevel(unsigned levelNumber, const std::string& action) {
         Log("HomeUI.LevelActionButtonPressed {} not allowed on non-player level, ignored", action);
     } else if (action == "edit" || action == "clone") {
         TransitionToBeginEditLevel(levelNumber, action == "clone");
+    } else if (action == "delete") {
+        ConfirmDeleteLevel(levelNumber);
     } else if (action == "delete4realz") {
         GameManager::GetLevelSuite()->DeleteLevelData(static_cast<int>(levelNumber) - 1);
         RefreshLevels();

@@ -1,3 +1,5 @@
+#include "editor/sharing/ConfirmDeleteLevelUI.h"
+#include "editor/sharing/EditLevelDetailUI.h"
 #include "engine/audio/AudioSource.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSource.h"
@@ -15,16 +17,26 @@ void HomeUI::BuildLevelDetails() {
     levelDetailUI = AddHidden<LevelDetailUI>("levelDetailCanvas");
     versusLevelDetailUI = AddHidden<VersusLevelDetailUI>("versusLevelDetailCanvas");
     cloudLevelDetailUI = AddHidden<CloudLevelDetailUI>("cloudLevelDetailCanvas");
+    editLevelDetailUI = AddHidden<EditLevelDetailUI>("editLevelDetailCanvas");
+    confirmDeleteLevelUI = AddHidden<ConfirmDeleteLevelUI>("confirmDeleteLevelCanvas");
     lockedLevelDetailUI = AddHidden<LockedLevelDetailUI>("lockedLevelDetailCanvas");
     specialLevelDetailUI = AddHidden<SpecialLevelDetailUI>("specialLevelDetailCanvas");
     specialLevelZRDetailUI = AddHidden<SpecialLevelZRDetailUI>("specialLevelZRDetailCanvas");
 }
 
-void HomeUI::OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& completion, Ref<LevelButton>) {
+LevelActionButtonDelegate HomeUI::LevelActionHandler() {
+    return WhileAlive([this](unsigned number, const std::string& action) { LevelActionButtonPressed(number, action); });
+}
+
+void HomeUI::ConfirmDeleteLevel(unsigned levelNumber) {
+    confirmDeleteLevelUI->Init(levelNumber, LevelActionHandler());
+}
+
+void HomeUI::OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& completion,
+                              Ref<LevelButton> levelButton) {
     const std::string source = GameManager::GetLevelDataSource();
     const bool isChapterEnd = levelNumber == 0;
-    const auto act =
-        WhileAlive([this](unsigned number, const std::string& action) { LevelActionButtonPressed(number, action); });
+    const auto act = LevelActionHandler();
 
     if (isChapterEnd && source == levelSources::zapbot2)
         specialLevelZRDetailUI->Init(SourceChangeHandler(), GetSoundAudioSource());
@@ -32,6 +44,8 @@ void HomeUI::OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& c
         specialLevelDetailUI->Init(SourceChangeHandler(), GetSoundAudioSource());
     else if (source == levelSources::cloud)
         cloudLevelDetailUI->Init(levelNumber, completion, act, GetSoundAudioSource());
+    else if (source == levelSources::player)
+        editLevelDetailUI->Init(levelNumber, completion, levelButton, act, GetSoundAudioSource());
     else if (completion.status == "locked")
         lockedLevelDetailUI->Init(levelNumber);
     else if (source.starts_with("zapbot"))
@@ -42,8 +56,8 @@ void HomeUI::OpenLevelDetails(unsigned levelNumber, const LevelCompletionSpec& c
 
 void HomeUI::DeactivateAllLevelDetails() {
     for (const Ref<Node>& card :
-         std::initializer_list<Ref<Node>>{levelDetailUI, versusLevelDetailUI, cloudLevelDetailUI, lockedLevelDetailUI,
-                                          specialLevelDetailUI, specialLevelZRDetailUI})
+         std::initializer_list<Ref<Node>>{levelDetailUI, versusLevelDetailUI, cloudLevelDetailUI, editLevelDetailUI,
+                                          lockedLevelDetailUI, specialLevelDetailUI, specialLevelZRDetailUI})
         card->SetActive(false);
 }
 

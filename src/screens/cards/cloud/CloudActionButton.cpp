@@ -8,7 +8,6 @@ namespace flonk {
 namespace {
 
 constexpr Color unlitColor = Color::Gray(0.53f);
-constexpr double refreshSeconds = 10;
 
 // Keeps a wait of whole minutes from being rounded up to one more.
 constexpr double clockSlack = 1e-6;

@@ -23,6 +23,8 @@ public:
 
     void OnFixedStep() override;
 
+    double refreshSeconds = 10; // of the countdown
+
 private:
     Ref<GlossButton> button;
     Ref<Label> statusText;

@@ -1,0 +1,133 @@
+#include "driver/Driver.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "foundation/Utils.h"
+#include "hub/GameManager.h"
+#include "hub/SceneNames.h"
+#include "hub/levels/LevelSuite.h"
+#include "server/CloudDataManager.h"
+#include "support/ServerTest.h"
+
+namespace flonk {
+namespace {
+
+class OwnLevelCardTest : public ServerTest {
+protected:
+    OwnLevelCardTest() {
+        GameManager::SetLevelDataSource("player");
+        Settings::SetString("LevelDataSource", "player");
+        for (const int index : {0, 1})
+            GameManager::GetLevelSuite()->InsertLevelData(index, {.levelId = Id(index + 1),
+                                                                  .boardCols = 7,
+                                                                  .boardRows = 7,
+                                                                  .levelGoalSpecs = {{"zapspots", 30}},
+                                                                  .gameMode = index == 1 ? "versus" : "",
+                                                                  .initMoveCount = 20,
+                                                                  .title = "mine"});
+        GoHome();
+    }
+
+    static std::string Id(int levelNumber) { return std::string(32, 'a' + levelNumber); }
+    static CloudDataManager& Record() { return GameManager::GetCloudDataManager(); }
+
+    void GoHome() {
+        Stage::Load(sceneNames::home);
+        RunFor(2);
+    }
+
+    void Tap(const std::string& target) {
+        driver.Tap(target);
+        RunFor(0.5);
+    }
+
+    void Open(int levelNumber) {
+        if (Card()->IsShown())
+            Tap("#cancelButton");
+        Tap("#levelButton" + std::to_string(levelNumber));
+    }
+
+    void ComeBackAfter(double minutes) {
+        Restart(minutes * 60);
+        GoHome();
+        Open(1);
+    }
+
+    Ref<Node> Card() { return Root().Find("editLevelDetailCanvas"); }
+    std::string TextOf(const std::string& name) { return Card()->Find(name).As<Label>()->Text(); }
+    bool IsUsable(const std::string& name) { return Card()->Find(name).As<Button>()->IsInteractable(); }
+
+    Driver driver;
+};
+
+TEST_F(OwnLevelCardTest, ShareEditSyncAfterTheCooldownAndUnshare) {
+    Open(1);
+    EXPECT_EQ(TextOf("syncButtonStatusText"), "share level first");
+    Tap("share");
+    EXPECT_EQ(TextOf("cloudStatusText"), "level is shared");
+    EXPECT_FALSE(IsUsable("deleteButton"));
+
+    ComeBackAfter(10);
+    EXPECT_EQ(TextOf("unshareButtonStatusText"), "available in 20 min");
+    EXPECT_EQ(TextOf("syncButtonStatusText"), "edit level first");
+    Record().SetPlayerLevelEditTimestamp(Id(1), Utils::GetLocalTimestamp());
+    ComeBackAfter(19.5);
+    EXPECT_EQ(TextOf("cloudStatusText"), "level is shared but changes aren't synced");
+    EXPECT_FALSE(IsUsable("syncButton"));
+    RunFor(30);
+    Tap("sync");
+    EXPECT_EQ(TextOf("syncButtonStatusText"), "synced");
+
+    ComeBackAfter(31);
+    Tap("unshare");
+    EXPECT_EQ(TextOf("unshareButtonStatusText"), "unshared");
+    EXPECT_FALSE(Record().IsLevelShared(Id(1)));
+    EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
+}
+
+TEST_F(OwnLevelCardTest, AnyReplyButSuccessLeavesTheLevelUnshared) {
+    for (const StandInServer::Fault& fault :
+         {StandInServer::Fault{.status = 500}, {.body = R"({"actionstatustype":"failure"})"}}) {
+        server.FailNext("mobileplayerlevelnew", fault);
+        Open(1);
+        Tap("share");
+        EXPECT_EQ(TextOf("shareButtonStatusText"), "sorry, an error occurred");
+        EXPECT_FALSE(Record().IsLevelShared(Id(1)));
+        EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
+    }
+}
+
+TEST_F(OwnLevelCardTest, SharingIsRefusedWithAReason) {
+    Record().SetCloudMiscStat("SharedLevelCount", "300");
+    Open(2);
+    EXPECT_EQ(TextOf("shareButtonStatusText"), "too many shared levels");
+    GameManager::SetPlayerStatus("banned");
+    Open(2);
+    EXPECT_EQ(TextOf("cloudStatusText"), "your sharing privileges have been revoked");
+    EXPECT_EQ(TextOf("syncButtonStatusText"), "you're banned");
+    Device::SetNetworkUp(false);
+    Open(2);
+    EXPECT_EQ(TextOf("shareButtonStatusText"), "no internet");
+    EXPECT_FALSE(IsUsable("shareButton"));
+}
+
+TEST_F(OwnLevelCardTest, DeletingAsksFirstAndPlayingTakesTheChosenSkill) {
+    Open(1);
+    Tap("delete");
+    Tap("cancel");
+    EXPECT_EQ(GameManager::GetLevelSuite()->GetLevelCount(), 2);
+    Open(1);
+    Tap("delete");
+    Tap("#confirmButton");
+    ASSERT_EQ(GameManager::GetLevelSuite()->GetLevelCount(), 1);
+
+    Open(1);
+    Tap("medium");
+    Tap("play");
+    EXPECT_EQ(GameManager::GetZapbotSkillLevel(), "medium");
+}
+
+} // namespace
+} // namespace flonk
