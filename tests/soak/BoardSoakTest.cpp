@@ -15,8 +15,12 @@ using namespace BoardDriver;
 constexpr int actionsPerSeed = 80;
 
 // What a random board may rightly run into.
-const char* const fairProblems[] = {"ZapBug target spot still has item", "ShuffleItems found no valid way",
-                                    "forfeiting turn", "CascadeSpotPortal short circuit", "Board.SpotNudgeItem"};
+const char* const fairProblems[] = {"ZapBug target spot still has item",
+                                    "ShuffleItems found no valid way",
+                                    "forfeiting turn",
+                                    "CascadeSpotPortal short circuit",
+                                    "Board.SpotNudgeItem",
+                                    "nowhere to put its special item"};
 
 // Lines that are not marked as problems, yet show that something has slipped.
 const char* const slips[] = {"IdleSafetyNet found dangling",

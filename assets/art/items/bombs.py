@@ -15,9 +15,9 @@ DIAL = mix(INK, IRON.base, 0.3)
 
 
 def pointer(picture, shape):
-    """Dark with a light rim, so that it shows on the board and under any tint."""
+    """The red flash turns it black, so it has a light rim."""
     picture.fill(shape, INK, grow=3.4).fill(shape, "#fff", grow=2.3)
-    return picture.fill(shape, picture.outward((0, "#4a35b0"), (1, "#1f1560")))
+    return picture.fill(shape, picture.outward((0, TEAL.dark), (1, mix(TEAL.base, TEAL.dark, 0.35))))
 
 
 def dot(picture, x, y, radius):
@@ -25,7 +25,7 @@ def dot(picture, x, y, radius):
 
 
 def etch(picture, shape):
-    return picture.fill(shape, "#fff", dy=1.2).fill(shape, picture.downward((0, "#1f1560"), (1, "#4a35b0")))
+    return picture.fill(shape, "#fff", dy=1.2).fill(shape, picture.downward((0, TEAL.line), (1, TEAL.dark)))
 
 
 def wick(picture, path):
