@@ -15,21 +15,27 @@
 #include "editor_panels/tracks/ConfigTrolleyItemUI.h"
 #include "editor_panels/tracks/ConfigTrolleyStationItemUI.h"
 #include "editor_panels/widgets/ChoiceStepper.h"
+#include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "kit/Ui.h"
 
 namespace flonk {
 namespace {
 
-const std::map<std::string, std::string> spotTitles{
-    {"", "empty spot"},
-    {"blocker", "no spot"},
-    {"passthru", "passthru spot"},
-    {"emitter", "drop spot"},
-    {"spawn", "spawn spot"},
-    {"grillcascade", "grill spot"},
-    {"grillnocascade", "lockgrill spot"},
-    {"grilltogglecascade", "swivel grill spot"},
+struct SpotHeading {
+    const char* title;
+    const char* picture;
+};
+
+const std::map<std::string, SpotHeading> spotHeadings{
+    {"", {"empty spot", "board/normal"}},
+    {"blocker", {"no spot", "board/editBlocker"}},
+    {"passthru", {"passthru spot", "board/editPassthru"}},
+    {"emitter", {"drop spot", "board/editEmitter"}},
+    {"spawn", {"spawn spot", "board/spawnStandard"}},
+    {"grillcascade", {"grill spot", "board/grills/grill4"}},
+    {"grillnocascade", {"lockgrill spot", "board/grills/lock4"}},
+    {"grilltogglecascade", {"swivel grill spot", "board/grills/swivelOpen4"}},
 };
 
 using PanelMaker = std::function<Ref<SpotPanelUI>(Node& parent)>;
@@ -66,20 +72,23 @@ std::string FlavorOf(const Spot& spot) {
     return spot.GetFlavor().empty() && spot.HasItem() ? spot.GetItem()->flavor : spot.GetFlavor();
 }
 
-std::string TitleOf(const Spot& spot) {
+void ShowHeading(ChoiceStepper& heading, const Spot& spot) {
     const std::string flavor = FlavorOf(spot);
-    if (const auto found = spotTitles.find(flavor); found != spotTitles.end())
-        return Localize(found->second);
-    return ItemThemeManager::GetItemDisplayName(flavor == "randomitem" ? spot.GetItem()->GetColor() : flavor);
+    if (const auto found = spotHeadings.find(flavor); found != spotHeadings.end()) {
+        heading.Show(Localize(found->second.title), Sprite(found->second.picture));
+        return;
+    }
+    const std::string kind = flavor == "randomitem" ? spot.GetItem()->GetColor() : flavor;
+    heading.Show(ItemThemeManager::GetItemDisplayName(kind),
+                 GameManager::GetItemThemeManager().GetActiveThemeItemFlavorSprite(kind));
 }
 
 } // namespace
 
 ConfigSpotUI::ConfigSpotUI() : Widget(Layout::Column(12)) {
-    const auto title = Add<ChoiceStepper>("configTitlePanel", "config", 68.0f);
-    title->MakeHeading();
-    title->stepped.Add({this, &ConfigSpotUI::StepMenu});
-    configTitleText = title->valueText;
+    configTitlePanel = Add<ChoiceStepper>("configTitlePanel", "config", 68.0f);
+    configTitlePanel->MakeHeading();
+    configTitlePanel->stepped.Add({this, &ConfigSpotUI::StepMenu});
 }
 
 void ConfigSpotUI::Init(Ref<Spot> newSpot, Ref<EditBoard> newBoard) {
@@ -99,7 +108,7 @@ void ConfigSpotUI::UpdateConfig() {
         Log("***ConfigSpotUI.UpdateConfig can't update without spot");
         return;
     }
-    configTitleText->SetText(TitleOf(*spot));
+    ShowHeading(*configTitlePanel, *spot);
 
     // A panel that is only refilled stays in sight, so that an arrow that is being held goes on stepping.
     const Ref<SpotPanelUI> panel = PanelFor(FlavorOf(*spot));

@@ -6,8 +6,8 @@
 
 namespace flonk {
 
+class ChoiceStepper;
 class EditBoard;
-class Label;
 class Spot;
 class SpotPanelUI;
 struct EmitterConfig;
@@ -34,7 +34,7 @@ private:
     void StepMenu(int step);
     Ref<SpotPanelUI> PanelFor(const std::string& flavor);
 
-    Ref<Label> configTitleText;
+    Ref<ChoiceStepper> configTitlePanel;
     std::map<std::string, Ref<SpotPanelUI>> panels; // by flavour
     Ref<SpotPanelUI> openPanel;
     Ref<Spot> spot;

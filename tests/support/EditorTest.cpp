@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "hub/SceneNames.h"
+#include "hub/levels/LevelSource.h"
 #include "hub/levels/LevelSuite.h"
 
 namespace flonk {
@@ -130,6 +131,7 @@ LevelData EditorTest::Save() {
     driver.Tap("#saveButton");
     if (!Complaint().empty() || !RunUntil(IsAtHome, 10))
         throw DriverError("the level was refused: " + Complaint());
+    GameManager::SetLevelDataSource(levelSources::player); // home opens the source that was last chosen there
     return *GameManager::GetLevelSuite()->GetLevelDataById(levelId);
 }
 

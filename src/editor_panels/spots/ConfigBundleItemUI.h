@@ -9,7 +9,7 @@ class BundleItem;
 class Toggle;
 
 // The settings of a bundle: its stages, the item inside, and the buckles that tie it into a group with its
-// neighbours. Regrouping builds the neighbours anew, so they are looked up by cell at each use.
+// neighbours.
 class ConfigBundleItemUI : public SpotPanelUI {
 public:
     ConfigBundleItemUI();

@@ -74,9 +74,8 @@ void ConfigTrackCarItemUI::InitFromSpot() {
         return;
     configLapCountPanel->ShowCount(car->GetLapCount());
     shifterSpecs = car->GetShifterSpecs();
-    tiles = car->GetShifters();
-    trackErrorText->SetActive(tiles.empty());
-    animatePathButton->SetInteractable(!tiles.empty() && !isChangingPath);
+    trackErrorText->SetActive(shifterSpecs.empty());
+    animatePathButton->SetInteractable(!shifterSpecs.empty() && !isChangingPath);
     if (animatePathButton->IsOn())
         SetAnimating(true);
 }
@@ -103,7 +102,7 @@ void ConfigTrackCarItemUI::PostRecordShifterCallback(const Tiles& recorded) {
 }
 
 const char* ConfigTrackCarItemUI::TakeRecording(const Tiles& recorded) {
-    animatePathButton->SetInteractable(!tiles.empty());
+    animatePathButton->SetInteractable(!shifterSpecs.empty());
     if (recorded.size() < minPathLength)
         return pathTooShortMessage;
     if (recorded.front()->GetSource() != spot->GetCell())
@@ -144,8 +143,9 @@ void ConfigTrackCarItemUI::AnimatePathButtonPressed() {
 
 void ConfigTrackCarItemUI::SetAnimating(bool on) {
     animatePathButton->SetOn(on);
-    for (const Ref<Shifter>& tile : tiles)
-        tile->ToggleLoopAnim(on);
+    if (const auto car = GetItemAs<TrackCarItem>())
+        for (const Ref<Shifter>& tile : car->GetShifters())
+            tile->ToggleLoopAnim(on);
 }
 
 void ConfigTrackCarItemUI::CancelAction() {

@@ -30,7 +30,6 @@ private:
     Ref<Label> trackErrorText;
     Ref<LitButton> animatePathButton;
     std::vector<ShifterSpec> shifterSpecs;
-    Tiles tiles; // those of the car that stands there now
 };
 
 } // namespace flonk

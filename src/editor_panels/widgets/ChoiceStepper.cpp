@@ -23,9 +23,10 @@ ChoiceStepper::ChoiceStepper(const std::string& stem, float height) {
 }
 
 void ChoiceStepper::MakeHeading() {
-    Ui(decButton).Width(54).Tint(palette::orange);
-    Ui(incButton).Width(54).Tint(palette::orange);
-    Ui(valueText).Named("configTitleText").FontSize(25).Tint(palette::gold);
+    Ui(decButton).Tint(palette::orange);
+    Ui(incButton).Tint(palette::orange);
+    Ui(valueText).Named("configTitleText").FontSize(22).Tint(palette::gold);
+    valueImage->SetSize({52, 52});
 }
 
 void ChoiceStepper::Show(const std::string& text, Sprite picture, float rotation) {

@@ -23,11 +23,16 @@ ConfigFillColorsUI::ConfigFillColorsUI(const std::string& englishCaption, std::s
 
     const auto report = [this] { changed.Notify(); };
     configSingleFillItem = ui.Add<ConfigItemPanelLtdUI>("configSingleFillItem").OnChange(this, report);
-    const auto slots = ui.Grid(2, 6).Named("configMultiFillItemOuterPanel");
+    const auto slots = ui.Grid(2, 12).Named("configMultiFillItemOuterPanel");
     configMultiFillItemOuterPanel = slots;
     for (unsigned slot = 1; slot <= fillColorCount; ++slot) {
         const auto picker = slots.Add<ConfigItemPanelLtdUI>("configMultiFillItem" + std::to_string(slot));
         picker.OnChange(this, report)->valueText->SetActive(false);
+        Ui(picker->valueWell)
+            .Caption("slotText")
+            .FontSize(14)
+            .Pin(anchor::topLeft, {4, -1})
+            ->SetText(std::to_string(slot));
         configMultiFillItems.push_back(picker);
     }
 }

@@ -22,8 +22,9 @@ ConfigItemPanelUI::ConfigItemPanelUI(Names offeredColors)
     everyItemPanel = flavorStepper->valueWell->Add<EveryItemPanel>("everyItemPanel", 66.0f);
     everyItemPanel->SetSiblingIndex(0);
 
-    detailCaptionText = panelParts::Caption(ui, "color");
-    detailStepper = ui.Add<ChoiceStepper>("detailStepper", "color");
+    detailPanel = ui.Column(4);
+    detailCaptionText = panelParts::Caption(Ui(detailPanel), "color");
+    detailStepper = detailPanel->Add<ChoiceStepper>("detailStepper", "color");
     detailStepper->stepped.Add({this, &ConfigItemPanelUI::StepDetail});
 }
 
@@ -85,7 +86,12 @@ void ConfigItemPanelUI::StoreConfig() {
 void ConfigItemPanelUI::UpdateItemImage() {
     if (std::ranges::count(simpleSettings::GetPelletFlavors(flavor), pelletFlavor) == 0)
         pelletFlavor.clear();
-    flavorStepper->Show(flavor.empty() ? Localize("none") : ItemThemeManager::GetItemDisplayName(flavor));
+    if (flavor.empty())
+        flavorStepper->Show(Localize("none"),
+                            GameManager::GetItemThemeManager().GetActiveThemeItemFlavorSprite("noitem"));
+    else
+        flavorStepper->Show(ItemThemeManager::GetItemDisplayName(flavor));
+    everyItemPanel->SetActive(!flavor.empty());
     everyItemPanel->SetItem(GetItem(), editBoard);
     ShowDetail();
 }

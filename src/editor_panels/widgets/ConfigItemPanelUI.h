@@ -41,6 +41,7 @@ protected:
 
     Ref<EditBoard> editBoard;
     std::string flavor;
+    Ref<Widget> detailPanel;
 
 private:
     void StepFlavor(int step);

@@ -40,8 +40,7 @@ EveryItemPanel::EveryItemPanel(float side) : backstage(AddHidden("backstage")) {
 
 void EveryItemPanel::SetItem(const PickedItem& item, Ref<Board> board) {
     backstage->DestroyChildren();
-    const ObjectTemplate* itemTemplate =
-        GameManager::GetItemThemeManager().GetActiveThemeItemTemplate(item.flavor.empty() ? "noitem" : item.flavor);
+    const ObjectTemplate* itemTemplate = GameManager::GetItemThemeManager().GetActiveThemeItemTemplate(item.flavor);
     model = itemTemplate ? itemTemplate->Create<Item>(*backstage) : nullptr;
     if (model)
         model->Init(item.color, -1, -1, nullptr, board, true, item.extra);

@@ -14,7 +14,6 @@ class EveryItemPanel : public Widget {
 public:
     explicit EveryItemPanel(float side);
 
-    // The empty flavour shows as "no item".
     void SetItem(const PickedItem& item, Ref<Board> board);
 
 protected:

@@ -1,0 +1,78 @@
+#include "editor_panels/PanelTest.h"
+
+namespace flonk {
+namespace {
+
+using testing::ElementsAre;
+
+class DropPanelsTest : public PanelTest {
+protected:
+    EmitterSpec SourceFeeding(Cell cell) {
+        for (const EmitterSpec& spec : Written().emitterSpecs)
+            if (Cell{spec.col, spec.row} == cell)
+                return spec;
+        return {.flavor = "(none)"};
+    }
+};
+
+TEST_F(DropPanelsTest, ACustomDropHasItsColoursAndUpToFourItems) {
+    OpenWith();
+    Select({1, 8});
+    Click("configIncButton");
+    for (const char* toggle : {"symbolOrangeToggle", "symbolYellowToggle", "symbolGreenToggle", "symbolPurpleToggle"})
+        Click(toggle);
+    Click("specialItemAddButton", 4);
+    EXPECT_FALSE(Shown("specialItemAddButton"));
+    Click("deleteButton");
+    EXPECT_TRUE(Shown("specialItemAddButton"));
+
+    // The first of the three rows changes; the other two are the same item, and count once.
+    Click("flavorIncButton");
+    Click("configEmitRatePanel/valueIncButton");
+    Click("addlSettingsButton");
+    Click("configMaxOnBoardPanel/valueIncButton", 2);
+    SaveAndReopen();
+    EXPECT_EQ(SourceFeeding({1, 7}).color, "red.blue");
+    EXPECT_THAT(SourceFeeding({1, 7}).emitItemSpecs,
+                ElementsAre(EmitItemSpec{"hzap", "red", "", 11, 0, 0, 2}, EmitItemSpec{"tzap", "red", "", 10}));
+}
+
+TEST_F(DropPanelsTest, ADropThatIsSwitchedOffKeepsItsOwnCustomSettings) {
+    OpenWith({.emitterSpecs = {{0, 7, "", "red.blue"}, {1, 7, "", "green.purple"}, {2, 7}}});
+    Select({0, 8});
+    Click("configIncButton");
+    Select({1, 8});
+    Select({0, 8});
+    EXPECT_EQ(TextOf("configTitleText"), "no drop");
+    Select({2, 8});
+    Select({0, 8});
+    Click("configDecButton");
+    EXPECT_EQ(SourceFeeding({0, 7}).color, "red.blue");
+}
+
+TEST_F(DropPanelsTest, ASpawnSpotMakesConfiguredItemsUntilItIsStandardAgain) {
+    OpenWith();
+    Put({4, 4}, "spawn spot");
+    Click("customEmitterButton");
+    for (const std::string color : {"Red", "Orange", "Yellow", "Green", "Blue", "Purple"})
+        Click("symbol" + color + "Toggle");
+    Click("specialItemAddButton");
+    StepTo("flavorIncButton", "itemNameText", "staged blocker");
+    Click("itemSettingsButton");
+    Click("configStageCountPanel/valueDecButton");
+    Click("spawnSettingsButton");
+    EXPECT_FALSE(Shown("configStageCountPanel"));
+    Click("configMaxTotalPanel/valueIncButton");
+    SaveAndReopen();
+    EXPECT_EQ(SourceFeeding({4, 4}).color, "none");
+    EXPECT_THAT(SourceFeeding({4, 4}).emitItemSpecs,
+                ElementsAre(EmitItemSpec{"breakdownblocker", "", R"({"stageCount":4})", 10, 1}));
+
+    Select({4, 4});
+    Click("standardEmitterButton");
+    Select({0, 0});
+    EXPECT_EQ(SourceFeeding({4, 4}), (EmitterSpec{4, 4, "spawn"}));
+}
+
+} // namespace
+} // namespace flonk

@@ -1,0 +1,242 @@
+#include "editor_panels/FlavorLists.h"
+#include "editor_panels/PanelTest.h"
+#include "items/devices/ZapGunItem.h"
+#include "items_special/blockers/BundleItem.h"
+#include "items_special/blockers/LockItem.h"
+
+namespace flonk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using ItemPanelsTest = PanelTest;
+
+struct Edit {
+    std::string title;
+    std::vector<std::string> taps;
+    std::string stored; // a part of the settings text
+};
+
+const Edit edits[] = {
+    {"grill spot", {"configStageCountPanel/valueIncButton"}, R"("grillStageCount":6)"},
+    {"lockgrill spot", {"configStageCountPanel/valueDecButton"}, R"("grillStageCount":4)"},
+    {"swivel grill spot", {"initCascadeIncButton"}, R"("grillToggleInitCascade":"nocascade")"},
+    {"staged blocker", {"configStageCountPanel/valueIncButton"}, R"({"stageCount":6})"},
+    {"staged lock", {"flavorIncButton", "colorIncButton"}, R"("itemFlavor":"tzap","itemColor":"red")"},
+    {"zap gun",
+     {"triggerLeftToggle", "rotationDecButton", "pelletRightFlavorIncButton"},
+     R"({"triggerTop":true,"triggerBottom":true,"triggerLeft":false,"triggerRight":true,"cabooseRotation":"random",)"
+     R"("pelletFlavor":"","pelletTopFlavor":"","pelletBottomFlavor":"","pelletLeftFlavor":"","pelletRightFlavor":"diagbomb"})"},
+    {"phazap gun",
+     {"multiFillItemButton", "configMultiFillItem2/colorDecButton", "triggerSideDecButton",
+      "configActivationSeqPanel/valueIncButton"},
+     R"(,"stageCount":0,"triggerSide":"left","pelletFlavor":"","activationSeq":1)"},
+    {"zap car", {"colorIncButton", "moveDirDecButton"}, R"({"bodyColor":"red","moveDir":"right","stageCount":0})"},
+    {"sneaky blocker",
+     {"sneakRightToggle", "configSneakFactorPanel/valueIncButton"},
+     R"("sneakFactor":6,"sneakTop":true,"sneakRight":false,"sneakBottom":true,"sneakLeft":true)"},
+    {"bundle", {"configStageCountPanel/valueDecButton"}, R"("stageCount":4)"},
+    {"factory",
+     {"pelletFlavorIncButton", "baseDirIncButton", "rotationIncButton"},
+     R"("pelletFlavor":"breakdownblocker","baseDir":"right","cabooseRotation":"cw")"},
+    {"double line bomb", {"deltaIncButton"}, R"({"dirDelta":-1,"initOffset":90,)"},
+    {"double spot bomb", {"deltaDecButton", "offsetIncButton"}, R"({"dirDelta":135,"initOffset":135,)"},
+    {"single line bomb", {"offsetDecButton", "rotationIncButton"}, R"({"initOffset":-1,"cabooseRotation":"cw45",)"},
+    {"single spot bomb", {"pelletFlavorDecButton"}, R"("pelletFlavor":"glitterpopper")"},
+    {"zap car garage", {"doorBottomToggle"}, R"({"doorTop":true,"doorBottom":false,"doorLeft":true,"doorRight":true,)"},
+    {"zap sequencer",
+     {"slot1/colorIncButton", "slot5/flavorIncButton", "seqTraversalIncButton"},
+     R"({"itemFlavorSeq":"hzap,vzap,azap,hvzap","itemColorSeq":"red,random,random,random","isRandomSeq":true})"},
+    {"ghost blocker",
+     {"colorDecButton", "configFloatFactorPanel/valueDecButton"},
+     R"("floatFactor":4,"targetItemFlavor":"purple")"},
+    {"zap bug", {"colorDecButton", "configStageCountPanel/valueIncButton"}, R"({"bodyColor":"random","stageCount":1})"},
+};
+
+Cell CellOf(const Edit& edit) {
+    const int index = static_cast<int>(&edit - edits);
+    return {index % 8, index / 8};
+}
+
+TEST_F(ItemPanelsTest, EveryKindKeepsItsSettingsThroughSavingAndReopening) {
+    OpenWith();
+    const auto readDetails = [this] {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : Shown("configSpotPanel")->FindAll<Label>())
+            if (label->IsShown())
+                texts.push_back(label->Text());
+        return texts;
+    };
+    std::map<std::string, std::vector<std::string>> details;
+    for (const Edit& edit : edits) {
+        Put(CellOf(edit), edit.title);
+        for (const std::string& path : edit.taps)
+            Click(path);
+        details[edit.title] = readDetails();
+        EXPECT_THAT(driver.ReadScreen().clipped, IsEmpty()) << edit.title;
+    }
+
+    const LevelData saved = SaveAndReopen();
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.title);
+        Select(CellOf(edit));
+        const Ref<Spot> spot = board->GetSpot(CellOf(edit));
+        EXPECT_THAT(spot->IsGrill() ? spot->GetExtra() : ExtraAt(CellOf(edit)), HasSubstr(edit.stored));
+        EXPECT_EQ(readDetails(), details[edit.title]);
+    }
+    EXPECT_EQ(SaveAndReopen(), saved) << "looking at a panel changes nothing";
+}
+
+TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
+    OpenWith();
+    const auto stored = [this] { return Written().itemSpecs.at(0); };
+    Select({2, 2});
+    Click("configDecButton");
+    Click("flavorIncButton", 2);
+    Click("colorDecButton");
+    EXPECT_EQ(stored(), (ItemSpec{2, 2, "randomitem", "hzap"}));
+    EXPECT_EQ(TextOf("configTitleText"), "row zap");
+
+    StepTo("flavorIncButton", "itemNameText", "corner bomb");
+    Click("colorIncButton");
+    Click("flavorIncButton");
+    EXPECT_EQ(stored(), (ItemSpec{2, 2, "crossbomb", "", R"({"pelletFlavor":"blobitem"})"}));
+
+    StepTo("flavorIncButton", "itemNameText", "crystal");
+    Click("colorDecButton", 2);
+    EXPECT_EQ(stored(), (ItemSpec{2, 2, "crystalitem", "", R"({"stageCount":3})"}));
+}
+
+TEST_F(ItemPanelsTest, AHeldArrowRepeatsThoughEachStepRebuildsThePanel) {
+    OpenWith();
+    Put({1, 1}, "track car");
+    PointAt("configLapCountPanel/valueDecButton");
+    RunFor(0.9);
+    driver.Release();
+    RunFor(1);
+    EXPECT_EQ(TextOf("configLapCountPanel/valueText"), "2");
+    EXPECT_THAT(ExtraAt({1, 1}), HasSubstr(R"("lapCount":2)"));
+}
+
+TEST_F(ItemPanelsTest, UnlistedValuesFallBackAtTheNextChange) {
+    OpenWith({.itemSpecs = {{0, 0, "singlelinebomb", "", R"({"initOffset":30,"cabooseRotation":"cw"})"},
+                            {1, 0, "zapgarage", "", R"({"doorTop":true,"cabooseRotation":"cw45"})"},
+                            {2, 0, "ghostblocker", "", R"({"stageCount":3,"targetItemFlavor":"purple"})"}},
+              .colorRestrictNames = {"red", "green", "blue"}});
+    Select({0, 0});
+    EXPECT_EQ(TextOf("offsetPanel/valueText"), "random");
+    EXPECT_THAT(ExtraAt({0, 0}), HasSubstr("30"));
+    Click("pelletFlavorIncButton");
+    EXPECT_EQ(ExtraAt({0, 0}), R"({"initOffset":-1,"cabooseRotation":"","pelletFlavor":"blobitem"})");
+
+    Select({1, 0});
+    EXPECT_FALSE(Shown("warningText"));
+    Click("doorTopToggle");
+    EXPECT_TRUE(Shown("warningText"));
+    EXPECT_THAT(ExtraAt({1, 0}), HasSubstr("cw45")) << "only the rotation's own arrows replace it";
+    Click("rotationDecButton");
+    EXPECT_THAT(ExtraAt({1, 0}), HasSubstr(R"("cabooseRotation":"")"));
+
+    Select({2, 0});
+    Click("configStageCountPanel/valueIncButton");
+    EXPECT_THAT(ExtraAt({2, 0}), HasSubstr("purple")) << "a colour that the level leaves out is still a colour";
+}
+
+TEST_F(ItemPanelsTest, LockedKindsAreNotOffered) {
+    driver.Run("set unlockall 0");
+    EXPECT_THAT(flavorLists::SpawnedItems(),
+                ElementsAre("tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap", "breakdownblocker"));
+    EXPECT_THAT(flavorLists::GunPellets(), ElementsAre(""));
+
+    driver.Run("set unlockall 1");
+    EXPECT_THAT(
+        flavorLists::UnderGrill("grillnocascade"),
+        ElementsAre("symbol", "tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "shellitem", "discitem", "crystalitem"));
+    const std::pair<flavorLists::Flavors, std::size_t> sizes[] = {
+        {flavorLists::PlainItems(), 28},  {flavorLists::WrappedItems(), 41},    {flavorLists::DroppedItems(), 31},
+        {flavorLists::BombPellets(), 11}, {flavorLists::AimedBombPellets(), 9}, {flavorLists::DiscPellets(), 19},
+        {flavorLists::GunPellets(), 25},  {flavorLists::TrolleyPellets(), 24},  {flavorLists::FactoryPellets(), 27}};
+    for (const auto& [list, size] : sizes)
+        EXPECT_EQ(list.size(), size) << testing::PrintToString(list);
+}
+
+TEST_F(ItemPanelsTest, ALockHoldsEveryKindAndOnlyWhatTheKindCanCarry) {
+    OpenWith();
+    Put({3, 3}, "staged lock");
+    const auto inside = [this] { return LockItem::ParseExtraSpec(ExtraAt({3, 3})); };
+
+    StepTo("flavorIncButton", "itemNameText", "side bomb");
+    StepTo("colorIncButton", "detailStepper/valueText", "discs");
+    EXPECT_THAT(inside().itemExtra, HasSubstr("discitem"));
+    Click("flavorIncButton");
+    EXPECT_EQ(inside().itemExtra, "");
+
+    StepTo("flavorIncButton", "itemNameText", "zap car");
+    Click("moveDirIncButton");
+    for (std::size_t kind = 0; kind < flavorLists::WrappedItems().size(); ++kind) {
+        Click("flavorIncButton");
+        EXPECT_THAT(driver.ReadScreen().clipped, IsEmpty()) << inside().itemFlavor;
+    }
+    EXPECT_EQ(inside().itemFlavor, "zapcar");
+    EXPECT_THAT(inside().itemExtra, HasSubstr(R"("moveDir":"left")")) << "kept while the others were tried";
+}
+
+TEST_F(ItemPanelsTest, BundlesAreBuckledIntoAGroupAndOutOfItAgain) {
+    OpenWith({.itemSpecs = {{2, 3, "bundleitem"}, {3, 3, "bundleitem"}, {3, 4, "bundleitem"}}});
+    const auto bundle = [this](Cell cell) { return BundleItem::ParseExtraSpec(ExtraAt(cell)); };
+    Select({3, 3});
+    Click("buckleRightToggle");
+    EXPECT_FALSE(bundle({3, 3}).buckleRight) << "there is no bundle on that side";
+    Click("buckleLeftToggle");
+    Click("buckleTopToggle");
+    EXPECT_TRUE(bundle({2, 3}).buckleRight && bundle({3, 4}).buckleBottom);
+
+    StepTo("flavorIncButton", "itemNameText", "zap gun");
+    Click("triggerTopToggle");
+    Click("configStageCountPanel/valueDecButton", 2);
+    for (const Cell cell : {Cell{2, 3}, {3, 3}, {3, 4}})
+        EXPECT_EQ(bundle(cell).stageCount, 3u);
+
+    Click("buckleLeftToggle");
+    Click("configStageCountPanel/valueIncButton");
+    SaveAndReopen();
+    EXPECT_FALSE(bundle({2, 3}).buckleRight || bundle({3, 4}).buckleBottom || bundle({3, 3}).buckleTop);
+    EXPECT_EQ(bundle({2, 3}).stageCount, 3u);
+    EXPECT_EQ(bundle({3, 3}).stageCount, 4u);
+    const ZapGunItemExtraSpec gun = ZapGunItem::ParseExtraSpec(bundle({3, 3}).itemExtra);
+    EXPECT_TRUE(!gun.triggerTop && gun.triggerBottom);
+}
+
+TEST_F(ItemPanelsTest, JoiningAGroupBucklesEverySideThatTouchesIt) {
+    OpenWith({.itemSpecs = {{0, 0, "bundleitem"}, {1, 0, "bundleitem"}, {0, 1, "bundleitem"}, {1, 1, "bundleitem"}}});
+    Select({1, 1});
+    Click("buckleLeftToggle");
+    Click("buckleBottomToggle");
+    Select({0, 0});
+    Click("buckleRightToggle");
+    EXPECT_TRUE(BundleItem::ParseExtraSpec(ExtraAt({0, 0})).buckleTop);
+
+    Click("buckleTopToggle");
+    EXPECT_FALSE(BundleItem::ParseExtraSpec(ExtraAt({1, 0})).buckleLeft) << "so that switch was on";
+}
+
+TEST_F(ItemPanelsTest, ALevelRestrictedToThreeColoursPlaysWithOnlyThose) {
+    OpenWith();
+    Click("colorRestrictScrambleButton");
+    RunFor(0.5);
+    for (const char* toggle : {"colorRestrictBlueToggle", "colorRestrictRedToggle", "colorRestrictYellowToggle"})
+        Click(toggle);
+    Click("doneButton");
+    EXPECT_THAT(SaveAndReopen().colorRestrictNames, ElementsAre("red", "yellow", "blue"));
+
+    TryOut();
+    std::set<std::string> colors;
+    for (int index = 0; index < 64; ++index)
+        colors.insert(board->GetSpotItem(index % 8, index / 8)->GetColor());
+    colors.erase("white"); // a colour zap
+    EXPECT_THAT(colors, ElementsAre("blue", "red", "yellow"));
+}
+
+} // namespace
+} // namespace flonk
