@@ -1,5 +1,4 @@
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,29 +6,12 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Settings.h"
 #include "hub/HubTest.h"
+#include "support/FullDisk.h"
 
 namespace flonk {
 namespace {
 
 using namespace testing;
-
-// While it exists, no file grows past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit tiny{32, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit{};
-};
 
 class SaveFileTest : public HubTest {
 protected:

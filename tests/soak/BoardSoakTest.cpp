@@ -1,10 +1,11 @@
-// An impatient player on random boards. FLONK_SOAK=500 plays that many seeds, and FLONK_SOAK_SEED names the first.
+// An impatient player on random boards.
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
 #include "hub/SceneNames.h"
 #include "hub/player/PowerupDataManager.h"
 #include "soak/RandomLevel.h"
+#include "soak/Soak.h"
 #include "support/BoardTest.h"
 
 namespace flonk {
@@ -13,14 +14,6 @@ namespace {
 using namespace BoardDriver;
 
 constexpr int actionsPerSeed = 80;
-
-// What a random board may rightly run into.
-const char* const fairProblems[] = {"ZapBug target spot still has item",
-                                    "ShuffleItems found no valid way",
-                                    "forfeiting turn",
-                                    "CascadeSpotPortal short circuit",
-                                    "Board.SpotNudgeItem",
-                                    "nowhere to put its special item"};
 
 // Lines that are not marked as problems, yet show that something has slipped.
 const char* const slips[] = {"IdleSafetyNet found dangling",
@@ -31,15 +24,10 @@ const char* const slips[] = {"IdleSafetyNet found dangling",
                              "go negative",
                              "no prefab"};
 
-int NumberFromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
-
 class BoardSoakTest : public BoardTest, public testing::WithParamInterface<int> {
 protected:
     BoardSoakTest() {
-        for (const char* problem : fairProblems)
+        for (const char* problem : soak::fairProblems)
             AllowProblem(problem);
         Stage::Register(sceneNames::level, [this](Node& root) { board = root.Add<Board>("board"); });
     }
@@ -194,10 +182,7 @@ TEST_P(BoardSoakTest, NothingStallsOrSlips) {
             EXPECT_THAT(line.text, testing::Not(testing::HasSubstr(slip)));
 }
 
-const int firstSeed = NumberFromEnvironment("FLONK_SOAK_SEED", 1);
-INSTANTIATE_TEST_SUITE_P(Seed, BoardSoakTest,
-                         testing::Range(firstSeed, firstSeed + NumberFromEnvironment("FLONK_SOAK", 16)),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, BoardSoakTest, soak::Seeds(16), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace flonk

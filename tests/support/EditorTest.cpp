@@ -2,6 +2,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/draw/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "hub/SceneNames.h"
@@ -21,6 +22,7 @@ void ScrollTo(const Ref<Widget>& widget) {
 
 EditorTest::EditorTest() {
     driver.Run("set unlockall 1");
+    Settings::SetString("LevelDataSource", levelSources::player); // what the home screen comes back to
 }
 
 LevelData EditorTest::PlainLevel() {

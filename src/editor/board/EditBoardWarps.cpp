@@ -2,7 +2,10 @@
 #include "board/Portal.h"
 #include "board/Spot.h"
 #include "editor/board/EditState.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/TouchArea.h"
+#include "foundation/SortingLayers.h"
+#include "kit/Palette.h"
 
 namespace flonk {
 namespace {
@@ -13,6 +16,19 @@ constexpr Cell unset{-1, -1};
 // So that the spot under it can still be tapped.
 void LetTapsThrough(const Ref<Portal>& end) {
     end->Find<TouchArea>()->enabled = false;
+}
+
+// A warp's ring is thin, and lies on the upper or the lower edge of its cell: a tap on either side must hit it.
+void MakeInviting(Portal& marker, float sideOfRing) {
+    const auto frame = marker.Add<SpriteRenderer>("frame", Sprite("editor/frame"), layers::emitters, 1);
+    frame->SetPosition({0, 0.48f * sideOfRing});
+    frame->size = {1.12f, 0.8f};
+    frame->color = palette::gold;
+
+    const Ref<TouchArea> touchArea = marker.Find<TouchArea>();
+    touchArea->SetPosition({0, 0.25f * sideOfRing});
+    touchArea->size.y = 1.5f;
+    touchArea->order = 1;
 }
 
 } // namespace
@@ -106,6 +122,7 @@ void EditBoard::OfferPortalMarker(Cell source, Cell target) {
     const Ref<Portal> marker = AddPortalMarker(source, target);
     marker->onPressListeners.Add({this, &EditBoard::OnPortalPressed});
     marker->StartFgLerping("normal");
+    MakeInviting(*marker, target == unset ? 1 : -1);
 }
 
 void EditBoard::BeginPortalPick(SetPortalDelegate doneCallback) {

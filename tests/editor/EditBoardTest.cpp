@@ -1,0 +1,339 @@
+#include "board/Emitter.h"
+#include "board/Shifter.h"
+#include "board/Spot.h"
+#include "engine/data/Json.h"
+#include "engine/draw/Screen.h"
+#include "engine/ui/ScrollView.h"
+#include "hub/levels/LevelSuite.h"
+#include "items/vehicles/TrackCarItem.h"
+#include "items/vehicles/TrolleyItem.h"
+#include "server/CloudDataManager.h"
+#include "support/EditorTest.h"
+#include "support/FullDisk.h"
+#include "support/LevelPicture.h"
+#include "support/TestTracks.h"
+
+namespace flonk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using Entries = std::vector<std::string>;
+
+class EditBoardTest : public EditorTest {
+protected:
+    // The entries that the arrows offer a cell, from the next one on.
+    Entries MenuOf(Cell cell) {
+        const std::string start = board->GetSpotConfig(cell).configFlavor;
+        Entries entries;
+        do {
+            board->IncSpotConfigIndex(cell.col, cell.row);
+            entries.push_back(board->GetSpotConfig(cell).configFlavor);
+        } while (entries.back() != start);
+        return entries;
+    }
+
+    static ItemSpec Trolley(const CellList& track) {
+        const TrolleyItemExtraSpec settings{.shifterSpecs = TrackThrough(track)};
+        return {track[0].col, track[0].row, "trolley", "", ToJson(settings)};
+    }
+    static ItemSpec Car(const CellList& track) {
+        return {track[0].col, track[0].row, "trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough(track), 3})};
+    }
+
+    void Append(std::vector<ShifterSpec> path, const std::string& end = "endOfLine") {
+        path.back().extra = end;
+        level.shifterSpecs.insert(level.shifterSpecs.end(), path.begin(), path.end());
+    }
+
+    void PressOn(const std::string& name) {
+        driver.Press(Screen::CanvasToPixels().Apply(OnScreen::Find(name)->CanvasBounds().Center()));
+        driver.Release();
+    }
+
+    LevelData level = PlainLevel();
+};
+
+TEST_F(EditBoardTest, ABeginnerGetsTheBasicsAndLosesWhatIsLocked) {
+    driver.Run("set unlockall 0");
+    ExpectProblem("no map entry for itemzapgun");
+    ExpectProblem("unsupported goal flavor zapgun");
+    level.itemSpecs = {{1, 1, "zapgun"}};
+    level.levelGoalSpecs = {{"zapgun", 3}};
+    Open(level);
+    EXPECT_THAT(MenuOf({2, 2}), ElementsAre("spotblocker", "spotpassthru", "itembreakdownblocker",
+                                            "itemlocktranslucent", "itemsymbol", "spotempty"));
+    EXPECT_FALSE(OnScreen::Has("portalsButton") || OnScreen::Has("shiftersButton"));
+    EXPECT_THAT(Written().itemSpecs, IsEmpty());
+    EXPECT_THAT(Written().levelGoalSpecs, ElementsAre(LevelGoalSpec{"score", 50'000}));
+}
+
+TEST_F(EditBoardTest, WarpsPathsAndTracksNarrowTheMenu) {
+    level.spotSpecs = {{0, 1, "blocker"}, {0, 4, "blocker"}};
+    level.portalSpecs = {{0, 2, 0, 3}, {1, 0, 1, 5}};
+    level.itemSpecs = {Trolley({{2, 1}, {3, 1}, {4, 1}}), Car({{2, 2}, {3, 2}})};
+    Append(ShifterRing({{2, 3, "inRight"}, {3, 3, "rightOut"}}));
+    Open(level);
+
+    EXPECT_THAT(MenuOf({5, 3}), SizeIs(27));
+    EXPECT_THAT(MenuOf({0, 1}), ElementsAre("spotemitter", "spotblocker"));
+    EXPECT_THAT(MenuOf({0, 4}), ElementsAre("spotblocker"));
+    EXPECT_THAT(MenuOf({4, 1}), ElementsAre("itemtrolleystation"));
+    const std::pair<Cell, Entries> refusals[] = {
+        {{5, 0}, {"spotpassthru", "spotemitter"}},
+        {{1, 0}, {"spotblocker", "spotpassthru", "spotemitter"}},
+        {{1, 5}, {"spotblocker"}},
+        {{3, 1}, {"spotblocker", "spotpassthru", "spotemitter"}},
+        {{3, 3}, {"spotblocker", "spotpassthru", "spotemitter", "itemtrolley"}},
+        {{3, 2},
+         {"spotblocker", "spotpassthru", "spotemitter", "itemtrolley", "itemfactory", "itemzapfillgun", "itemzapgarage",
+          "itemzapgun", "itemzapseq"}},
+    };
+    for (const auto& [cell, refused] : refusals) {
+        const Entries offered = MenuOf(cell);
+        EXPECT_THAT(offered, SizeIs(27 - refused.size())) << cell.col << "," << cell.row;
+        for (const std::string& entry : refused)
+            EXPECT_THAT(offered, Not(Contains(entry)));
+    }
+}
+
+TEST_F(EditBoardTest, ATrolleyTakesItsStationsAlongButACopyGetsNoTrack) {
+    level.itemSpecs = {Trolley({{1, 1}, {2, 1}, {3, 1}})};
+    Open(level);
+    BoardDriver::Tap({1, 1});
+    const LevelData before = Written();
+    ASSERT_THAT(before.itemSpecs, SizeIs(2));
+
+    Tap("#configDecButton");
+    EXPECT_THAT(Written().itemSpecs, SizeIs(1));
+    Tap("#configIncButton");
+    EXPECT_EQ(Written(), before);
+
+    Tap("#cloneButton");
+    BoardDriver::Tap({1, 4});
+    Tap("#tryoutButton");
+    EXPECT_EQ(Complaint(), "all trolleys must have a track");
+    EXPECT_EQ(board->GetSelectedSpot()->GetCell(), (Cell{1, 4}));
+}
+
+TEST_F(EditBoardTest, AFaultyStructureIsRefused) {
+    const auto path = ShifterRing({{1, 1, "inRight"}, {2, 1, "rightOut"}});
+    const std::pair<std::string, std::function<void()>> faults[] = {
+        {"track car paths cannot overlap zip paths",
+         [&] {
+             Append(path), level.itemSpecs = {Car({{2, 0}, {2, 1}})};
+         }},
+        {"cannot cross over missing",
+         [&] {
+             Append(path), level.spotSpecs = {{2, 1, "passthru"}};
+         }},
+        {"cannot cross over trolleys",
+         [&] {
+             Append(path), level.itemSpecs = {Trolley({{2, 3}, {2, 2}, {2, 1}})};
+         }},
+        {"that they are linked to", [&] { Append(path, "linkToNext"), Append(path); }},
+        {"single-spot zip paths",
+         [&] {
+             Append(path), Append(ShifterRing({{4, 4, "outIn"}}));
+         }},
+        {"all track cars must have a track",
+         [&] {
+             level.itemSpecs = {{0, 0, "trackcar"}};
+         }},
+        {"permanently blocked",
+         [&] {
+             level.itemSpecs = {Car({{0, 0}, {1, 0}}), {1, 0, "zapgun"}};
+         }},
+        {"board holes",
+         [&] {
+             level.itemSpecs = {Trolley({{0, 0}, {1, 0}, {2, 0}})}, level.spotSpecs = {{1, 0, "blocker"}};
+         }},
+        {"specified multiple times",
+         [&] {
+             level.levelGoalSpecs = {{"red", 1}, {"red", 2}};
+         }},
+    };
+    for (const auto& [message, spoil] : faults) {
+        level = PlainLevel();
+        spoil();
+        Open(level);
+        board->OnStartTryoutButtonPressed();
+        EXPECT_THAT(Complaint(), HasSubstr(message));
+        EXPECT_TRUE(board->IsEditModeActive());
+    }
+}
+
+TEST_F(EditBoardTest, ALinkIntoALoopIsUndoneInTheLevelThatIsTried) {
+    Append(ShifterRing({{0, 0, "right"}, {1, 0, "rightOut"}}), "linkToNext");
+    Open(level);
+    AddZipPath({{2, 2}, {3, 2}, {3, 3}, {2, 3}});
+    StartTryout();
+    EXPECT_EQ(board->GetEditLevelData().shifterSpecs[1].extra, "endOfLine");
+}
+
+TEST_F(EditBoardTest, ANameMustBeShortCleanAndUnused) {
+    BoardDriver::StorePlayerLevel(level);
+    const std::pair<std::string, std::string> names[] = {
+        {" x ", "between 2 and 35"}, {std::string(36, 'x'), "between 2 and 35"}, {"plain level ", "already used"}};
+    level.levelId = "another";
+    for (const auto& [name, message] : names) {
+        level.title = name;
+        Open(level);
+        Tap("#saveButton");
+        EXPECT_THAT(Complaint(), HasSubstr(message));
+    }
+    level.title = std::string(35, 'x');
+    level.info = std::string(251, 'x');
+    Open(level);
+    Tap("#saveButton");
+    EXPECT_THAT(Complaint(), HasSubstr("no more than 250"));
+    driver.PressKey("backspace"); // the field at fault has the focus
+    EXPECT_THAT(Save().info, SizeIs(250));
+}
+
+TEST_F(EditBoardTest, AFailedWriteKeepsTheEditorOpenForAnotherGo) {
+    Open(7); // there is no such level, so it is appended
+    {
+        const FullDisk fullDisk;
+        Tap("#saveButton");
+    }
+    EXPECT_THAT(Complaint(), HasSubstr("could not be saved"));
+    Save();
+    EXPECT_EQ(GameManager::GetLevelSuite()->GetLevelCount(), 1);
+}
+
+TEST_F(EditBoardTest, SavingASharedLevelStampsItsEditTime) {
+    CloudDataManager& cloud = GameManager::GetCloudDataManager();
+    cloud.SetPlayerLevelSyncTimestamp(level.levelId, "20200101.000000");
+    Open(level);
+    Save();
+    EXPECT_GT(cloud.GetPlayerLevelEditTimestamp(level.levelId), "20200101.000000");
+}
+
+TEST_F(EditBoardTest, DropsAreReadAsTheyArePlayed) {
+    level.emitterSpecs = {{2, 2, "spawn"}};
+    Open(level);
+    EXPECT_EQ(Written().emitterSpecs, level.emitterSpecs);
+
+    level.emitterSpecs.clear();
+    Open(level);
+    EXPECT_THAT(Written().emitterSpecs, SizeIs(6));
+}
+
+TEST_F(EditBoardTest, ADropThatIsNotCustomKeepsItsColorsThroughRebuilds) {
+    level.emitterSpecs = {{0, 5, "", "red"}, {1, 5, "", "blue"}, {2, 5}};
+    Open(level);
+    BoardDriver::Tap({0, 6});
+    Tap("#configIncButton"); // off
+    BoardDriver::Tap({1, 6});
+    Tap("#configDecButton"); // standard
+    TapIn("configRowsValuePanel", "valueIncButton");
+    EXPECT_THAT(Written().emitterSpecs, ElementsAre(EmitterSpec{1, 6}, EmitterSpec{2, 6}));
+
+    BoardDriver::Tap({0, 7});
+    Tap("#configDecButton");
+    BoardDriver::Tap({1, 7});
+    Tap("#configIncButton");
+    EXPECT_THAT(Written().emitterSpecs,
+                ElementsAre(EmitterSpec{0, 6, "", "red"}, EmitterSpec{1, 6, "", "blue"}, EmitterSpec{2, 6}));
+}
+
+TEST_F(EditBoardTest, TheArrowsCommitADropSpotAndTakeItsSpoutAway) {
+    Open(level);
+    Place({2, 3}, "spotemitter");
+    Tap("#customEmitterButton");
+    Tap("#symbolRedToggle");
+    Tap("#configDecButton");
+    EXPECT_FALSE(board->GetSpot(2, 2)->HasEmitter());
+    Tap("#configIncButton");
+    EXPECT_EQ(Written().emitterSpecs.back(), (EmitterSpec{2, 2, "", "orange.yellow.green.blue.purple"}));
+}
+
+TEST_F(EditBoardTest, APressOutsideEndsCloningFirstAndThenTheSelection) {
+    Open(level);
+    Place({2, 2}, "spotpassthru");
+    PressOn("detailsTitleText");
+    EXPECT_TRUE(board->GetSelectedSpot());
+
+    Tap("clone spot");
+    SoundCapture sounds;
+    BoardDriver::Tap({3, 0});
+    EXPECT_THAT(sounds.Names(), ElementsAre("buzzer"));
+    PressOn("sceneTitleText");
+    EXPECT_EQ(OnScreen::TextOf("cloneButton"), "clone spot");
+    PressOn("sceneTitleText");
+    RunFor(0.4);
+    EXPECT_EQ(OnScreen::TextOf("detailsTitleText"), "details");
+    EXPECT_FALSE(OnScreen::CanPress("cloneButton"));
+
+    BoardDriver::Tap({2, 2});
+    Tap("#cloneButton");
+    Tap("#portalsButton");
+    BoardDriver::Tap({3, 3});
+    EXPECT_EQ(board->GetSelectedSpot()->GetCell(), (Cell{3, 3}));
+    EXPECT_THAT(Written().spotSpecs, SizeIs(1));
+}
+
+TEST_F(EditBoardTest, ARecordingTakesOnlyFreeNeighboursAndLeavesNothingWhenCancelled) {
+    level.spotSpecs = {{0, 0, "blocker"}};
+    Open(level);
+    AddZipPath({{0, 0}, {1, 0}, {2, 1}, {2, 0}, {1, 0}, {2, 1}});
+    CellList cells;
+    for (const ShifterSpec& tile : Written().shifterSpecs)
+        cells.push_back(SourceOf(tile));
+    EXPECT_THAT(cells, ElementsAre(Cell{1, 0}, Cell{2, 0}, Cell{2, 1}));
+
+    AddZipPath({{4, 4}});
+    EXPECT_FALSE(board->GetSelectedSpot());
+
+    Tap("#shifterPathAddButton");
+    BoardDriver::Press({0, 3});
+    BoardDriver::MoveTo({1, 3});
+    board->CancelShifterPathRecording();
+    BoardDriver::Release();
+    EXPECT_THAT(board->FindAll<Shifter>(), SizeIs(4));
+}
+
+TEST_F(EditBoardTest, GoalRowsNeverRepeatAGoalAndFollowTheMode) {
+    Open(level);
+    EXPECT_FALSE(OnScreen::Has("goalDeleteButton"));
+    Tap("#goalAddButton", 2);
+    EXPECT_FALSE(OnScreen::Has("goalAddButton"));
+    TapIn("goalNameStepper", "decButton"); // back over the other two, and round the end
+    EXPECT_THAT(Written().levelGoalSpecs, ElementsAre(LevelGoalSpec{"score", 1000}, LevelGoalSpec{"zapspots", 1},
+                                                      LevelGoalSpec{"firecrackerbomb", 1}));
+    Tap("#goalDeleteButton");
+    EXPECT_TRUE(OnScreen::Has("goalAddButton"));
+
+    TapIn("gameModeStepper", "incButton");
+    EXPECT_TRUE(Written().IsVersus());
+    EXPECT_THAT(Written().levelGoalSpecs, ElementsAre(LevelGoalSpec{"zapspots", 25}));
+}
+
+TEST_F(EditBoardTest, EverythingFitsAtEveryShapeOfWindow) {
+    level.boardCols = level.boardRows = 12;
+    level.levelGoalSpecs = {{"score", 9'999'000}, {"cornercombobomb", 999}, {"zapseq", 5}};
+    level.colorRestrictNames = {"red", "orange", "yellow", "green", "blue"};
+    level.colorScramble = true;
+    Open(level);
+    for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
+        Screen::SetSize({width, Screen::canvasHeight});
+        RunFrame();
+        for (const Cell corner : {Cell{0, 0}, Cell{11, 11}}) {
+            BoardDriver::Tap(corner);
+            EXPECT_EQ(board->GetSelectedSpot()->GetCell(), corner);
+        }
+        EXPECT_EQ(Root().Find("settingsList").As<ScrollView>()->MaxOffset(), 0);
+        Tap("#helpButton");
+        EXPECT_THAT(driver.ReadScreen().clipped, IsEmpty()) << width;
+        Tap("#doneButton");
+    }
+    EXPECT_FALSE(GameManager::IsGamePaused());
+}
+
+} // namespace
+} // namespace flonk
