@@ -4,6 +4,7 @@ import fcntl
 import json
 import os
 import shutil
+import threading
 import traceback
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
@@ -104,8 +105,9 @@ class Oven:
             folder, line = self.cache.obtain(product)
             files = [str(path.relative_to(folder)) for path in files_under(folder)]
             for name in files:
-                # Renamed into place, since a running game may be reading the old file.
-                draft = prepared(self.output / f"{name}.new")
+                # Renamed into place, since a running game may be reading the old file. Two sources
+                # that clash over a name may deliver at once, so each draft has a name of its own.
+                draft = prepared(self.output / f"{name}.{threading.get_ident()}.new")
                 shutil.copyfile(folder / name, draft)
                 draft.replace(self.output / name)
             entry["products"][product.name] = {"key": product.key, "files": files, "line": line}
