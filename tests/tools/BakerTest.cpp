@@ -14,5 +14,11 @@ TEST(Baker, PassesItsOwnTests) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+TEST(Baker, CalendarKeepsItsPromises) {
+    const std::string command =
+        fmt::format("python3 -B '{}/tests/tools/calendar_test.py' -q", BuildInfo::SourceFolder());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 } // namespace
 } // namespace flonk

@@ -1,5 +1,6 @@
 """The asset baker, run as the build runs it, on a few tiny sources."""
 
+import json
 import math
 import os
 import shutil
@@ -17,6 +18,11 @@ import shapes
 def pictures():
     for stage in range(1, shapes.STAGES + 1):
         yield f"crate{stage}", shapes.SQUARE
+"""
+DATA_SCRIPT = """
+import spans
+def files():
+    yield "Weeks/a.json", list(range(spans.WEEKS))
 """
 BLEEPS = """
 from baker.audio.clips import Sound
@@ -79,6 +85,22 @@ class BakerTest(unittest.TestCase):
         self.assertEqual(self.baked("art/items/*_1x.png"), ["crate1_1x.png", "crate2_1x.png"])
         self.assertEqual(self.baked("Tips"), [])
         self.assertEqual(kept.stat().st_mtime_ns, first_baked)
+
+    def test_a_data_script_writes_its_files_beside_itself_and_follows_its_library(self):
+        self.write("Events/lib/spans.py", "WEEKS = 2")
+        self.write("Events/plan.py", DATA_SCRIPT)
+        self.bake()
+        self.assertEqual(self.baked("Events/Weeks/*"), ["a.json"])
+        self.assertEqual(json.loads((self.output / "Events/Weeks/a.json").read_text()), [0, 1])
+        self.assertEqual(self.baked("Events/lib"), [])
+
+        self.write("Events/lib/spans.py", "WEEKS = 3")
+        self.bake()
+        self.assertEqual(json.loads((self.output / "Events/Weeks/a.json").read_text()), [0, 1, 2])
+
+        self.write("Events/stray.py", 'def files():\n    yield "../../outside.json", []')
+        self.assertIn("Events/stray.py", self.bake(status=1))
+        self.assertFalse((self.root / "outside.json").exists())
 
     def test_a_broken_source_is_named_at_every_run_until_it_is_mended(self):
         self.write("art/items/crates.py", FAMILY)

@@ -9,11 +9,11 @@ import argparse
 import os
 from pathlib import Path
 
-from baker import art, audio, data
+from baker import art, audio, data, scripted
 from baker.cache import Cache
 from baker.oven import Oven
 
-KINDS = (audio, art, data)  # The slowest first, so that the cores finish together.
+KINDS = (audio, art, scripted, data)  # The slowest first, so that the cores finish together.
 
 
 def cache_folder():
