@@ -16,6 +16,7 @@
 #include "hub/unlocks/UnlockableFeatureManager.h"
 #include "screens/cards/FanfareUI.h"
 #include "screens/cards/HelpUI.h"
+#include "screens/events/common/EventButtons.h"
 #include "screens/events/daily/DailyRewardOffer.h"
 #include "screens/events/rewards/RewardsPanel.h"
 #include "screens/home/HomeAudio.h"
@@ -57,6 +58,7 @@ void HomeUI::Init() {
     title->InitLogoAlt();
     livesReadout->OnUpdateLives();
     livesReadout->OnUpdateKeys();
+    eventButtons->Init();
     scrollToSuggestedLevelOnRefresh = firstInit || forceSetLevelDataSourceOnInit;
     OpenStoredDataSource(scrollToSuggestedLevelOnRefresh);
     dailyRewardOffer->Withdraw();

@@ -4,7 +4,11 @@
 #include "events/RewardDataManager.h"
 #include "hub/GameManager.h"
 #include "kit/Ui.h"
+#include "screens/events/common/EventButtons.h"
 #include "screens/events/daily/DailyRewardOffer.h"
+#include "screens/events/prizes/PrizeEventButtons.h"
+#include "screens/events/prizes/PrizeGridEventRedeemUI.h"
+#include "screens/events/prizes/PrizeLadderEventRedeemUI.h"
 #include "screens/events/rewards/BugBountyUI.h"
 #include "screens/events/rewards/RewardsPanel.h"
 #include "screens/home/HomeTitle.h"
@@ -33,6 +37,22 @@ void HomeUI::BuildRewards(Widget& column) {
 void HomeUI::BuildEventButtons(Widget& column) {
     auto room = Ui(&column).Stack().Grow().Add<FitBox>("eventRoom", anchor::top).Fill();
     eventButtonContainer = room.Column(8).Named("eventButtonContainer");
+    auto buttons = Ui(eventButtonContainer);
+    eventButtons = Add<EventButtons>("eventButtons", title);
+    dailyRewardOffer->officialTimeListeners.Add({this, [this] { eventButtons->UpdateSoon(); }});
+
+    // In the order of their updates: fest, powerup party, prize grid, prize ladder, sticker party.
+    prizeGridEventRedeemButton =
+        buttons.AddHidden<PrizeGridEventRedeemButton>("prizeGridEventRedeemButton", GetSoundAudioSource());
+    prizeGridEventRedeemCanvas = AddHidden<PrizeGridEventRedeemUI>("prizeGridEventRedeemCanvas");
+    prizeGridEventRedeemButton->prizeGridEventRedeemCanvas = prizeGridEventRedeemCanvas;
+    eventButtons->Join(prizeGridEventRedeemButton);
+
+    prizeLadderEventRedeemButton =
+        buttons.AddHidden<PrizeLadderEventRedeemButton>("prizeLadderEventRedeemButton", GetSoundAudioSource());
+    prizeLadderEventRedeemCanvas = AddHidden<PrizeLadderEventRedeemUI>("prizeLadderEventRedeemCanvas");
+    prizeLadderEventRedeemButton->prizeLadderEventRedeemCanvas = prizeLadderEventRedeemCanvas;
+    eventButtons->Join(prizeLadderEventRedeemButton);
 }
 
 // Looks once a visit. A bounty is that visit's one announcement.
