@@ -61,5 +61,33 @@ TEST_F(ChallengesTest, FiveNewWinsCompleteAChallengeThatPaysOnceAndMakesWayForTh
     EXPECT_THAT(Progress(), Each(0u));
 }
 
+TEST_F(ChallengesTest, EachChallengeCountsWhatItsRuleSays) {
+    struct Try {
+        const char* source;
+        const char* levelId;
+        const char* result;
+        unsigned score, leftoverMoves, rescues;
+        std::vector<unsigned> progress; // wins, leftover moves, score, wins on the last move, shared wins
+    };
+    const Try tries[] = {
+        {"", "m1", "victory", 500, 3, 0, {1, 3, 500, 0, 0}},
+        {"", "m1", "victory", 800, 5, 0, {1, 3, 800, 0, 0}}, // a second win adds only to the best score
+        {"", "m2", "defeat", 400, 0, 0, {1, 3, 1200, 0, 0}},
+        {"", "m2", "victory", 100, 0, 1, {2, 3, 1200, 0, 0}}, // rescued
+        {"", "m3", "victory", 0, 0, 0, {3, 3, 1200, 1, 0}},
+        {"cloud", "s1", "victory", 900, 2, 0, {3, 3, 1200, 1, 0}}, // not a featured chapter
+    };
+    for (const Try& t : tries) {
+        LevelTrySpec levelTry(t.source, t.levelId, t.result);
+        levelTry.score = t.score;
+        levelTry.leftoverMoveCount = t.leftoverMoves;
+        levelTry.rescueCount = t.rescues;
+        GameManager::LogLevelTry(levelTry);
+        EXPECT_EQ(Progress(), t.progress) << t.levelId << " " << t.result;
+    }
+    EXPECT_THAT(Names(), testing::ElementsAre("main.victory5.1", "main.leftovermoves50.1", "main.score1M.1",
+                                              "main.lastmovevictory5.1", "cloud.victory5.1"));
+}
+
 } // namespace
 } // namespace flonk

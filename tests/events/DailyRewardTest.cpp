@@ -59,5 +59,12 @@ TEST_F(DailyRewardTest, TheFirstServerDayPaysNothingAndEachLaterDayPaysItsPrizeO
     EXPECT_EQ(Player().GetDailyRewardSeq(), 2u);
 }
 
+TEST_F(DailyRewardTest, AServerDateThatCannotBeIsAServerError) {
+    server.FailNext("mobilegetdatetime", {R"({"year":"2027","month":"13","day":"01","dt":"20271301.000000"})"});
+    Visit();
+    EXPECT_TRUE(log.Contains("server error invalid timestamp"));
+    EXPECT_EQ(Player().GetDailyRewardTimestamp(), "");
+}
+
 } // namespace
 } // namespace flonk
