@@ -116,6 +116,23 @@ TEST_F(TouchTest, LosingTheDraggedItemEndsTheTouch) {
     }
 }
 
+// In an exchange of unequal speeds, as a wandering piece makes, the quicker item arrives before the records change.
+TEST_F(TouchTest, ADragInTheMiddleOfAnExchangeNudgesOnlyAnItemOnItsOwnCell) {
+    StartWithOneMove();
+    const Ref<Item> slow = ItemAt(0, 1);
+    const Ref<Item> quick = ItemAt(1, 2);
+    slow->SetSpeedFactor(0.2f);
+    board->SpotsSwapItemsImmediate(0, 1, 1, 2, {});
+    ASSERT_TRUE(RunUntil([&] { return !quick->IsMoving(); }, 2));
+    ASSERT_TRUE(slow->IsMoving());
+
+    board->ItemDragTentative(1, 2, "right", slow);
+    ASSERT_TRUE(RunUntil([&] { return !slow->IsMoving(); }, 5));
+    board->ItemDragRelease(slow);
+    Settle();
+    ExpectItemsOnTheirCells();
+}
+
 TEST_F(TouchTest, TheEndOfATurnTakesBackAHeldSwap) {
     StartWithOneMove();
     int turnCount = 0;

@@ -69,6 +69,21 @@ TEST_F(VersusTest, AZapbotWithoutAMoveForfeitsItsTurn) {
     EXPECT_FALSE(board->IsVersusOpponentTurn());
 }
 
+// The zapbot's turn turns the ring as a move would, though it had no move to make.
+TEST_F(VersusTest, AForfeitedTurnStillShiftsAtOnce) {
+    LevelData level = LevelFromPicture({"_ r _ # b y", "r g r # y b"});
+    level.gameMode = "versus";
+    level.levelGoalSpecs = {{"blue", 30}};
+    level.shifterSpecs = ShifterRing({{4, 0, "right"}, {5, 0, "up"}, {5, 1, "left"}, {4, 1, "down"}});
+    Start(level);
+    ExpectProblem("forfeiting turn");
+    AllowProblem("ShuffleItems found no valid way");
+    Play({1, 1}, {1, 0});
+    Settle();
+    EXPECT_EQ(Picture(), (BoardPicture{". . . # b _", "_ g _ # _ b"})) << "a shift for each side";
+    EXPECT_FALSE(log.Contains("IdleSafetyNet found unfinished"));
+}
+
 TEST_F(VersusTest, TheStrongerZapbotsGoForTheirGoal) {
     const SpotPair redMove{1, 0, 1, 1};
     const SpotPair blueMove{5, 0, 5, 1};

@@ -173,6 +173,20 @@ TEST_F(BlockerTest, ASneakyBlockerFollowsAMatchOnlyToItsOwnSidesWhichTurn) {
     EXPECT_FALSE(turned.sneakRight);
 }
 
+// A cell that a zap has claimed, as a colour zap's conversions do while their pellets fly, is no place to go.
+TEST_F(BlockerTest, ASneakyBlockerKeepsOutOfACellThatAZapHasClaimed) {
+    legend = {{"Z", {"sneakyblocker", "", ToJson(SneakyBlockerItemExtraSpec{9, 9, false, true, false, false, ""})}}};
+    Start({"Z r g"});
+    board->GetSpot(1, 0)->SetIsPreZapping();
+    for (int match = 0; match < 3; ++match)
+        MatchAt({1, 0});
+    EXPECT_EQ(after, (BoardPicture{"Z r g"}));
+
+    board->GetSpot(1, 0)->ClearIsPreZapping();
+    MatchAt({1, 0});
+    EXPECT_EQ(after, (BoardPicture{"r Z g"}));
+}
+
 TEST_F(BlockerTest, AnItemThatHasChangedPlacesIsNotZappedOnTheCellThatItLeft) {
     legend = {{"Z", {"sneakyblocker"}}};
     Start({"Z r"});

@@ -69,7 +69,7 @@ protected:
                 SCOPED_TRACE(fmt::format("cell {}, {}", col, row));
                 EXPECT_FALSE(board->AnyItemDibsOnSpot(col, row));
                 if (const Ref<Item> item = ItemAt(col, row)) {
-                    EXPECT_LT(Distance(item->Position(), board->GetWorldXYFromCR(col, row)), 0.02f);
+                    EXPECT_LT(Distance(item->Position(), board->GetWorldXYFromCR(col, row)), 0.02f) << item->Describe();
                 }
             }
         }

@@ -73,6 +73,8 @@ void Board::DoVersusOpponentMove(const std::vector<SpotPair>& availableMoveList)
     if (!move) {
         Log("***Board.DoVersusOpponentMove {}, forfeiting turn",
             availableMoveList.empty() ? "called with no valid moves" : "found no best move");
+        // No move means no match pass, which is what asks for a due shift.
+        SetNeedMatch();
         VersusOpponentMoveDone();
         CheckVersusTurnChange();
     } else if (Zapbot::IsCombination(*this, *move)) {

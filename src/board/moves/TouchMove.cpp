@@ -38,8 +38,9 @@ void TouchMove::SpotNudgeItem(Cell source, Cell target) const {
         return;
     }
 
-    // The pressed item has fallen away, and this one is still on its way down.
-    if (item->IsMoving())
+    // The pressed item has fallen away, and this one is still on its way down; or an exchange has brought this one
+    // to another cell, whose records change only when its partner has arrived as well.
+    if (item->IsMoving() || item->GetCell() != source)
         return;
     Begin(Action::Nudge, source, target);
     board->PlaySoundItemNudge();

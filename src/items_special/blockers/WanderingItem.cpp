@@ -58,7 +58,7 @@ bool WanderingItem::IsFreeToLeave() const {
 
 bool WanderingItem::CanEnter(Cell cell) const {
     const Ref<Spot> other = board->GetSpot(cell);
-    if (!other || !other->CanHaveItem() || other->IsBusy() || other->SuppressItemCascade())
+    if (!other || !other->CanHaveItem() || other->IsBusy() || other->IsPreZapping() || other->SuppressItemCascade())
         return false;
     if (board->AnyItemDibsOnSpot(cell.col, cell.row) || GetPlans().claimedCells.contains(cell))
         return false;
