@@ -120,6 +120,34 @@ TEST_F(EditBoardTest, ATrolleyTakesItsStationsAlongButACopyGetsNoTrack) {
     EXPECT_EQ(board->GetSelectedSpot()->GetCell(), (Cell{1, 4}));
 }
 
+TEST_F(EditBoardTest, ATrackThatRunsOntoAnotherTrolleyLeavesItAndItsStationsStanding) {
+    level.itemSpecs = {Trolley({{1, 1}, {2, 1}, {3, 1}}), Trolley({{3, 1}, {3, 2}, {3, 3}})};
+    Open(level);
+    const LevelData written = Written();
+    std::vector<std::tuple<int, int, std::string>> pieces;
+    for (const ItemSpec& item : written.itemSpecs)
+        pieces.emplace_back(item.col, item.row, item.flavor);
+    EXPECT_THAT(pieces, testing::UnorderedElementsAre(std::tuple(1, 1, "trolley"), std::tuple(3, 1, "trolley"),
+                                                      std::tuple(3, 3, "trolleystation")));
+
+    Open(written);
+    EXPECT_EQ(ToJson(Written()), ToJson(written));
+}
+
+TEST_F(EditBoardTest, AStationThatTwoTracksShareKeepsTheLookThatTheLevelGivesIt) {
+    const ItemSpec down = Trolley({{1, 3}, {1, 2}, {1, 1}});
+    const ItemSpec left = Trolley({{3, 1}, {2, 1}, {1, 1}});
+    for (const ItemSpec& trolley : {down, left}) {
+        SCOPED_TRACE(trolley.col);
+        level.itemSpecs = {down, left, TrolleyItem::GetStationItemSpecs(trolley).at(0)};
+        Open(level);
+        const LevelData written = Written();
+        EXPECT_THAT(written.itemSpecs, Contains(level.itemSpecs.back()));
+        Open(written);
+        EXPECT_EQ(ToJson(Written()), ToJson(written));
+    }
+}
+
 TEST_F(EditBoardTest, AFaultyStructureIsRefused) {
     const auto path = ShifterRing({{1, 1, "inRight"}, {2, 1, "rightOut"}});
     const std::pair<std::string, std::function<void()>> faults[] = {

@@ -116,6 +116,21 @@ TEST_F(PlayALevelTest, AChapterKeyIsExplainedEarnedAndCelebrated) {
     EXPECT_TRUE(board->GetSceneRefs().victoryUI->IsShown());
 }
 
+// The player's part of a won chapter-key level ends where its special challenge begins.
+TEST_F(PlayALevelTest, ABotPlaysAChapterKeyLevelUpToItsSpecialChallenge) {
+    level = LevelFromPicture({"r- r| _ _"});
+    level.levelGoalSpecs = {{"red", 1}};
+    const ChapterKeyLevelExtraConfigSpec key{"bonusgoal2", R"({"targetCount":1})", "minigame2"};
+    WriteAsset("Levels/LevelSuiteMC002.json",
+               ToJson(LevelSuiteSO{.levels = {level}, .levelExtras = {{level.levelId, "chapterkey", ToJson(key)}}}));
+
+    driver.Run("level main 2 1");
+    RunFor(1);
+    TapAndWait("got it");
+    driver.Run("bot bestmove");
+    EXPECT_TRUE(Root().Find<MiniGame2>());
+}
+
 TEST_F(PlayALevelTest, ThePlaygroundLendsEachPowerupOnce) {
     level.levelId = "be017c1b5d4349d7aae752779a6bad6b";
     Open(level);

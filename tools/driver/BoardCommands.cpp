@@ -1,5 +1,6 @@
 #include "driver/BoardCommands.h"
 
+#include "arcade/frame/MiniGame.h"
 #include "board/Board.h"
 #include "driver/BoardReport.h"
 #include "driver/Driver.h"
@@ -29,8 +30,9 @@ bool RunUntil(const std::function<bool()>& condition, double mostSeconds) {
 }
 
 // Victory is declared up to a second before its screen opens and pauses the game.
+// A won chapter-key level goes on with its special challenge before the victory screen: the player's part ends there.
 bool HasEnded(const Board& board) {
-    return board.IsEndLevelInProgress() && GameManager::IsGamePaused();
+    return board.IsEndLevelInProgress() && (GameManager::IsGamePaused() || Scene::Current().Root().Find<MiniGame>());
 }
 
 // The marker on the first item of a swap keeps the board active, though nothing moves.

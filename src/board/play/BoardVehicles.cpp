@@ -68,9 +68,14 @@ void Board::InitTrolleyStationItemSpecs(std::map<Cell, ItemSpec>& itemSpecs) con
     for (const auto& [cell, spec] : itemSpecs)
         if (spec.flavor == "trolley")
             std::ranges::move(TrolleyItem::GetStationItemSpecs(spec), std::back_inserter(stations));
-    for (const ItemSpec& station : stations)
-        if (IsOnBoard({station.col, station.row}))
-            itemSpecs[{station.col, station.row}] = station;
+    // A track that runs onto another trolley gets no station there: the level would lose that trolley but keep its
+    // stations, and read differently each time it is opened.
+    for (const ItemSpec& station : stations) {
+        const Cell cell{station.col, station.row};
+        const auto listed = itemSpecs.find(cell);
+        if (IsOnBoard(cell) && (listed == itemSpecs.end() || listed->second.flavor != "trolley"))
+            itemSpecs[cell] = station;
+    }
 }
 
 } // namespace flonk

@@ -8,6 +8,7 @@
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSource.h"
 #include "hub/levels/LevelSuite.h"
+#include "items/vehicles/TrolleyItem.h"
 #include "server/SillyNamer.h"
 
 namespace flonk {
@@ -24,6 +25,22 @@ EmitterConfig ReadEmitter(const EmitterSpec& spec, const std::optional<EmitterCo
         config.emitItemSpecList = remembered->emitItemSpecList;
     }
     return config;
+}
+
+// Where two tracks end on one cell, the station keeps the look that the level lists, as long as one of them gives it
+// that look: the board would otherwise take the last track's look, and a level read back would not be the one written.
+void KeepListedSharedStations(const LevelData& level, std::map<Cell, ItemSpec>& itemSpecs) {
+    std::set<std::pair<Cell, std::string>> looks;
+    for (const ItemSpec& item : level.itemSpecs)
+        if (item.flavor == "trolley")
+            for (const ItemSpec& station : TrolleyItem::GetStationItemSpecs(item))
+                looks.emplace(Cell{station.col, station.row}, station.extra);
+    for (const ItemSpec& listed : level.itemSpecs) {
+        const auto derived = itemSpecs.find({listed.col, listed.row});
+        if (listed.flavor == "trolleystation" && derived != itemSpecs.end() &&
+            derived->second.flavor == "trolleystation" && looks.contains({derived->first, listed.extra}))
+            derived->second = listed;
+    }
 }
 
 } // namespace
@@ -47,6 +64,7 @@ void EditBoard::InitLevel() {
 
     LevelRecords records(level);
     InitTrolleyStationItemSpecs(records.items);
+    KeepListedSharedStations(level, records.items);
     for (int row = 0; row < GetBoardRows(); ++row)
         for (int col = 0; col < GetBoardCols(); ++col)
             LoadCell({col, row}, records);
