@@ -1,0 +1,101 @@
+// Every shipped suite keeps the rules that the game relies on, and every level plays to its end.
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "engine/BuildInfo.h"
+#include "engine/data/Resources.h"
+#include "hub/levels/LevelExtraData.h"
+#include "hub/levels/LevelSuite.h"
+#include "levels/LevelTrial.h"
+#include "support/GameTest.h"
+
+namespace flonk {
+namespace {
+
+std::vector<std::string> ShippedSuiteNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(BuildInfo::SourceFolder() + "/assets/Levels"))
+        if (entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+LevelSuite LoadSuite(const std::string& name) {
+    LevelSuite suite;
+    if (const auto asset = Resources::Load<LevelSuiteSO>("Levels/" + name))
+        suite.ConvertFromDataAsset(*asset);
+    suite.Combobulate();
+    return suite;
+}
+
+bool IsMain(const std::string& name) {
+    return name.starts_with("LevelSuiteMC");
+}
+
+class ShippedLevelsTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    ShippedLevelsTest() { AllowProblem("failed to find WebManager"); }
+};
+
+TEST_P(ShippedLevelsTest, KeepsTheRulesOfItsKindOfSuite) {
+    const std::string name = GetParam();
+    const LevelSuite suite = LoadSuite(name);
+    ASSERT_GT(suite.GetLevelCount(), 0) << name;
+    EXPECT_FALSE(suite.title.empty()) << name;
+
+    const bool main = IsMain(name), rematch = name.starts_with("LevelSuiteZR");
+    if (main) {
+        const unsigned chapter = std::stoul(name.substr(12));
+        EXPECT_EQ(suite.firstLevelNumber, 10 * (chapter - 1) + 1) << name;
+        EXPECT_EQ(suite.completionResult, "unlock") << name;
+        EXPECT_TRUE(std::ranges::any_of(suite.levelExtras, [](const auto& extra) {
+            return extra.flavor == "chapterkey";
+        })) << name;
+    } else {
+        EXPECT_EQ(suite.completionResult, rematch ? "" : "reward") << name;
+    }
+    for (const auto& level : suite.levels) {
+        EXPECT_EQ(level->IsVersus(), !main) << level->title;
+        EXPECT_FALSE(level->title.empty()) << name;
+        EXPECT_GE(level->initMoveCount, 1u) << level->title;
+        if (!main && !rematch) {
+            EXPECT_EQ(std::ranges::count(level->levelGoalSpecs, "zapspots", &LevelGoalSpec::flavor), 1) << level->title;
+        }
+        std::set<std::string> flavors;
+        for (const auto& goal : level->levelGoalSpecs)
+            EXPECT_TRUE(flavors.insert(goal.flavor).second) << level->title << " has two goals of " << goal.flavor;
+    }
+}
+
+TEST_P(ShippedLevelsTest, EveryLevelPlaysToItsEnd) {
+    const LevelSuite suite = LoadSuite(GetParam());
+    for (const auto& level : suite.levels) {
+        const TrialResult trial = PlayTrial(*level, "bestmove", 1);
+        EXPECT_FALSE(trial.stalled) << level->title;
+        EXPECT_EQ(trial.problems, std::vector<std::string>{}) << level->title;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelsTest, testing::ValuesIn(ShippedSuiteNames()),
+                         [](const auto& info) { return info.param; });
+
+using ShippedLevelIdsTest = GameTest;
+
+TEST_F(ShippedLevelIdsTest, AreThirtyTwoHexDigitsAndUniqueOverAllSuites) {
+    const std::regex idForm("^[0-9a-f]{32}$");
+    std::set<std::string> ids;
+    for (const std::string& name : ShippedSuiteNames()) {
+        LevelSuite suite;
+        std::string error;
+        ASSERT_TRUE(FromJson(*Resources::LoadText("Levels/" + name + ".json"), suite, error)) << name << error;
+        for (const auto& level : suite.levels) {
+            EXPECT_TRUE(std::regex_match(level->levelId, idForm)) << name << " " << level->levelId;
+            EXPECT_TRUE(ids.insert(level->levelId).second) << name << " repeats " << level->levelId;
+        }
+    }
+}
+
+} // namespace
+} // namespace flonk

@@ -1,0 +1,119 @@
+"""Tests of the level maker: shapes, pieces, emitters and ids, on small recipes and on every shipped recipe."""
+
+import json
+import sys
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools/levels"))
+import levelmaker  # noqa: E402
+
+RECIPES = sorted((ROOT / "tools/levels/recipes").glob("*.json"))
+
+
+def spots_of(level):
+    holes = {(s["col"], s["row"]) for s in level["spotSpecs"] if s["flavor"] in ("blocker", "passthru")}
+    return {(c, r) for c in range(level["boardCols"]) for r in range(level["boardRows"])} - holes
+
+
+class ShapeTest(unittest.TestCase):
+    def test_every_shape_is_mirrored_and_fills_its_box(self):
+        for name, shape in levelmaker.SHAPES.items():
+            for cols, rows in ((7, 7), (9, 10), (12, 12)):
+                with self.subTest(shape=name, size=(cols, rows)):
+                    cells = shape(cols, rows)
+                    self.assertEqual(cells, {(cols - 1 - c, r) for c, r in cells})
+                    self.assertTrue(all(0 <= c < cols and 0 <= r < rows for c, r in cells))
+                    self.assertGreater(len(cells), cols * rows // 3)
+
+    def test_a_shape_loses_the_empty_rows_and_columns_at_its_edges(self):
+        level = levelmaker.make_level("S", 0, {"title": "t", "shape": "heart", "size": [9, 9]}, 1)
+        cells = spots_of(level)
+        self.assertEqual(min(r for _, r in cells), 0)
+        self.assertEqual(max(r for _, r in cells), level["boardRows"] - 1)
+        self.assertEqual(max(c for c, _ in cells), level["boardCols"] - 1)
+
+
+class PieceTest(unittest.TestCase):
+    def test_pieces_come_in_mirrored_pairs_and_in_the_number_asked_for(self):
+        cases = [("center", 4, 9), ("center", 3, 9), ("top:1", 2, 9), ("top:1", 1, 9), ("ring", 6, 8),
+                 ("scatter", 6, 10), ("bottom:2", 5, 9)]
+        for pattern, count, cols in cases:
+            with self.subTest(pattern=pattern, count=count, cols=cols):
+                recipe = {"title": "t", "shape": "cushion", "size": [cols, 9],
+                          "pieces": [{"flavor": "staritem", "at": pattern, "count": count}],
+                          "goals": [{"flavor": "staritem"}]}
+                level = levelmaker.make_level("S", 0, recipe, 1)
+                cells = {(i["col"], i["row"]) for i in level["itemSpecs"]}
+                self.assertEqual(len(cells), count)
+                self.assertEqual(cells, {(cols - 1 - c, r) for c, r in cells})
+                self.assertEqual(level["levelGoalSpecs"], [{"flavor": "staritem", "count": count}])
+
+    def test_a_lone_tip_is_no_neck(self):
+        recipe = {"title": "t", "shape": "arrow", "size": [9, 10],
+                  "spotPieces": [{"spot": "grillnocascade", "at": "neck:1"}]}
+        level = levelmaker.make_level("S", 0, recipe, 1)
+        grills = [(s["col"], s["row"]) for s in level["spotSpecs"] if s["flavor"] == "grillnocascade"]
+        self.assertGreaterEqual(len(grills), 3)
+
+
+class HoleAndEmitterTest(unittest.TestCase):
+    def test_holes_let_items_through_unless_portals_lead_past_them(self):
+        picture = [".....", ".....", "#####", ".....", "....."]
+        plain = levelmaker.make_level("S", 0, {"title": "t", "picture": picture}, 1)
+        walled = levelmaker.make_level("S", 0, {"title": "t", "picture": picture, "portalRows": "walls"}, 1)
+        self.assertEqual({s["flavor"] for s in plain["spotSpecs"]}, {"passthru"})
+        self.assertEqual({s["flavor"] for s in walled["spotSpecs"]}, {"blocker"})
+        self.assertEqual(walled["portalSpecs"][0], {"sourceCol": 0, "sourceRow": 3, "targetCol": 0, "targetRow": 1})
+
+    def test_a_mid_board_emitter_is_a_blocked_spot_that_feeds_the_one_below(self):
+        level = levelmaker.make_level("S", 0, {"title": "t", "picture": ["..#..", "..E..", ".....", "....."]}, 1)
+        self.assertIn({"col": 2, "row": 2, "flavor": "blocker", "extra": ""}, level["spotSpecs"])
+        fed = {(e["col"], e["row"]) for e in level["emitterSpecs"]}
+        self.assertEqual(fed, {(0, 3), (1, 3), (2, 1), (3, 3), (4, 3)})
+
+    def test_an_emitter_must_drop_two_of_the_levels_colors(self):
+        recipe = {"title": "t", "shape": "cushion", "size": [7, 7], "colorNames": ["red", "blue", "green"],
+                  "emitterColors": ["red.orange"]}
+        with self.assertRaises(ValueError):
+            levelmaker.make_level("S", 0, recipe, 1)
+        recipe["emitterColors"] = [2]
+        level = levelmaker.make_level("S", 0, recipe, 1)
+        filters = {e["color"] for e in level["emitterSpecs"]}
+        self.assertIn("", filters)  # the middle drops every colour
+        self.assertTrue(all(f == "" or len(f.split(".")) == 2 for f in filters))
+
+
+class ShippedRecipeTest(unittest.TestCase):
+    def test_ids_stay_the_same_when_a_chapter_is_made_again_and_differ_between_levels(self):
+        ids = set()
+        for path in RECIPES:
+            recipe = json.loads(path.read_text())
+            first = levelmaker.make_suite(recipe, 1)
+            again = levelmaker.make_suite(recipe, 1)
+            self.assertEqual([lv["levelId"] for lv in first["levels"]], [lv["levelId"] for lv in again["levels"]])
+            ids |= {lv["levelId"] for lv in first["levels"]}
+        self.assertEqual(len(ids), 10 * len(RECIPES))
+
+    def test_every_column_is_fed_and_no_level_is_a_bare_rectangle(self):
+        for path in RECIPES:
+            for level in levelmaker.make_suite(json.loads(path.read_text()), 1)["levels"]:
+                with self.subTest(level=level["title"]):
+                    cells = spots_of(level)
+                    special = level["itemSpecs"] or [s for s in level["spotSpecs"] if s["flavor"] != "blocker"]
+                    full = len(cells) == level["boardCols"] * level["boardRows"]
+                    self.assertFalse(full and not special)
+                    if not level["emitterSpecs"]:
+                        continue
+                    fed = {(e["col"], e["row"]) for e in level["emitterSpecs"]}
+                    fed |= {(p["targetCol"], p["targetRow"]) for p in level["portalSpecs"]}
+                    for col in range(level["boardCols"]):
+                        column = [r for c, r in cells if c == col]
+                        if column:
+                            top = max(column)
+                            self.assertTrue((col, top) in fed or (col, top + 1) in fed, (col, top))
+
+
+if __name__ == "__main__":
+    unittest.main()
