@@ -168,6 +168,7 @@ private:
     void RememberLiveSpot(Cell cell);
     void OnSpotConfigChange(Cell cell, bool suppressPanelUpdate);
     void RemoveItem(Cell cell);
+    std::optional<ItemSpec> FindStationOfATrolley(Cell cell) const;
     void ShowSpot(Cell cell);
     void StepSpotConfigIndex(Cell cell, int step);
     bool IsLegalBesideWarps(Cell cell, const std::string& spotConfigFlavor) const;

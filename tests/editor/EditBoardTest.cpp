@@ -148,6 +148,20 @@ TEST_F(EditBoardTest, AStationThatTwoTracksShareKeepsTheLookThatTheLevelGivesIt)
     }
 }
 
+TEST_F(EditBoardTest, ATrolleyThatLeavesKeepsTheStationThatItSharesStanding) {
+    const ItemSpec down = Trolley({{1, 3}, {1, 2}, {1, 1}});
+    const ItemSpec left = Trolley({{3, 1}, {2, 1}, {1, 1}});
+    level.itemSpecs = {down, left};
+    Open(level);
+    BoardDriver::Tap({3, 1});
+    Tap("#configDecButton");
+    const LevelData written = Written();
+    EXPECT_THAT(written.itemSpecs, Contains(TrolleyItem::GetStationItemSpecs(down).at(0)));
+    EXPECT_THAT(written.itemSpecs, Not(Contains(left)));
+    Open(written);
+    EXPECT_EQ(ToJson(Written()), ToJson(written));
+}
+
 TEST_F(EditBoardTest, AFaultyStructureIsRefused) {
     const auto path = ShifterRing({{1, 1, "inRight"}, {2, 1, "rightOut"}});
     const std::pair<std::string, std::function<void()>> faults[] = {

@@ -91,13 +91,25 @@ void EditBoard::OnSpotConfigChange(Cell cell, bool suppressPanelUpdate) {
         editUI->configSpotUI->UpdateConfig();
 }
 
-// A trolley takes its stations along.
+// A trolley takes its stations along, but leaves those that another trolley's track also ends on.
 void EditBoard::RemoveItem(Cell cell) {
     const std::vector<ItemSpec> stations = StationsOf(GetSpotItem(cell));
     DestroySpotItem(cell.col, cell.row);
-    for (const ItemSpec& station : stations)
-        if (GetSpotConfig(station.col, station.row).configFlavor == "itemtrolleystation")
-            SetSpotConfig(station.col, station.row, "", "", "", "", "", true);
+    for (const ItemSpec& station : stations) {
+        if (GetSpotConfig(station.col, station.row).configFlavor != "itemtrolleystation")
+            continue;
+        const std::optional<ItemSpec> kept = FindStationOfATrolley({station.col, station.row});
+        SetSpotConfig(station.col, station.row, "", "", kept ? kept->flavor : "", "", kept ? kept->extra : "", true);
+    }
+}
+
+std::optional<ItemSpec> EditBoard::FindStationOfATrolley(Cell cell) const {
+    for (int row = 0; row < GetBoardRows(); ++row)
+        for (int col = 0; col < GetBoardCols(); ++col)
+            for (const ItemSpec& station : StationsOf(GetSpotItem(col, row)))
+                if (station.col == cell.col && station.row == cell.row)
+                    return station;
+    return {};
 }
 
 void EditBoard::ShowSpot(Cell cell) {
