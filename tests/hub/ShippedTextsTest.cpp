@@ -155,6 +155,24 @@ void AddSourceTexts(Inventory& found) {
     }
 }
 
+// A label given a literal text shows it in English whatever the language.
+std::string UnlookedUpTexts() {
+    static const std::regex setText(R"re(SetText\("((?:[^"\\]|\\.)*[a-z](?:[^"\\]|\\.)*)"\))re");
+    std::string found;
+    const fs::path src = fs::path(BuildInfo::SourceFolder()) / "src";
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const fs::path relative = fs::relative(entry.path(), src);
+        if (!entry.is_regular_file() || unseenFolders.contains(relative.begin()->string()))
+            continue;
+        std::stringstream read;
+        read << std::ifstream(entry.path()).rdbuf();
+        const std::string source = read.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), setText), end; it != end; ++it)
+            found += "\n  " + (*it)[1].str() + "    (" + relative.string() + ")";
+    }
+    return found;
+}
+
 void AddDataTexts(Inventory& found) {
     for (const auto& [folder, fields] : dataTextFields) {
         for (const std::string& name : Resources::List(folder)) {
@@ -229,6 +247,9 @@ TEST_F(ShippedTextsTest, EveryTextHasItsEnglishLineAndEveryLineItsTranslations) 
     texts.merge(ComposedTexts());
     EXPECT_THAT(texts, Contains(Key("zap 2 red items")));
     EXPECT_THAT(texts, Contains(Key("feed 1 item to magnets")));
+
+    if (const std::string unlookedUp = UnlookedUpTexts(); !unlookedUp.empty())
+        ADD_FAILURE() << "These texts are shown without Localize or SetLocalizedText:" << unlookedUp;
 
     std::string missing;
     for (const auto& [text, where] : texts)
