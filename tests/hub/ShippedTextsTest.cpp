@@ -46,15 +46,18 @@ const std::set<std::string> localisingCalls{"Localize",
                                             "Field"};
 const std::set<std::string> namedFirst{"Title", "Text", "Caption", "Paragraph", "Button", "Switch", "Field"};
 
-// The data assets' fields that hold texts for the player, by folder. A new folder of texts joins here.
-const std::map<std::string, std::vector<std::string>> dataTextFields{
-    {"Tips", {"title", "text"}},
-    {"TipPanels", {"desc"}},
-    {"Powerups", {"displayName", "desc", "guide"}},
-    {"RewardPrizes", {"prizeDisplayName"}},
-    {"UnlockableFeatures", {"desc", "detail"}},
-    {"Levels", {"title", "info"}},
-};
+// The fields of data assets that hold texts for the player, wherever they are. A new kind of text joins here.
+const std::vector<std::string> dataTextFields{"title",
+                                              "text",
+                                              "info",
+                                              "desc",
+                                              "detail",
+                                              "guide",
+                                              "displayName",
+                                              "prizeDisplayName",
+                                              "festDisplayName",
+                                              "festItemDisplayName",
+                                              "festItemDisplayNamePlural"};
 
 // The folders of code whose texts the player never sees.
 const std::set<std::string> unseenFolders{"engine", "developer"};
@@ -174,16 +177,24 @@ std::string UnlookedUpTexts() {
 }
 
 void AddDataTexts(Inventory& found) {
-    for (const auto& [folder, fields] : dataTextFields) {
-        for (const std::string& name : Resources::List(folder)) {
-            const std::string file = folder + "/" + name + ".json";
-            const std::string json = Resources::LoadText(file).value_or("");
-            for (const std::string& field : fields) {
-                const std::regex keyAndText("\"" + field + R"re("\s*:\s*"((?:[^"\\]|\\.)*)")re");
-                const std::sregex_iterator end;
-                for (std::sregex_iterator it(json.begin(), json.end(), keyAndText); it != end; ++it)
-                    if (const std::string text = Unescape((*it)[1]); LooksLikeText(text))
-                        found.emplace(TableForm(text), file);
+    const fs::path assets = BuildInfo::AssetFolder();
+    for (const auto& entry : fs::recursive_directory_iterator(assets)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json")
+            continue;
+        const std::string file = fs::relative(entry.path(), assets).string();
+        std::stringstream read;
+        read << std::ifstream(entry.path()).rdbuf();
+        const std::string json = read.str();
+        for (const std::string& field : dataTextFields) {
+            const std::regex keyAndText("\"" + field + R"re("\s*:\s*"((?:[^"\\]|\\.)*)")re");
+            const std::sregex_iterator end;
+            for (std::sregex_iterator it(json.begin(), json.end(), keyAndText); it != end; ++it) {
+                const std::string text = Unescape((*it)[1]);
+                if (!LooksLikeText(text))
+                    continue;
+                found.emplace(TableForm(text), file);
+                if (field == "festDisplayName")
+                    found.emplace("it's the flOnk! " + text + "!", file);
             }
         }
     }
