@@ -63,6 +63,14 @@ class BakerTest(unittest.TestCase):
     def baked(self, pattern):
         return sorted(path.name for path in self.output.glob(pattern))
 
+    def test_the_english_table_bakes_into_pig_latin_too_sparing_tags_and_numbers(self):
+        self.write("LanguageData/en.tsv", "# texts\n1\tzap 2 red items\n\n2\t<color=#888888>/</color> square\n"
+                   "3\t\tit's the flOnk! fest!\nbroken line\n")
+        self.bake()
+        self.assertEqual((self.output / "LanguageData/x-pig-latin.tsv").read_text(),
+                         "1\tapzay 2 edray itemsway\n2\t<color=#888888>/</color> aresquay\n"
+                         "3\tit'sway ethay Onkflay! estfay!\n")
+
     def test_a_picture_comes_in_every_size_that_fits_and_is_indexed(self):
         self.write("art/kit/bar.svg", svg(600, 40, 'data-pivot="0 0.25" data-border="12"'))
         self.bake()

@@ -164,7 +164,7 @@ void EditLevelUI::BuildDetails() {
 
     auto cloneGuide = column.AddHidden<Panel>("cloneGuidePanel", palette::card);
     cloneGuide->rimColor = palette::orange;
-    cloneGuideText = cloneGuide.Text("cloneGuideText").FontSize(21);
+    cloneGuideText = cloneGuide.Text("cloneGuideText").FontSize(21).Wrap();
     cloneGuidePanel = cloneGuide;
     guideMessageUI = column.AddHidden<ValidationMessageUI>("guideMessagePanel");
     validationMessageUI = column.AddHidden<ValidationMessageUI>("validationMessagePanel", Color::Hex(0x7a2440));

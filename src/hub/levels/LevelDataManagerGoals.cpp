@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/data/Regex.h"
 #include "engine/data/Text.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
@@ -112,7 +113,9 @@ std::string LevelDataManager::GetGenericLevelGoalSummaryText(const LevelData& le
 std::string
 LevelDataManager::GetZapbot1GenericLevelGoalSummaryText(const std::vector<std::string>& skillLevelGoalParts) {
     const std::string counts = Text::Join(skillLevelGoalParts, " <color=#888888>/</color> ");
-    return GoalsLine({Text::Replace(GetLevelGoalText("zapspots", 2, true), " 2 ", " " + counts + " ")}, true);
+    // Where the number stands is the language's business: each puts a lone 2 there.
+    static const Regex loneTwo(R"(\b2\b)");
+    return GoalsLine({loneTwo.Replace(GetLevelGoalText("zapspots", 2, true), counts)}, true);
 }
 
 } // namespace flonk

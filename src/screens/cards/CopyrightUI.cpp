@@ -21,7 +21,7 @@ CopyrightUI::CopyrightUI() : Modal(640) {
     ui.Picture("iconImage", Sprite("icon"), 128);
     AddTitle(GameManager::GetAppName());
     ui.Paragraph("copyrightText")->SetText(Notice(fmt::format("{}-{}", firstYear, DateTime::Now().Year())));
-    ui.Caption("versionText")->SetText("version " + GameManager::GetAppVersion());
+    ui.Caption("versionText")->SetText(Localize("version") + " " + GameManager::GetAppVersion());
 
     if (!Config::Get().termsLink.empty())
         ui.Button("touButton", "terms of use", palette::navy).OnClick({this, &CopyrightUI::TouButtonPressed});

@@ -46,13 +46,13 @@ Ref<Panel> AddPanel(std::map<std::string, Ref<Panel>>& panels, Widget& list, con
 void ReadoutUI::OnShown() {
     scorePanel->HideScoreBar();
     if (doneButton) {
-        doneButton->TitleText()->SetText("done");
+        doneButton->TitleText()->SetText(Localize("done"));
         doneButton->SetInteractable(true);
     }
 }
 
 void ReadoutUI::DoneButtonPressed() {
-    doneButton->TitleText()->SetText("wait for it...");
+    doneButton->TitleText()->SetText(Localize("wait for it..."));
     doneButton->SetInteractable(false);
     doneButtonListeners.Notify();
 }

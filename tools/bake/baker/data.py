@@ -4,9 +4,12 @@ import json
 from functools import partial
 from pathlib import Path
 
+from . import piglatin
 from .recipe import BakeError, Product, Source, digest, files_under, prepared
 
 SUFFIXES = (".json", ".tsv", ".txt")
+ENGLISH_TABLE = "LanguageData/en.tsv"
+PIG_LATIN_TABLE = "LanguageData/x-pig-latin.tsv"
 FONT = Path("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf")
 
 
@@ -26,6 +29,18 @@ def copy(name, path):
         prepared(output / name).write_bytes(content)
 
     yield Product(name, digest("data", name, content), make)
+    if name == ENGLISH_TABLE:
+        yield from pig_latin(content)
+
+
+def pig_latin(english_table):
+    """The build makes the Pig Latin table from the English one, so it never lacks a text."""
+    content = piglatin.table(english_table.decode()).encode()
+
+    def make(output):
+        prepared(output / PIG_LATIN_TABLE).write_bytes(content)
+
+    yield Product(PIG_LATIN_TABLE, digest("piglatin", content), make)
 
 
 def check_json(content):

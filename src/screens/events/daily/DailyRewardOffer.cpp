@@ -8,6 +8,7 @@
 #include "events/schedule/TimedEvents.h"
 #include "foundation/Utils.h"
 #include "hub/language/LanguageLocalizer.h"
+#include "hub/language/Localize.h"
 #include "screens/events/daily/DailyRewardUI.h"
 #include "screens/home/HomeUI.h"
 #include "server/WebManager.h"
@@ -67,7 +68,7 @@ void DailyRewardOffer::CheckDailyReward(bool claim) {
         return;
     if (!Device::IsInternetReachable()) {
         if (claim)
-            dailyRewardButton->TitleText()->SetText("unable to access internet");
+            dailyRewardButton->TitleText()->SetText(Localize("unable to access internet"));
         return;
     }
     const bool askedLately =
@@ -87,7 +88,7 @@ void DailyRewardOffer::OnServerTimestamp(bool claim, const WebTimestampSpec& rep
     if (!error.empty()) {
         Log("server error {}", error);
         if (claim)
-            dailyRewardButton->TitleText()->SetText("server error, try again later");
+            dailyRewardButton->TitleText()->SetText(Localize("server error, try again later"));
         return;
     }
     const DateTime serverTime = Utils::TimestampStringToDateTime(reply.dt);

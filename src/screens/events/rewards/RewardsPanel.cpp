@@ -47,7 +47,7 @@ void RewardsPanel::RefreshRewards() {
         AddRewardButton(reward);
     for (const RewardData& reward : inProgress)
         AddRewardButton(reward);
-    rewardTotalCountText->SetText("challenges completed: " + std::to_string(GameManager::GetClaimedRewardCount()));
+    rewardTotalCountText->SetText(Localize("challenges completed: 2", GameManager::GetClaimedRewardCount()));
     AnnounceReadyRewards(ready);
     refreshed.Notify(!ready.empty());
 }

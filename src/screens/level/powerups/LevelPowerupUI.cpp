@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "hub/GameManager.h"
+#include "hub/language/LanguageManager.h"
 #include "hub/player/PowerupDataManager.h"
 #include "screens/common/PowerupButton.h"
 
@@ -16,7 +17,7 @@ constexpr double powerupHoverInfoResetDeltaTime = 7;
 } // namespace
 
 LevelPowerupUI::LevelPowerupUI(Ref<Label> hoverInfoText) : Widget(Layout::Grid(3, 9)), hoverInfoText(hoverInfoText) {
-    hoverInfoText->SetText(defaultPowerupHoverInfo);
+    hoverInfoText->SetText(GameManager::GetLanguageManager().LocalizeNewlineString(defaultPowerupHoverInfo));
 }
 
 void LevelPowerupUI::Init(Ref<Board> initBoard) {
@@ -93,7 +94,7 @@ void LevelPowerupUI::SetPowerupHoverInfo(const std::string& hoverInfo) {
 void LevelPowerupUI::OnFixedStep() {
     if (powerupHoverInfoResetTime > 0 && Time::Now() > powerupHoverInfoResetTime) {
         powerupHoverInfoResetTime = 0;
-        hoverInfoText->SetText(defaultPowerupHoverInfo);
+        hoverInfoText->SetText(GameManager::GetLanguageManager().LocalizeNewlineString(defaultPowerupHoverInfo));
     }
 }
 

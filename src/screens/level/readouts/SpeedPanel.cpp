@@ -14,12 +14,12 @@ SpeedPanel::SpeedPanel() {
 
 void SpeedPanel::OnShown() {
     speedSlider->SetValueSilently(GameManager::GetSpeed());
-    speedSliderValueText->SetText(GetSpeedWord(speedSlider->Value()));
+    speedSliderValueText->SetText(Localize(GetSpeedWord(speedSlider->Value())));
 }
 
 void SpeedPanel::SpeedSliderValueChanged(float newValue) {
     GameManager::SetSpeed(newValue);
-    speedSliderValueText->SetText(GetSpeedWord(newValue));
+    speedSliderValueText->SetText(Localize(GetSpeedWord(newValue)));
 }
 
 std::string SpeedPanel::GetSpeedWord(float speed) {
