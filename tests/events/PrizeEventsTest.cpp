@@ -325,5 +325,23 @@ TEST_F(PrizeEventScreensTest, OpeningTheLadderClimbsRungByRungAndPaysTheTierReac
     EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 1u);
 }
 
+TEST_F(PrizeEventScreensTest, TheButtonsFollowTheScheduleWhileTheHomeScreenIsOpen) {
+    WriteEvents();
+    GoHome();
+    ASSERT_TRUE(Shown("prizeGridEventRedeemButton"));
+    Grid().UpdateOfficialTimestamp(At(2027, 2, 20));
+    RunFor(10);
+    EXPECT_FALSE(Shown("prizeGridEventRedeemButton"));
+
+    // A later word of the server's clock may find another occurrence under way.
+    Grid().UpdateOfficialTimestamp(At(2027, 2, 28, 12));
+    RunFor(10);
+    ASSERT_TRUE(Shown("prizeGridEventRedeemButton"));
+    EXPECT_THAT(Texts("timerText").front(), testing::StartsWith("coming in ")); // by the device's clock
+    Tap("#prizeGridEventRedeemButton");
+    EXPECT_TRUE(Shown("timerPanel"));
+    EXPECT_FALSE(Shown("countPanel"));
+}
+
 } // namespace
 } // namespace flonk
