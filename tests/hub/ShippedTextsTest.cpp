@@ -121,10 +121,15 @@ void AddCallTexts(const std::string& source, size_t open, bool skipFirst, const 
         else if (c == '\'')
             i = source.find('\'', i + (source[i + 1] == '\\' ? 3 : 2));
         else if (c == '"') {
-            size_t end = i + 1;
-            while (source[end] != '"')
-                end += source[end] == '\\' ? 2 : 1;
-            const std::string text = Unescape(source.substr(i + 1, end - i - 1));
+            // Literals that stand side by side are one text, as the compiler joins them.
+            std::string text;
+            size_t end = i;
+            for (size_t start = i; source[start] == '"'; start = source.find_first_not_of(" \n", end + 1)) {
+                end = start + 1;
+                while (source[end] != '"')
+                    end += source[end] == '\\' ? 2 : 1;
+                text += Unescape(source.substr(start + 1, end - start - 1));
+            }
             const size_t before = source.find_last_not_of(" \n", i - 1);
             const size_t after = source.find_first_not_of(" \n", end + 1);
             const bool joined = source[before] == '+' || source[after] == '+';
