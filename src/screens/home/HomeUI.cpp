@@ -6,6 +6,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/ParticleBurst.h"
 #include "engine/scene/Time.h"
+#include "events/schedule/TimedEvents.h"
 #include "foundation/HSVColor.h"
 #include "foundation/SortingLayers.h"
 #include "foundation/Utils.h"
@@ -49,6 +50,8 @@ void HomeUI::OnStart() {
     backgroundAnimHue = RoundToInt(backgroundAnimHsvColor.h * 360);
     GameManager::AddUpdateItemThemeListener({this, &HomeUI::OnUpdateItemTheme});
     GameManager::AddUpdateLanguageListener({this, &HomeUI::OnUpdateLanguage});
+    // The level column shows the events, so they are chosen first: by the device's clock, until the server's arrives.
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
     Init();
 }
 

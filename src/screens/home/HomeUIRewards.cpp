@@ -4,6 +4,7 @@
 #include "events/RewardDataManager.h"
 #include "hub/GameManager.h"
 #include "kit/Ui.h"
+#include "screens/events/coins/LevelEventButtons.h"
 #include "screens/events/daily/DailyRewardOffer.h"
 #include "screens/events/rewards/BugBountyUI.h"
 #include "screens/events/rewards/RewardsPanel.h"
@@ -33,6 +34,7 @@ void HomeUI::BuildRewards(Widget& column) {
 void HomeUI::BuildEventButtons(Widget& column) {
     auto room = Ui(&column).Stack().Grow().Add<FitBox>("eventRoom", anchor::top).Fill();
     eventButtonContainer = room.Column(8).Named("eventButtonContainer");
+    Add<LevelEventButtons>("levelEventButtons", eventButtonContainer, *this, GetSoundAudioSource());
 }
 
 // Looks once a visit. A bounty is that visit's one announcement.
