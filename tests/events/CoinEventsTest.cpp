@@ -47,11 +47,6 @@ std::string CoinEventSpecJson(const std::string& internalName, const std::string
 // During one event: the whole level scene, on the first main level, or the event's card at home.
 class CoinEventsTest : public GameTest {
 protected:
-    CoinEventsTest() {
-        for (const char* folder : {"FestSpecs", "StickerPartySpecs", "PowerupPartySpecs"})
-            HideShippedAssets(folder);
-    }
-
     void StartFest() {
         WriteAsset("FestSpecs/test.json",
                    CoinEventSpecJson("festtest", R"(,"festDisplayName":"snow fest","festItemDisplayName":"snowflake",)"

@@ -6,7 +6,10 @@
 
 namespace flonk {
 
-GameTest::GameTest() {
+// The shipped calendar runs some event at every date; a test that wants one writes its own.
+GameTest::GameTest()
+    : hiddenFolders{"FestSpecs", "StickerPartySpecs", "PowerupPartySpecs", "PrizeGridEventSpecs",
+                    "PrizeLadderEventSpecs"} {
     SetUpWithAssets();
 }
 

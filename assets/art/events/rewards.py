@@ -66,6 +66,16 @@ def wheel_trim():
     return picture(studs + f'<g transform="translate(150 150)">{glossy(disc(30), GOLD)}</g>', 400, 400)
 
 
+def rail():
+    """Nine-sliced, to stretch along a section of the ladder."""
+    return picture(solid(box(3, 3, 18, 94, 8), GOLD) + line("M9 12v76", "#fff8", 3), 24, 100, 'data-border="10"')
+
+
+def rung(paper=GOLD):
+    """Nine-sliced, to span the ladder."""
+    return picture(solid(box(3, 3, 94, 14, 7), paper) + line("M12 8h76", "#fff9", 3), 100, 20, 'data-border="9"')
+
+
 def pictures():
     yield "gift", picture(gift(PINK))
     yield "rays", rays()
@@ -74,6 +84,9 @@ def pictures():
     yield "grid", picture(grid())
     yield "ladder", picture(ladder())
     yield "unlimitedhour", picture(unlimited_hour())
+    yield "rail", rail()
+    yield "rung", rung()
+    yield "rungbg", picture(f'<path d="{box(3, 3, 94, 14, 7)}" fill="#fff" fill-opacity=".16"/>', 100, 20, 'data-border="9"')
     yield "tiermark", picture(glossy(star(47, 30, 8), GOLD))
     yield "mystery", picture(line("M35 36c0-20 31-20 31-1 0 13-16 12-16 26M50 78v.1", width=11, outline="#0004"))
     yield "bolt", picture(glossy(BOLT, GOLD))

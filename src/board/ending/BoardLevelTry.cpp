@@ -6,6 +6,7 @@
 #include "board/screens/BoardReadouts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Reset.h"
+#include "events/schedule/TimedEvents.h"
 #include "foundation/SceneHelper.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
@@ -55,6 +56,8 @@ std::shared_ptr<LevelTrySpec> Board::LogLevelTry(bool latent) {
         GameManager::LogLevelTry(*record);
     if (record->chapterKeyAcquired)
         ChapterKey::MarkEarned(record->levelId);
+    if (record->IsVictory())
+        TimedEvents::CountVictoryForPrizeEvents();
     return record;
 }
 

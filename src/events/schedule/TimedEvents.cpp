@@ -19,6 +19,13 @@ void UpdateOfficialTimestamp(DateTime time) {
     GameManager::GetStickerPartyManager().UpdateOfficialTimestamp(time);
 }
 
+void CountVictoryForPrizeEvents() {
+    for (PrizeEventManager* manager : {static_cast<PrizeEventManager*>(&GameManager::GetPrizeGridEventManager()),
+                                       static_cast<PrizeEventManager*>(&GameManager::GetPrizeLadderEventManager())})
+        if (manager->IsEventActive())
+            manager->IncAvailableCountIfLevelVictoryEligibile();
+}
+
 bool IsFeaturedChapter(const std::string& dataSource) {
     return dataSource == levelSources::cloud && GameManager::GetLevelDataManager().GetCloudChapterName() == "featured";
 }

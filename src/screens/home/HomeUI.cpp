@@ -6,7 +6,6 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/ParticleBurst.h"
 #include "engine/scene/Time.h"
-#include "events/schedule/TimedEvents.h"
 #include "foundation/HSVColor.h"
 #include "foundation/SortingLayers.h"
 #include "foundation/Utils.h"
@@ -17,6 +16,7 @@
 #include "hub/unlocks/UnlockableFeatureManager.h"
 #include "screens/cards/FanfareUI.h"
 #include "screens/cards/HelpUI.h"
+#include "screens/events/common/EventButtons.h"
 #include "screens/events/daily/DailyRewardOffer.h"
 #include "screens/events/rewards/RewardsPanel.h"
 #include "screens/home/HomeAudio.h"
@@ -50,8 +50,6 @@ void HomeUI::OnStart() {
     backgroundAnimHue = RoundToInt(backgroundAnimHsvColor.h * 360);
     GameManager::AddUpdateItemThemeListener({this, &HomeUI::OnUpdateItemTheme});
     GameManager::AddUpdateLanguageListener({this, &HomeUI::OnUpdateLanguage});
-    // The level column shows the events, so they are chosen first: by the device's clock, until the server's arrives.
-    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
     Init();
 }
 
@@ -60,6 +58,7 @@ void HomeUI::Init() {
     title->InitLogoAlt();
     livesReadout->OnUpdateLives();
     livesReadout->OnUpdateKeys();
+    eventButtons->Init();
     scrollToSuggestedLevelOnRefresh = firstInit || forceSetLevelDataSourceOnInit;
     OpenStoredDataSource(scrollToSuggestedLevelOnRefresh);
     dailyRewardOffer->Withdraw();

@@ -1,34 +1,27 @@
 #pragma once
 
-#include "kit/GlossButton.h"
+#include "screens/events/common/EventButton.h"
 
 namespace flonk {
 
-class Badge;
 class CoinEventManager;
-class Image;
-class Label;
 
-// The home button of an event whose coins are spent at home: its name, the time it has left or until it starts,
-// and the coins there are to spend. It hides itself while its event is neither active nor pending.
-class CoinEventButton : public GlossButton {
+// The home button of an event whose coins are spent at home, in the colours and picture of the occurrence that is
+// running or due. Its badge counts the coins there are to spend.
+class CoinEventButton : public EventButton {
 public:
-    explicit CoinEventButton(CoinEventManager& event);
-
-    void Init();
-    void UpdateTimer();
-    void UpdateFestCoinCount();
+    void Init() override;
 
 protected:
+    CoinEventButton(CoinEventManager& event, const std::string& englishTitle);
+
+    // Localised.
     virtual std::string TitleOf() const = 0;
 
-    CoinEventManager& event;
+    unsigned AvailableCount() const override;
+    std::string ActiveTimerSuffix() const override;
 
-private:
-    Ref<Image> festImage;
-    Ref<Label> festTitleText;
-    Ref<Label> festTimerText;
-    Ref<Badge> festCoinValueText;
+    CoinEventManager& event;
 };
 
 } // namespace flonk

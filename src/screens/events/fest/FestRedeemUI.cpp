@@ -7,6 +7,7 @@
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "kit/Ui.h"
+#include "screens/events/common/EventButton.h"
 #include "screens/events/fest/FestRedeemButton.h"
 #include "server/WebManager.h"
 
@@ -114,8 +115,7 @@ void FestRedeemUI::Init(Ref<FestRedeemButton> homeButton, Ref<AudioSource> sound
     festTitleText->SetText(Fest().GetFestDisplayTitle());
     ShowCount();
     if (!festActive) {
-        const std::string pending = Fest().GetPendingEventTimerString();
-        timerText->SetText(pending.empty() ? Localize("coming soon") : Localize("coming in") + " " + pending);
+        timerText->SetText(EventButton::PendingTimerText(Fest()));
     }
     for (std::size_t i = 0; i < rewardButtons.size(); ++i)
         rewardButtons[i]->SetColor(Lerp(Fest().GetLook().rewardColors[i], Color::Black(), 0.35f).WithAlpha(1));
@@ -177,7 +177,7 @@ void FestRedeemUI::ConfirmRedeem() {
     }
     ShowCount();
     if (festRedeemButton)
-        festRedeemButton->UpdateFestCoinCount();
+        festRedeemButton->UpdateAvailableCount();
     confirmRedeemButton->SetActive(false);
     cancelRedeemButton->SetActive(false);
     confirmCongratsText->SetActive(true);

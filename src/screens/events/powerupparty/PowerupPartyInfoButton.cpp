@@ -1,34 +1,26 @@
 #include "screens/events/powerupparty/PowerupPartyInfoButton.h"
 
-#include "engine/ui/Label.h"
+#include "engine/base/Random.h"
 #include "events/coins/PowerupPartyManager.h"
 #include "hub/GameManager.h"
-#include "kit/Ui.h"
-#include "screens/events/coins/EventTimerText.h"
+#include "screens/events/powerupparty/PowerupPartyInfoUI.h"
 
 namespace flonk {
 
-PowerupPartyInfoButton::PowerupPartyInfoButton() {
-    auto ui = Ui(this).AsRow(12).Pad(16, 10).Height(120);
-    ui.Picture("boltImage", Sprite("events/bolt"), 88);
-    auto texts = ui.Column(2).Grow();
-    texts.Title("titleText", "powerup party!").FontSize(32).Left();
-    timerText = texts.Text("timerText").FontSize(20).Left().Wrap();
-    SetActive(false);
+PowerupPartyInfoButton::PowerupPartyInfoButton(Ref<AudioSource> soundAudioSource)
+    : EventButton(GameManager::GetPowerupPartyManager(), PowerupPartyManager::logoGradientStartColor, "powerup party!",
+                  Sprite("events/bolt")),
+      soundAudioSource(std::move(soundAudioSource)) {}
+
+bool PowerupPartyInfoButton::IsScreenOpen() const {
+    return powerupPartyInfoCanvas && powerupPartyInfoCanvas->IsShown();
 }
 
-void PowerupPartyInfoButton::Init() {
-    const PowerupPartyManager& party = GameManager::GetPowerupPartyManager();
-    const Gradient look = party.GetLogoGradient().value_or(Gradient{});
-    SetColor(look.top);
-    timerText->SetColor(Color::White());
-    UpdateTimer();
-}
-
-void PowerupPartyInfoButton::UpdateTimer() {
-    const PowerupPartyManager& party = GameManager::GetPowerupPartyManager();
-    SetActive(party.IsEventActiveOrPending());
-    timerText->SetText(EventTimerText(party));
+void PowerupPartyInfoButton::OpenScreen() {
+    if (!powerupPartyInfoCanvas)
+        return;
+    powerupPartyInfoCanvas->Init();
+    GameManager::PlaySound("ppBolt" + std::to_string(Random::Int(1, 4)), soundAudioSource);
 }
 
 } // namespace flonk

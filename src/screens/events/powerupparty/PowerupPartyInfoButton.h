@@ -1,21 +1,25 @@
 #pragma once
 
-#include "kit/GlossButton.h"
+#include "screens/events/common/EventButton.h"
 
 namespace flonk {
 
-class Label;
+class AudioSource;
+class PowerupPartyInfoUI;
 
-// The powerup party's home button, with its time; it opens the party's info card.
-class PowerupPartyInfoButton : public GlossButton {
+// The powerup party's home button, with its time; it opens the party's card.
+class PowerupPartyInfoButton : public EventButton {
 public:
-    PowerupPartyInfoButton();
+    explicit PowerupPartyInfoButton(Ref<AudioSource> soundAudioSource);
 
-    void Init();
-    void UpdateTimer();
+    bool IsScreenOpen() const override;
+
+    Ref<PowerupPartyInfoUI> powerupPartyInfoCanvas;
 
 private:
-    Ref<Label> timerText;
+    void OpenScreen() override;
+
+    Ref<AudioSource> soundAudioSource;
 };
 
 } // namespace flonk

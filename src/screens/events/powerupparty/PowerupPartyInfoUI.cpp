@@ -8,6 +8,7 @@
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "kit/Ui.h"
+#include "screens/events/common/EventButton.h"
 #include "screens/level/events/PowerupPartyLevelUI.h"
 
 namespace flonk {
@@ -50,8 +51,7 @@ void PowerupPartyInfoUI::Init() {
         nextPowerupImage->SetSprite(
             GameManager::GetRewardDataManager().GetRewardPrizeLGSprite(party.GetLevelRewardPowerupName()));
     } else {
-        const std::string pending = party.GetPendingEventTimerString();
-        timerText->SetText(pending.empty() ? Localize("coming soon") : Localize("coming in") + " " + pending);
+        timerText->SetText(EventButton::PendingTimerText(party));
     }
     countPanel->SetActive(powerupPartyActive);
     timerPanel->SetActive(!powerupPartyActive);

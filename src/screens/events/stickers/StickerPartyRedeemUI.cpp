@@ -11,6 +11,7 @@
 #include "hub/language/Localize.h"
 #include "kit/ItemPicture.h"
 #include "kit/Ui.h"
+#include "screens/events/common/EventButton.h"
 #include "screens/events/stickers/StickerPartyRedeemButton.h"
 #include "server/WebManager.h"
 
@@ -151,8 +152,7 @@ void StickerPartyRedeemUI::Init(Ref<StickerPartyRedeemButton> homeButton, Ref<Au
 
     countValueText->SetText(partyActive ? std::to_string(Party().GetFestCoinCount()) : "");
     if (!partyActive) {
-        const std::string pending = Party().GetPendingEventTimerString();
-        timerText->SetText(pending.empty() ? Localize("coming soon") : Localize("coming in") + " " + pending);
+        timerText->SetText(EventButton::PendingTimerText(Party()));
     }
     for (std::size_t tier = 0; tier < 3; ++tier) {
         prizeWheelButtons[tier]->SetColor(Lerp(look.rewardColors[tier], Color::Black(), 0.3f).WithAlpha(1));
@@ -236,7 +236,7 @@ void StickerPartyRedeemUI::ConfirmRedeem(const std::string& prizeName) {
         return;
     }
     if (stickerPartyRedeemButton)
-        stickerPartyRedeemButton->UpdateFestCoinCount();
+        stickerPartyRedeemButton->UpdateAvailableCount();
     RewardDataManager& rewards = GameManager::GetRewardDataManager();
     confirmRewardImage->SetSprite(rewards.GetRewardPrizeLGSprite(prizeName));
     confirmRewardDescText->SetText(Localize(rewards.GetRewardPrizeDisplayName(prizeName)));

@@ -1,0 +1,52 @@
+#include "screens/events/common/EventButton.h"
+
+#include "events/schedule/TimedEventManager.h"
+#include "kit/Ui.h"
+#include "screens/home/HomeUI.h"
+
+namespace flonk {
+
+EventButton::EventButton(TimedEventManager& manager, Color face, const std::string& englishTitle, Sprite icon)
+    : GlossButton(face, englishTitle), manager(manager) {
+    auto ui = Ui<GlossButton>(this).Icon(std::move(icon), 72).Gap(14).Pad({16, 16, 10, 14});
+    Ui(TitleText()).FontSize(28);
+    timerText = Ui(SubtitleText()).Named("timerText").FontSize(20);
+    availableValueText = ui.Badge("availableValueText").Hidden();
+    clicked.Add({this, &EventButton::Pressed});
+}
+
+void EventButton::Init() {
+    UpdateAvailableCount();
+    SetActive(manager.IsEventActiveOrPending());
+}
+
+void EventButton::UpdateAvailableCount() {
+    const unsigned count = manager.IsEventActive() ? AvailableCount() : 0;
+    availableValueText->SetActive(count > 0);
+    if (count > 0)
+        availableValueText->SetCount(count);
+    UpdateTimer();
+}
+
+void EventButton::UpdateTimer() {
+    if (manager.IsEventPending()) {
+        timerText->SetText(PendingTimerText(manager));
+    } else if (manager.IsEventActive()) {
+        const std::string left = manager.GetActiveEventTimerString();
+        timerText->SetText((left.empty() ? Localize("ended!") : left + " " + Localize("left ")) + ActiveTimerSuffix());
+    } else {
+        SetActive(false);
+    }
+}
+
+std::string EventButton::PendingTimerText(const TimedEventManager& manager) {
+    const std::string until = manager.GetPendingEventTimerString();
+    return until.empty() ? Localize("coming soon") : Localize("coming in") + " " + until;
+}
+
+void EventButton::Pressed() {
+    if (!HomeUI::AnyModalPanelActive())
+        OpenScreen();
+}
+
+} // namespace flonk

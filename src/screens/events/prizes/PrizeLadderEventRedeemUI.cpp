@@ -1,0 +1,190 @@
+#include "screens/events/prizes/PrizeLadderEventRedeemUI.h"
+
+#include "engine/scene/Time.h"
+#include "events/prizes/PrizeLadderEventManager.h"
+#include "hub/GameManager.h"
+#include "kit/Chuff.h"
+#include "kit/Ui.h"
+#include "screens/events/PrizeLook.h"
+#include "screens/events/prizes/PrizeEventButtons.h"
+
+namespace flonk {
+namespace {
+
+constexpr float rungSpacing = 29;
+constexpr float ladderFoot = 14;
+constexpr float ladderWidth = 170;
+constexpr float ladderHeight = ladderFoot * 2 + rungSpacing * PrizeLadderEventRedeemUI::rungCount;
+constexpr float railWidth = 16;
+
+PrizeLadderEventManager& Manager() {
+    return GameManager::GetPrizeLadderEventManager();
+}
+
+float RungMiddle(unsigned rungIndex) {
+    return ladderFoot + rungSpacing * (static_cast<float>(rungIndex) + 0.5f);
+}
+
+// The first climb that a rail section carries: the one after the tier below it.
+unsigned FirstClimbOfRail(std::size_t railIndex) {
+    return railIndex == 0 ? 0 : PrizeLadderEventRedeemUI::rewardIndexes[railIndex - 1] + 1;
+}
+
+// The last digit of a rung's name picks its note, so the climb runs up a scale of six.
+std::string RungName(unsigned rungIndex) {
+    return "Rung" + std::to_string(rungIndex / 6 + 1) + "-" + std::to_string(rungIndex % 6 + 1);
+}
+
+Sprite PrizePicture(const std::string& prizeName) {
+    return prizeName == PrizeLadderEventManager::unlimitedTriesForOneHourRewardName ? Sprite("events/unlimitedhour")
+                                                                                    : PrizeSprite(prizeName);
+}
+
+} // namespace
+
+PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI() : Modal(780) {
+    auto ui = Ui(card);
+    AddTitle("prize ladder");
+    descText = ui.Paragraph("descText", "win a level for the first time to climb a rung. "
+                                        "the stars on the way pay out their prizes!");
+    allClaimedText = ui.Paragraph("allClaimedText", "you reached the top, awww yeah!").Tint(palette::gold);
+    timerPanel = ui.Panel("timerPanel").AsRow(10).Pad(18, 8);
+    timerText = Ui(timerPanel).Text("timerText");
+
+    auto well = ui.Well("ladderWell").AsRow(24).Pad(24, 12);
+    auto ladder = Ui(well).Stack().Size(ladderWidth, ladderHeight).Named("ladder");
+    BuildLadder(*ladder);
+    auto tiers = Ui(well).Stack().Size(420, ladderHeight).Named("tiers");
+    for (std::size_t i = 0; i < shineImages.size(); ++i)
+        BuildTier(*tiers, i);
+
+    ui.Button("doneButton", "done", palette::green)
+        .Width(300)
+        .OnClick({this, &PrizeLadderEventRedeemUI::DoneButtonPressed});
+}
+
+void PrizeLadderEventRedeemUI::BuildLadder(Widget& ladder) {
+    auto ui = Ui(&ladder);
+    for (unsigned i = 0; i < rungCount; ++i)
+        ui.Add<Image>("rungSlot", Sprite("events/rungbg"))
+            .Size(ladderWidth - railWidth, 14)
+            .Pin(anchor::bottom, {0, RungMiddle(i) - 7});
+    for (std::size_t i = 0; i < railImages.size(); ++i) {
+        const float bottom = i == 0 ? 0 : ladderFoot + rungSpacing * FirstClimbOfRail(i);
+        const float top =
+            i + 1 == railImages.size() ? ladderHeight : ladderFoot + rungSpacing * FirstClimbOfRail(i + 1);
+        auto rail = ui.Stack().Named("railImage" + std::to_string(i)).Size(ladderWidth, top - bottom);
+        rail.Pin(anchor::bottom, {0, bottom});
+        for (const Vec2& side : {anchor::left, anchor::right})
+            rail.Add<Image>("rail", Sprite("events/rail")).Size(railWidth, top - bottom).Pin(side);
+        railImages[i] = rail;
+    }
+    for (unsigned i = 0; i < rungCount; ++i)
+        rungImages[i] = ui.Add<Image>(RungName(i), Sprite("events/rung"))
+                            .Size(ladderWidth - railWidth, 14)
+                            .Pin(anchor::bottom, {0, RungMiddle(i) - 7});
+}
+
+// A tier stands level with its rung: its mark, and the prizes it pays.
+void PrizeLadderEventRedeemUI::BuildTier(Widget& tiers, std::size_t tierIndex) {
+    const auto& tier = PrizeLadderEventManager::Tiers()[tierIndex];
+    auto row = Ui(&tiers).Row(6).Named("tier" + std::to_string(tierIndex)).Height(64);
+    row.Pin(anchor::bottomLeft, {0, RungMiddle(tier.rungIndex) - 32});
+    auto mark = row.Stack().Size(64, 64);
+    mark.Picture("shineSlot", Sprite("events/tiermark"), 56).Tint(palette::well);
+    shineImages[tierIndex] = mark.Picture("shineImage" + std::to_string(tierIndex), Sprite("events/tiermark"), 64);
+    for (const std::string& prizeName : tier.prizeNames)
+        row.Picture("prizeImage", PrizePicture(prizeName), 52);
+}
+
+void PrizeLadderEventRedeemUI::Init(Ref<PrizeLadderEventRedeemButton> homeButton, Ref<AudioSource> audioSource) {
+    prizeLadderEventRedeemButton = homeButton;
+    soundAudioSource = audioSource;
+    prizeLadderEventActive = Manager().IsEventActive();
+    const unsigned climbs = prizeLadderEventActive ? Manager().GetAvailableCount() : 0;
+    const unsigned climbed = prizeLadderEventActive ? Manager().GetRedeemedCount() : 0;
+    allClaimed = prizeLadderEventActive && climbed + climbs >= rungCount;
+
+    animImages.clear();
+    spinImages.clear();
+    if (!prizeLadderEventActive)
+        timerText->SetText(EventButton::PendingTimerText(Manager()));
+
+    for (std::size_t i = 0; i < railImages.size(); ++i)
+        railImages[i]->SetActive(climbed + climbs > FirstClimbOfRail(i));
+    for (unsigned i = 0; i < rungCount; ++i)
+        rungImages[i]->SetActive(i < climbed);
+    std::size_t nextTier = 0;
+    for (std::size_t i = 0; i < shineImages.size(); ++i) {
+        const bool reached = rewardIndexes[i] < climbed;
+        shineImages[i]->SetActive(reached);
+        shineImages[i]->SetRotation(0);
+        if (reached)
+            nextTier = i + 1;
+    }
+
+    if (climbs > 0) {
+        for (unsigned rung = climbed; rung < climbed + climbs && rung < rungCount; ++rung) {
+            animImages.push_back(rungImages[rung]);
+            if (nextTier < rewardIndexes.size() && rewardIndexes[nextTier] == rung) {
+                animImages.push_back(shineImages[nextTier]);
+                spinImages.push_back(shineImages[nextTier]);
+                ++nextTier;
+            }
+        }
+        // Grants every tier on the way and records the climb, in one save.
+        Manager().Climb();
+        availableCount = 0;
+        redeemedCount = climbed + climbs;
+        if (prizeLadderEventRedeemButton)
+            prizeLadderEventRedeemButton->UpdateAvailableCount();
+    } else {
+        availableCount = 0;
+        redeemedCount = climbed;
+    }
+
+    timerPanel->SetActive(!prizeLadderEventActive);
+    descText->SetActive(!allClaimed);
+    allClaimedText->SetActive(allClaimed);
+    animImageIndex = 0;
+    angle = 0;
+    animTime = Time::Now() + animDeltaTime;
+    rotateTime = animTime + rotateDeltaTime;
+    SetActive(true);
+}
+
+void PrizeLadderEventRedeemUI::OnFixedStep() {
+    if (Time::Now() < animTime)
+        return;
+    if (animImageIndex < animImages.size()) {
+        animTime = Time::Now() + animDeltaTime;
+        RevealNext();
+    }
+    if (Time::Now() > rotateTime) {
+        rotateTime = Time::Now() + rotateDeltaTime;
+        for (const Ref<Widget>& mark : spinImages) {
+            if (!mark->IsActive())
+                continue;
+            angle += rotateDelta;
+            mark->SetRotation(angle);
+        }
+    }
+}
+
+void PrizeLadderEventRedeemUI::RevealNext() {
+    const Ref<Widget> image = animImages[animImageIndex++];
+    image->SetActive(true);
+    const std::string& name = image->Name();
+    if (!name.starts_with("Rung")) {
+        GameManager::PlaySound("celebrate", soundAudioSource);
+        Chuff(*image);
+        return;
+    }
+    for (const char last : {'1', '2', '3', '4', '5'})
+        if (name.ends_with(last))
+            GameManager::PlaySound(std::string("eventGoal") + last, soundAudioSource);
+    GameManager::PlaySound(name.ends_with('6') ? "eventGoal6" : "eventGoal1", soundAudioSource);
+    Chuff(*image);
+}
+
+} // namespace flonk

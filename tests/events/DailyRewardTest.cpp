@@ -1,0 +1,70 @@
+// The daily reward, against the stand-in server, whose date decides.
+#include "engine/platform/DateClock.h"
+#include "support/HomeTest.h"
+#include "support/ServerTest.h"
+
+namespace flonk {
+namespace {
+
+class DailyRewardTest : public HomeTest<ServerTest> {
+protected:
+    // A day later by both clocks, at that hour.
+    void NextDay(int hour) {
+        const DateTime now = DateTime::UtcNow();
+        const DateTime then = DateTime::FromParts(now.Year(), now.Month(), now.Day(), hour)->AddDays(1);
+        server.Edit([&](StandInWorld& world) { world.now = then; });
+        Restart((then - now).TotalSeconds());
+    }
+
+    void Visit() {
+        GoHome(3);
+        if (Shown("levelDetailCanvas"))
+            Tap("#cancelButton");
+    }
+};
+
+TEST_F(DailyRewardTest, TheFirstServerDayPaysNothingAndEachLaterDayPaysItsPrizeOnce) {
+    Visit();
+    EXPECT_FALSE(Shown("dailyRewardButton"));
+    EXPECT_EQ(Player().GetDailyRewardSeq(), 0u);
+    EXPECT_EQ(Player().GetDailyRewardTimestamp().substr(0, 8), "20270116");
+
+    NextDay(9);
+    Visit();
+    ASSERT_TRUE(Shown("dailyRewardButton"));
+    const unsigned itemZaps = GameManager::GetPowerupCount("itemzap");
+    Player().DecLives(1);
+    const unsigned lives = Player().GetLives();
+    Tap("#dailyRewardButton");
+    RunFor(1);
+    ASSERT_TRUE(Shown("dailyRewardCanvas"));
+    EXPECT_EQ(Player().GetLives(), lives + 1) << "day 1 is an extra life";
+    EXPECT_EQ(Player().GetDailyRewardSeq(), 1u);
+    Tap("yay me");
+    EXPECT_FALSE(Shown("dailyRewardButton"));
+
+    // Later that day, and after a restart, nothing more is due.
+    RunFor(3700);
+    EXPECT_FALSE(Shown("dailyRewardButton"));
+    Restart(600);
+    Visit();
+    EXPECT_FALSE(Shown("dailyRewardButton"));
+    EXPECT_EQ(Player().GetDailyRewardSeq(), 1u);
+
+    NextDay(0);
+    Visit();
+    Tap("#dailyRewardButton");
+    EXPECT_FALSE(Shown("dailyRewardButton"));
+    EXPECT_EQ(GameManager::GetPowerupCount("itemzap"), itemZaps + 1);
+    EXPECT_EQ(Player().GetDailyRewardSeq(), 2u);
+}
+
+TEST_F(DailyRewardTest, AServerDateThatCannotBeIsAServerError) {
+    server.FailNext("mobilegetdatetime", {R"({"year":"2027","month":"13","day":"01","dt":"20271301.000000"})"});
+    Visit();
+    EXPECT_TRUE(log.Contains("server error invalid timestamp"));
+    EXPECT_EQ(Player().GetDailyRewardTimestamp(), "");
+}
+
+} // namespace
+} // namespace flonk
