@@ -333,5 +333,45 @@ TEST_F(CoinEventsTest, AWheelSpinsForItsPriceAndPaysWhereItStops) {
         EXPECT_EQ(PrizeCount(prize), count + (prize == won ? 1 : 0)) << prize;
 }
 
+TEST_F(CoinEventsTest, TheFirstSightOfAnOccurrenceWipesTheCountsOfEveryLevelOnce) {
+    StartFest();
+    Restart();
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+    EXPECT_EQ(Player().GetFestCoinCountString("festtest"), "0");
+    Player().IncLevelFestCoinCount("festtest", "m1", 2);
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+    EXPECT_EQ(Player().GetLevelFestCoinCount("m1"), 2u) << "seen before";
+
+    StartPowerupParty();
+    Restart();
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+    EXPECT_EQ(Player().GetLevelFestCoinCount("m1"), 0u) << "the counts are shared, and the party is new";
+    EXPECT_EQ(Player().GetFestCoinCount("festtest"), 2u);
+    EXPECT_EQ(Player().GetFestCoinCountString("pptest"), "0");
+}
+
+TEST_F(CoinEventsTest, ThePartysRewardsGoRoundTheirCycleOneALevel) {
+    StartPowerupParty();
+    Restart();
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+    PowerupPartyManager& party = GameManager::GetPowerupPartyManager();
+    for (unsigned claim = 0; claim <= PowerupPartyManager::GetRewardPowerupCount(); ++claim) {
+        const unsigned index = claim % PowerupPartyManager::GetRewardPowerupCount();
+        EXPECT_EQ(party.GetLevelRewardPowerupName(), PowerupPartyManager::GetRewardPowerupName(index)) << claim;
+        EXPECT_EQ(party.GetLevelRewardBoltCount(), PowerupPartyManager::GetRewardBoltCount(index)) << claim;
+        party.SetLevelRewardCollected(fmt::format("m{}", claim));
+    }
+    EXPECT_EQ(party.GetTotalCollectedPowerupCount(), 11u);
+    EXPECT_EQ(party.GetLevelRewardPowerupName(), "hzap");
+    EXPECT_FALSE(party.IsLevelRewardAvailable("m0"));
+    EXPECT_TRUE(party.IsLevelRewardAvailable("m11"));
+
+    ExpectProblem("pinning at 9999");
+    Player().IncLevelFestCoinCount("pptest", "elsewhere", 9999 - 11);
+    party.SetLevelRewardCollected("m11");
+    EXPECT_EQ(party.GetTotalCollectedPowerupCount(), 9999u);
+    EXPECT_EQ(party.GetLevelRewardPowerupName(), "bonusmoves5") << "9999 is the tenth of its cycle";
+}
+
 } // namespace
 } // namespace flonk

@@ -44,7 +44,7 @@ void PowerupPartyInfoUI::Init() {
     const PowerupPartyManager& party = GameManager::GetPowerupPartyManager();
     powerupPartyActive = party.IsEventActive();
     nextAvailablePowerupIndex =
-        static_cast<std::size_t>(Random::Int(0, static_cast<int>(std::size(PowerupPartyManager::rewardSpecs))));
+        static_cast<unsigned>(Random::Int(0, static_cast<int>(PowerupPartyManager::GetRewardPowerupCount())));
     ShowNextPowerup();
     if (powerupPartyActive) {
         countValueText->SetText(std::to_string(party.GetTotalCollectedPowerupCount()));
@@ -59,10 +59,11 @@ void PowerupPartyInfoUI::Init() {
 }
 
 void PowerupPartyInfoUI::ShowNextPowerup() {
-    const PowerupPartyRewardSpec& reward = PowerupPartyManager::rewardSpecs[nextAvailablePowerupIndex];
-    rewardPowerupImage->SetSprite(GameManager::GetRewardDataManager().GetRewardPrizeLGSprite(reward.rewardName));
-    rewardPowerupDescText->SetText(BoltRewardText(reward.rewardName, reward.boltCount));
-    nextAvailablePowerupIndex = (nextAvailablePowerupIndex + 1) % std::size(PowerupPartyManager::rewardSpecs);
+    const std::string name = PowerupPartyManager::GetRewardPowerupName(nextAvailablePowerupIndex);
+    rewardPowerupImage->SetSprite(GameManager::GetRewardDataManager().GetRewardPrizeLGSprite(name));
+    rewardPowerupDescText->SetText(
+        BoltRewardText(name, PowerupPartyManager::GetRewardBoltCount(nextAvailablePowerupIndex)));
+    nextAvailablePowerupIndex = (nextAvailablePowerupIndex + 1) % PowerupPartyManager::GetRewardPowerupCount();
     powerupChangeTime = Time::Now() + powerupChangeDeltaTime;
 }
 

@@ -27,7 +27,7 @@ private:
     Ref<Label> rewardPowerupDescText;
     Ref<Image> rewardPowerupImage;
     bool powerupPartyActive = false;
-    std::size_t nextAvailablePowerupIndex = 0;
+    unsigned nextAvailablePowerupIndex = 0;
     double powerupChangeTime = 0; // 0 while not cycling
 };
 

@@ -110,8 +110,10 @@ void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
     for (int tier = 0; tier < 3; ++tier) {
         const std::string number = std::to_string(tier + 1);
         auto holder = wheels.Stack().Named("tier" + number + "Wheel").Fill();
-        auto wheel =
-            holder.Picture("tier" + number + "PrizeWheelImage", Sprite("events/wheel"), wheelSide).Pin(anchor::bottom);
+        // It turns about its centre.
+        auto wheel = holder.Picture("tier" + number + "PrizeWheelImage", Sprite("events/wheel"), wheelSide)
+                         .Pin(anchor::bottom, {0, wheelSide / 2});
+        wheel->SetPivot(anchor::center);
         for (int quarter = 0; quarter < 4; ++quarter) {
             const float angle = 90.0f * static_cast<float>(quarter) + 45;
             const float radians = angle * 3.14159265f / 180;
@@ -140,7 +142,7 @@ void StickerPartyRedeemUI::Init(Ref<StickerPartyRedeemButton> homeButton, Ref<Au
     for (const Ref<Image>& image : stickerImages)
         image->SetSprite(look.sprite);
     for (const Ref<Image>& image : smallStickerImages)
-        image->SetSprite(look.smallSprite);
+        image->SetSprite(Party().GetStickerTinySprite());
 
     CancelCalls("HideConfirmPanel");
     CancelCalls("HideInsufficientFundsPanel");

@@ -34,7 +34,7 @@ void StickerPartyLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
     for (const Ref<Image>& image : stickerImages)
         image->SetSprite(party.GetLook().sprite);
     for (const Ref<Image>& image : smallStickerImages)
-        image->SetSprite(party.GetLook().smallSprite);
+        image->SetSprite(party.GetStickerTinySprite());
     Open(std::move(callback));
 
     if (const Ref<StickerPartyLevelButton> button = board ? board->GetStickerPartyButton() : nullptr) {
