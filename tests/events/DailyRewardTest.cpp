@@ -1,5 +1,6 @@
 // The daily reward, against the stand-in server, whose date decides.
 #include "engine/platform/DateClock.h"
+#include "events/rewards/DailyRewards.h"
 #include "support/HomeTest.h"
 #include "support/ServerTest.h"
 
@@ -64,6 +65,30 @@ TEST_F(DailyRewardTest, AServerDateThatCannotBeIsAServerError) {
     Visit();
     EXPECT_TRUE(log.Contains("server error invalid timestamp"));
     EXPECT_EQ(Player().GetDailyRewardTimestamp(), "");
+}
+
+using DailyPrizesTest = GameTest;
+
+TEST_F(DailyPrizesTest, EachWeekHasItsOwnThirdSixthAndSeventhDay) {
+    using Week = std::array<std::string, 7>;
+    EXPECT_EQ(DailyRewards::PrizesOfWeek(0),
+              (Week{"extralife", "itemzap", "shuffle", "swap", "bonusmoves5", "vzap", "azap"}));
+    EXPECT_EQ(DailyRewards::PrizesOfWeek(9),
+              (Week{"extralife", "itemzap", "shuffle", "swap", "bonusmoves5", "hzap", "hvzap"}));
+    EXPECT_EQ(DailyRewards::PrizesOfWeek(21)[6], "szap");
+    EXPECT_EQ(DailyRewards::PrizesOfWeek(28)[6], "azap");
+
+    GameManager::GetPlayerDataManager().SetUnlockableIsComplete("arcade", "arcadetoken");
+    EXPECT_EQ(DailyRewards::PrizesOfWeek(9)[2], "arcadetoken") << "in odd weeks, once the arcade is open";
+    EXPECT_EQ(DailyRewards::PrizesOfWeek(14)[2], "shuffle");
+}
+
+TEST_F(DailyPrizesTest, TheSequenceStartsAgainAfterFourDigits) {
+    PlayerDataManager& player = GameManager::GetPlayerDataManager();
+    player.UpdateDailyRewardSeqAndTimestamp(9999, "20270115.120000");
+    EXPECT_EQ(DailyRewards::Collect(*DateTime::FromParts(2027, 1, 15, 12)), 9999u);
+    EXPECT_EQ(player.GetDailyRewardSeq(), 0u);
+    EXPECT_EQ(player.GetDailyRewardTimestamp(), "20270116.120000");
 }
 
 } // namespace

@@ -164,58 +164,24 @@ TEST_F(PrizeEventsTest, APendingEventThatBeginsKeepsItsStoredProgress) {
     EXPECT_EQ(Ladder().GetAvailableCount(), 2u);
 }
 
-TEST_F(PrizeEventsTest, AWholeGridHoldsNoPrizeMoreThanTwiceAndEndsTheEvent) {
+TEST_F(PrizeEventsTest, TheManagersRefuseStepsThatCannotBeTaken) {
     WriteEvents();
-    Store("prizegrid", R"({"internalName":"grid1","availableCount":12})");
+    Store("prizegrid", R"({"internalName":"grid1","availableCount":1})");
     Grid().UpdateOfficialTimestamp(DateTime::UtcNow());
-    const unsigned before = PrizeTotal();
-    EXPECT_EQ(Grid().RedeemPrize(12), "");
+    ExpectProblem("PrizeGridEventManager.IncRedeemedCount called with invalid index 12");
+    Grid().IncRedeemedCount(12, "swap");
+    Grid().IncRedeemedCount(3, "swap");
+    ExpectProblem("PrizeGridEventManager.IncRedeemedCount called when no availableCount -- fix that!");
+    Grid().IncRedeemedCount(4, "hzap");
+    EXPECT_EQ(Grid().GetRedeemedCount(), 2u);
 
-    std::map<std::string, int> found;
-    ExpectProblem("ending active event after all prizes redeemed");
-    for (unsigned cell = 0; cell < 12; ++cell) {
-        const std::string prize = Grid().RedeemPrize(11 - cell);
-        ASSERT_FALSE(prize.empty()) << cell;
-        ++found[prize];
-        if (cell < 11) {
-            EXPECT_EQ(Grid().RedeemPrize(11 - cell), "") << "a cell pays once";
-        }
-    }
-    EXPECT_THAT(found, Each(testing::Pair(testing::_, Le(2))));
-    EXPECT_EQ(PrizeTotal(), before + 12);
-    EXPECT_FALSE(Grid().IsEventActive());
-
-    Restart();
-    ExpectProblem("suppressing active event because all prizes already redeemed");
-    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
-    EXPECT_FALSE(Grid().IsEventActive());
-}
-
-TEST_F(PrizeEventsTest, ClimbingPaysEachTierOnTheWayOnceAndTheTopEndsTheEvent) {
-    WriteEvents();
-    const auto climb = [&](unsigned climbs) {
-        for (unsigned i = 0; i < climbs; ++i)
-            WinFirstTime(fmt::format("x{}", Ladder().GetRedeemedCount() + Ladder().GetAvailableCount()));
-        Ladder().Climb();
-    };
-    const unsigned lives = Player().GetLives();
-    climb(2);
-    EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 0u);
-    climb(1);
-    EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 1u);
-    EXPECT_EQ(GameManager::GetPowerupCount("hzap"), 1u);
-    EXPECT_EQ(Player().GetLives(), lives + 1);
-
-    climb(9); // to rung 12: tiers 1 and 2
-    EXPECT_EQ(GameManager::GetPowerupCount("dzap"), 1u);
-    EXPECT_EQ(GameManager::GetPowerupCount("szap"), 1u);
-    EXPECT_EQ(Player().GetLives(), lives + 3);
-    EXPECT_FALSE(GameManager::IsUnlimitedLivesEnabled());
-
-    ExpectProblem("ending active event after all prizes redeemed");
-    climb(6);
-    EXPECT_EQ(GameManager::GetPowerupCount("bonusmoves5"), 3u);
-    EXPECT_TRUE(GameManager::IsUnlimitedLivesEnabled());
+    WinFirstTime("m1");
+    Ladder().UpdateRedeemedCount(2);
+    ExpectProblem("PrizeLadderEventManager.IncRedeemedCount called with new value <= current value, ignored");
+    Ladder().UpdateRedeemedCount(2);
+    ExpectProblem("PrizeLadderEventManager.IncRedeemedCount called with new value too high, pinning at max");
+    ExpectProblem("PrizeLadderEventManager.IncRedeemedCount ending active event after all prizes redeemed");
+    Ladder().UpdateRedeemedCount(25);
     EXPECT_FALSE(Ladder().IsEventActive());
 
     ExpectProblem("found invalid redeemedCount 20");
@@ -323,6 +289,83 @@ TEST_F(PrizeEventScreensTest, OpeningTheLadderClimbsRungByRungAndPaysTheTierReac
     RunFor(0.1);
     EXPECT_EQ(shownRungs(), 4) << "what was climbed shows at once";
     EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 1u);
+}
+
+TEST_F(PrizeEventScreensTest, TheButtonsFollowTheScheduleWhileTheHomeScreenIsOpen) {
+    WriteEvents();
+    GoHome();
+    ASSERT_TRUE(Shown("prizeGridEventRedeemButton"));
+    Grid().UpdateOfficialTimestamp(At(2027, 2, 20));
+    RunFor(10);
+    EXPECT_FALSE(Shown("prizeGridEventRedeemButton"));
+
+    // A later word of the server's clock may find another occurrence under way.
+    Grid().UpdateOfficialTimestamp(At(2027, 2, 28, 12));
+    RunFor(10);
+    ASSERT_TRUE(Shown("prizeGridEventRedeemButton"));
+    EXPECT_THAT(Texts("timerText").front(), testing::StartsWith("coming in ")); // by the device's clock
+    Tap("#prizeGridEventRedeemButton");
+    EXPECT_TRUE(Shown("timerPanel"));
+    EXPECT_FALSE(Shown("countPanel"));
+}
+
+TEST_F(PrizeEventScreensTest, AWholeGridHoldsNoPrizeMoreThanTwiceAndItsLastPickEndsTheEvent) {
+    WriteEvents();
+    Store("prizegrid", R"({"internalName":"grid1","availableCount":12})");
+    GoHome();
+    const unsigned before = PrizeTotal();
+    Tap("#prizeGridEventRedeemButton");
+
+    std::map<std::string, int> found;
+    ExpectProblem("ending active event after all prizes redeemed");
+    for (int cell = 11; cell >= 0; --cell) {
+        Tap(fmt::format("#prizeGridButton{}", cell));
+        if (cell > 0) {
+            ++found[Grid().GetGridValue(cell)];
+            Tap(fmt::format("#prizeGridButton{}", cell));
+        }
+    }
+    EXPECT_THAT(found, Each(testing::Pair(testing::Ne(""), Le(2))));
+    EXPECT_EQ(PrizeTotal(), before + 12);
+    EXPECT_FALSE(Grid().IsEventActive());
+    EXPECT_TRUE(Shown("allClaimedText"));
+    EXPECT_FALSE(Shown("prizeGridEventRedeemButton"));
+
+    Restart();
+    ExpectProblem("suppressing active event because all prizes already redeemed");
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+    EXPECT_FALSE(Grid().IsEventActive());
+}
+
+TEST_F(PrizeEventScreensTest, ClimbingPaysEachTierOnTheWayOnceAndTheTopEndsTheEvent) {
+    WriteEvents();
+    GoHome();
+    const auto climb = [&](unsigned climbs) {
+        for (unsigned i = 0; i < climbs; ++i)
+            WinFirstTime(fmt::format("x{}", Ladder().GetRedeemedCount() + Ladder().GetAvailableCount()));
+        Tap("#prizeLadderEventRedeemButton");
+        Tap("done");
+    };
+    const unsigned lives = Player().GetLives();
+    climb(2);
+    EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 0u);
+    climb(1);
+    EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 1u);
+    EXPECT_EQ(GameManager::GetPowerupCount("hzap"), 1u);
+    EXPECT_EQ(Player().GetLives(), lives + 1);
+
+    climb(9); // to rung 12: tiers 1 and 2
+    EXPECT_EQ(GameManager::GetPowerupCount("dzap"), 1u);
+    EXPECT_EQ(GameManager::GetPowerupCount("szap"), 1u);
+    EXPECT_EQ(Player().GetLives(), lives + 3);
+    EXPECT_FALSE(GameManager::IsUnlimitedLivesEnabled());
+
+    ExpectProblem("ending active event after all prizes redeemed");
+    climb(6);
+    EXPECT_EQ(GameManager::GetPowerupCount("bonusmoves5"), 3u);
+    EXPECT_TRUE(GameManager::IsUnlimitedLivesEnabled());
+    EXPECT_FALSE(Ladder().IsEventActive());
+    EXPECT_FALSE(Shown("prizeLadderEventRedeemButton"));
 }
 
 } // namespace

@@ -6,7 +6,16 @@ import unittest
 from datetime import datetime
 from pathlib import Path
 
-EVENTS = Path(__file__).resolve().parents[2] / "assets" / "Events"
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+EVENTS = ASSETS / "Events"
+
+
+def drawn_event_pictures():
+    sys.path.insert(0, str(ASSETS / "art" / "lib"))
+    try:
+        return {"events/" + name for name, _ in runpy.run_path(str(ASSETS / "art" / "events" / "coins.py"))["pictures"]()}
+    finally:
+        sys.path.pop(0)
 
 
 def windows(specs):
@@ -42,9 +51,16 @@ class CalendarTest(unittest.TestCase):
         self.assertGreaterEqual(covered, datetime(2041, 1, 1))
 
     def test_the_themes_give_every_look_that_the_game_reads(self):
+        pictures = drawn_event_pictures()
+        for spec in self.folders["FestSpecs"] + self.folders["StickerPartySpecs"]:
+            for key in ("sprite", "bgSprite", "smallSprite", "smallBgSprite"):
+                self.assertIn(spec[key], pictures, spec["internalName"])
+        english = {line.split("\t", 1)[1].rstrip("\n") for line in open(ASSETS / "LanguageData" / "en.tsv", encoding="utf-8")
+                   if "\t" in line and not line.startswith("#")}
         for spec in self.folders["FestSpecs"]:
-            self.assertTrue(spec["festDisplayName"] and spec["festItemDisplayNamePlural"], spec["internalName"])
-            self.assertTrue(all(spec[key].startswith("events/") for key in ("sprite", "bgSprite", "smallSprite", "smallBgSprite")))
+            self.assertTrue(spec["festItemDisplayName"] and spec["festItemDisplayNamePlural"], spec["internalName"])
+            name = spec["festDisplayName"]
+            self.assertTrue({name, f"it's the flOnk! {name}!"} <= english, f"{name} needs its lines in en.tsv")
         for spec in self.folders["StickerPartySpecs"]:
             self.assertTrue(all(spec[f"reward{n}Color"].startswith("#") for n in (1, 2, 3)), spec["internalName"])
 

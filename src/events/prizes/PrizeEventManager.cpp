@@ -77,10 +77,6 @@ void PrizeEventManager::IncAvailableCountIfLevelVictoryEligibile() {
     }
 }
 
-bool PrizeEventManager::CanRedeem() const {
-    return RequireActive("IncRedeemedCount") && Data().availableCount > 0;
-}
-
 void PrizeEventManager::FinishRedeeming() {
     SaveData();
     if (StepsLeft() == 0) {

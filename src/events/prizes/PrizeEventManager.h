@@ -47,18 +47,16 @@ protected:
             record = std::move(stored);
     }
 
-    // Whether the player has a step to take.
-    bool CanRedeem() const;
-
     // Saves the steps taken, and ends the event after the last.
     void FinishRedeeming();
+
+    void SaveData() const;
 
 private:
     void InitActiveEvent() override;
     std::string StoredText() const;
     void LogUnreadable(const std::string& error) const;
     unsigned StepsLeft() const { return totalRewardCount - Data().redeemedCount; }
-    void SaveData() const;
 
     const std::string prizeEventName; // the record's name in the save record
     const unsigned totalRewardCount;

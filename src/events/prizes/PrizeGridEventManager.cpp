@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "events/RewardDataManager.h"
 #include "hub/GameManager.h"
 #include "hub/player/PlayerDataManager.h"
-#include "server/WebManager.h"
 
 namespace flonk {
 namespace {
 
 constexpr unsigned cellCount = PrizeGridDataSpec::totalRewardCount;
-constexpr int copiesOfEachPrize = 2;
-constexpr const char* prizeNames[] = {"itemzap", "shuffle", "swap", "hzap",        "vzap",     "azap",
-                                      "hvzap",   "dzap",    "szap", "bonusmoves5", "extralife"};
 
 } // namespace
 
@@ -49,28 +44,33 @@ std::string PrizeGridEventManager::GetGridValue(unsigned gridIndex) const {
     return RequireActive("GetGridValue") && gridIndex < cellCount ? prizeGridData.gridValues[gridIndex] : "";
 }
 
-std::string PrizeGridEventManager::RedeemPrize(unsigned gridIndex) {
-    if (!CanRedeem() || gridIndex >= cellCount || !GetGridValue(gridIndex).empty())
-        return "";
-    const std::string prizeName = DrawPrize();
-    GameManager::GetPlayerDataManager().SaveTogether([&] {
-        GameManager::GetRewardDataManager().ClaimPrize(prizeName, 1);
-        prizeGridData.gridValues[gridIndex] = prizeName;
-        ++prizeGridData.redeemedCount;
-        --prizeGridData.availableCount;
-        FinishRedeeming();
-    });
-    WebManager::LogPlayerMiscStats("prizegrideventredeem", prizeName);
-    return prizeName;
+Sprite PrizeGridEventManager::GetPrizeSprite(unsigned gridIndex) const {
+    if (!RequireActive("GetPrizeSprite") || gridIndex >= cellCount)
+        return {};
+    const std::string& prizeName = prizeGridData.gridValues[gridIndex];
+    RewardDataManager& rewards = GameManager::GetRewardDataManager();
+    return !prizeName.empty() && rewards.IsRewardPrizeName(prizeName) ? rewards.GetRewardPrizeSprite(prizeName)
+                                                                      : Sprite();
 }
 
-// The bag holds more prizes than the grid has cells, so it is never empty.
-std::string PrizeGridEventManager::DrawPrize() const {
-    std::vector<const char*> bag;
-    for (const char* name : prizeNames)
-        for (auto copy = std::ranges::count(prizeGridData.gridValues, name); copy < copiesOfEachPrize; ++copy)
-            bag.push_back(name);
-    return Random::Pick(bag);
+void PrizeGridEventManager::IncRedeemedCount(unsigned gridIndex, const std::string& gridValue) {
+    if (!RequireActive("IncRedeemedCount"))
+        return;
+    if (gridIndex >= cellCount) {
+        Log("PrizeGridEventManager.IncRedeemedCount called with invalid index {}", gridIndex);
+        return;
+    }
+    if (prizeGridData.redeemedCount >= cellCount) {
+        Log("PrizeGridEventManager.IncRedeemedCount called when limit reached, ignored");
+        return;
+    }
+    prizeGridData.gridValues[gridIndex] = gridValue;
+    ++prizeGridData.redeemedCount;
+    if (prizeGridData.availableCount > 0)
+        --prizeGridData.availableCount;
+    else
+        Log("PrizeGridEventManager.IncRedeemedCount called when no availableCount -- fix that!");
+    FinishRedeeming();
 }
 
 } // namespace flonk

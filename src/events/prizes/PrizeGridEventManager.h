@@ -21,15 +21,19 @@ public:
     // Empty for a covered cell.
     std::string GetGridValue(unsigned gridIndex) const;
 
-    // Spends a pick on a covered cell, and grants and names what is under it. Empty when that cannot be done.
-    std::string RedeemPrize(unsigned gridIndex);
+    // The small picture of the prize found in the cell; none while it is covered.
+    Sprite GetPrizeSprite(unsigned gridIndex) const;
+
+    // Spends a pick on the cell, which holds that prize from now on. The caller grants it.
+    void IncRedeemedCount(unsigned gridIndex, const std::string& gridValue);
+
+    void SavePrizeGridEventData() const { SaveData(); }
 
 private:
     PrizeEventDataSpec& Data() override { return prizeGridData; }
     const PrizeEventDataSpec& Data() const override { return prizeGridData; }
     std::string DataAsJson() const override { return ToJson(prizeGridData); }
     void LoadData() override;
-    std::string DrawPrize() const;
 
     PrizeGridDataSpec prizeGridData;
 };

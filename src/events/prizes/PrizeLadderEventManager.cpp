@@ -7,9 +7,8 @@
 #include "server/WebManager.h"
 
 namespace flonk {
-namespace {
 
-void GrantTier(std::size_t tierIndex) {
+void PrizeLadderEventManager::GrantTier(std::size_t tierIndex) {
     for (const std::string& name : PrizeLadderEventManager::Tiers()[tierIndex].prizeNames) {
         if (name == PrizeLadderEventManager::unlimitedTriesForOneHourRewardName)
             GameManager::IncUnlimitedLivesTimer(60);
@@ -18,8 +17,6 @@ void GrantTier(std::size_t tierIndex) {
     }
     WebManager::LogPlayerMiscStats("prizeladdereventredeem", "tier" + std::to_string(tierIndex));
 }
-
-} // namespace
 
 const std::vector<PrizeLadderEventManager::Tier>& PrizeLadderEventManager::Tiers() {
     static const std::vector<Tier> tiers{
@@ -44,19 +41,24 @@ void PrizeLadderEventManager::LoadData() {
     }
 }
 
-void PrizeLadderEventManager::Climb() {
-    if (!CanRedeem())
+void PrizeLadderEventManager::UpdateRedeemedCount(unsigned newRedeemedCount) {
+    if (!RequireActive("IncRedeemedCount"))
         return;
-    const unsigned from = prizeLadderData.redeemedCount;
-    const unsigned to = from + prizeLadderData.availableCount;
-    GameManager::GetPlayerDataManager().SaveTogether([&] {
-        for (std::size_t i = 0; i < Tiers().size(); ++i)
-            if (Tiers()[i].rungIndex >= from && Tiers()[i].rungIndex < to)
-                GrantTier(i);
-        prizeLadderData.availableCount = 0;
-        prizeLadderData.redeemedCount = to;
-        FinishRedeeming();
-    });
+    if (newRedeemedCount <= prizeLadderData.redeemedCount) {
+        Log("PrizeLadderEventManager.IncRedeemedCount called with new value <= current value, ignored");
+        return;
+    }
+    if (prizeLadderData.redeemedCount >= totalRewardCount) {
+        Log("PrizeLadderEventManager.IncRedeemedCount called when limit reached, ignored");
+        return;
+    }
+    if (newRedeemedCount > totalRewardCount) {
+        Log("PrizeLadderEventManager.IncRedeemedCount called with new value too high, pinning at max");
+        newRedeemedCount = totalRewardCount;
+    }
+    prizeLadderData.availableCount = 0;
+    prizeLadderData.redeemedCount = newRedeemedCount;
+    FinishRedeeming();
 }
 
 } // namespace flonk

@@ -19,8 +19,13 @@ public:
 
     PrizeLadderEventManager();
 
-    // Makes all waiting climbs, and grants every tier on the way.
-    void Climb();
+    // Records the rungs climbed, which uses up every waiting climb. The caller grants the tiers on the way.
+    void UpdateRedeemedCount(unsigned newRedeemedCount);
+
+    // Grants the prizes of a tier.
+    static void GrantTier(std::size_t tierIndex);
+
+    void SavePrizeLadderEventData() const { SaveData(); }
 
 private:
     PrizeEventDataSpec& Data() override { return prizeLadderData; }

@@ -17,7 +17,6 @@ EventButton::EventButton(TimedEventManager& manager, Color face, const std::stri
 
 void EventButton::Init() {
     UpdateAvailableCount();
-    SetActive(manager.IsEventActiveOrPending());
 }
 
 void EventButton::UpdateAvailableCount() {
@@ -28,14 +27,14 @@ void EventButton::UpdateAvailableCount() {
     UpdateTimer();
 }
 
+// An event that the server's clock starts after the device's clock ended another shows its button again.
 void EventButton::UpdateTimer() {
+    SetActive(manager.IsEventActiveOrPending());
     if (manager.IsEventPending()) {
         timerText->SetText(PendingTimerText(manager));
     } else if (manager.IsEventActive()) {
         const std::string left = manager.GetActiveEventTimerString();
         timerText->SetText((left.empty() ? Localize("ended!") : left + " " + Localize("left ")) + ActiveTimerSuffix());
-    } else {
-        SetActive(false);
     }
 }
 

@@ -30,8 +30,8 @@ void PrizeGridButton::Init(int index, PrizeGridButtonCallback callback) {
     onPressCallback = std::move(callback);
     prizeSpriteDelayTimestamp = 0;
     const PrizeGridEventManager& manager = GameManager::GetPrizeGridEventManager();
-    const std::string prizeName = manager.IsEventActive() ? manager.GetGridValue(index) : "";
-    prizeSprite = prizeName.empty() ? std::nullopt : std::optional(PrizeSprite(prizeName));
+    const Sprite sprite = manager.IsEventActive() ? manager.GetPrizeSprite(index) : Sprite();
+    prizeSprite = sprite ? std::optional(sprite) : std::nullopt;
     if (prizeSprite) {
         ShowPrize();
     } else {

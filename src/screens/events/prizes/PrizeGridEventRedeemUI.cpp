@@ -1,16 +1,36 @@
 #include "screens/events/prizes/PrizeGridEventRedeemUI.h"
 
+#include "engine/base/Random.h"
+#include "events/RewardDataManager.h"
 #include "events/prizes/PrizeGridEventManager.h"
 #include "hub/GameManager.h"
+#include "hub/player/PlayerDataManager.h"
 #include "kit/Ui.h"
 #include "screens/events/prizes/PrizeEventButtons.h"
 #include "screens/events/prizes/PrizeGridButton.h"
+#include "server/WebManager.h"
 
 namespace flonk {
 namespace {
 
+constexpr int copiesOfEachPrize = 2;
+constexpr const char* prizeNames[] = {"itemzap", "shuffle", "swap", "hzap",        "vzap",     "azap",
+                                      "hvzap",   "dzap",    "szap", "bonusmoves5", "extralife"};
+
 PrizeGridEventManager& Manager() {
     return GameManager::GetPrizeGridEventManager();
+}
+
+// Two of each prize, less those already found in the other cells. The bag holds more than the grid has cells.
+std::string DrawPrize(unsigned gridIndex) {
+    std::vector<const char*> bag;
+    for (const char* name : prizeNames) {
+        int copies = copiesOfEachPrize;
+        for (unsigned cell = 0; cell < PrizeGridDataSpec::totalRewardCount; ++cell)
+            copies -= cell != gridIndex && Manager().GetGridValue(cell) == name;
+        bag.insert(bag.end(), std::max(copies, 0), name);
+    }
+    return bag.empty() ? "extralife" : Random::Pick(bag);
 }
 
 } // namespace
@@ -68,21 +88,26 @@ void PrizeGridEventRedeemUI::OnAvailableCountChange() {
     countPanel->SetActive(prizeGridEventActive && !allClaimed);
 }
 
-// The manager draws, grants and records the prize in one save, so that a prize is never lost nor paid twice.
+// The prize is granted and its cell recorded in one save, so that it is never lost nor paid twice.
 std::string PrizeGridEventRedeemUI::RedeemPrize(int gridIndex) {
-    if (availableCount == 0 || !Manager().IsEventActive())
-        return "";
-    const std::string prizeName = Manager().RedeemPrize(static_cast<unsigned>(gridIndex));
-    if (prizeName.empty())
+    const auto cell = static_cast<unsigned>(gridIndex);
+    if (availableCount == 0 || !Manager().IsEventActive() || !Manager().GetGridValue(cell).empty())
         return "";
     --availableCount;
     ++redeemedCount;
     allClaimed = redeemedCount >= prizeGridButtons.size();
     OnAvailableCountChange();
+
+    const std::string prizeName = DrawPrize(cell);
+    GameManager::GetPlayerDataManager().SaveTogether([&] {
+        GameManager::GetRewardDataManager().ClaimPrize(prizeName, 1);
+        Manager().IncRedeemedCount(cell, prizeName);
+    });
     countValueText->SetText(std::to_string(availableCount));
     if (prizeGridEventRedeemButton)
         prizeGridEventRedeemButton->UpdateAvailableCount();
     GameManager::PlaySound("fanfare", soundAudioSource);
+    WebManager::LogPlayerMiscStats(logStatName, prizeName);
     return prizeName;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "events/prizes/PrizeLadderEventManager.h"
 #include "hub/GameManager.h"
+#include "hub/player/PlayerDataManager.h"
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/events/PrizeLook.h"
@@ -133,7 +134,12 @@ void PrizeLadderEventRedeemUI::Init(Ref<PrizeLadderEventRedeemButton> homeButton
             }
         }
         // Grants every tier on the way and records the climb, in one save.
-        Manager().Climb();
+        GameManager::GetPlayerDataManager().SaveTogether([&] {
+            for (std::size_t i = 0; i < rewardIndexes.size(); ++i)
+                if (rewardIndexes[i] >= climbed && rewardIndexes[i] < climbed + climbs)
+                    PrizeLadderEventManager::GrantTier(i);
+            Manager().UpdateRedeemedCount(climbed + climbs);
+        });
         availableCount = 0;
         redeemedCount = climbed + climbs;
         if (prizeLadderEventRedeemButton)

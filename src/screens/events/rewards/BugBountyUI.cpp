@@ -36,6 +36,7 @@ Ref<Widget> AddFlagPanel(Ui<Widget> parent, const std::string& name, const std::
 BugBountyUI::BugBountyUI() : Modal(780) {
     auto ui = Ui(card);
     bugBountyTitleText = AddTitle();
+    bugBountyTitleText->SetName("bugBountyTitleText");
     bugText = ui.Paragraph("bugText");
     bugBountyRewardContainer = ui.Row().Named("bugBountyRewardContainer");
     infiniKeyPanel = AddFlagPanel(ui, "infiniKeyPanel", "infinikeys");
