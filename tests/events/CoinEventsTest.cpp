@@ -7,6 +7,7 @@
 #include "board/BoardSceneRefs.h"
 #include "driver/BoardCommands.h"
 #include "driver/Driver.h"
+#include "engine/audio/SoundCapture.h"
 #include "engine/data/Json.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/platform/DateTime.h"
@@ -127,6 +128,29 @@ TEST_F(CoinEventsTest, AFestWinBanksItsItemsOnTheLevelAndTheTotalForGood) {
     Restart();
     EXPECT_EQ(Player().GetFestCoinCount("festtest"), 1u);
     EXPECT_EQ(Player().GetLevelFestCoinCount(level.levelId), 1u);
+}
+
+// Both arrive in one step: each counts, and the one that fills the level's coin plays the goal's sound.
+TEST_F(CoinEventsTest, FestItemsFlyToTheCounterAndTheLastOfTheLevelSoundsTheGoal) {
+    StartFest();
+    level = LevelFromPicture({"F b F _ _", //
+                              "g b g _ _", //
+                              "_ _ _ _ _", //
+                              "_ r _ _ _", //
+                              "r g r _ _"},
+                             {{"F", {"festitem", "", ""}}});
+    level.initMoveCount = 12; // two items at most
+    Play();
+    const Ref<FestLevelButton> button = board->GetFestButton();
+    ASSERT_EQ(button->GetMaxFestCoinCount(), 2u);
+    SoundCapture sounds;
+    BoardDriver::Zap({0, 4});
+    BoardDriver::Zap({2, 4});
+    EXPECT_EQ(button->GetCollectedFestCoinCount(), 2u);
+    RunFor(1);
+    EXPECT_EQ(sounds.Count("goal1"), 1);
+    EXPECT_EQ(sounds.Count("itemCollect"), 1);
+    EXPECT_EQ(button->Find("festImageMask").As<Widget>()->Anchors().max.y, 1) << "the coin is full";
 }
 
 TEST_F(CoinEventsTest, ADefeatWarnsOfTheItemsAndBanksNone) {
