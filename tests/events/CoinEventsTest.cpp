@@ -5,6 +5,7 @@
 
 #include "board/Board.h"
 #include "board/BoardSceneRefs.h"
+#include "board/EmitInjector.h"
 #include "driver/BoardCommands.h"
 #include "driver/Driver.h"
 #include "engine/audio/SoundCapture.h"
@@ -151,6 +152,28 @@ TEST_F(CoinEventsTest, FestItemsFlyToTheCounterAndTheLastOfTheLevelSoundsTheGoal
     EXPECT_EQ(sounds.Count("goal1"), 1);
     EXPECT_EQ(sounds.Count("itemCollect"), 1);
     EXPECT_EQ(button->Find("festImageMask").As<Widget>()->Anchors().max.y, 1) << "the coin is full";
+}
+
+TEST_F(CoinEventsTest, NoFestItemDropsWhileTwoAreOnTheBoard) {
+    StartFest();
+    level = LevelFromPicture({"F b F _ _", //
+                              "g b g _ _", //
+                              "_ _ _ _ _", //
+                              "_ r _ _ _", //
+                              "r g r _ _"},
+                             {{"F", {"festitem", "", ""}}});
+    level.initMoveCount = 30;
+    Play();
+    const std::shared_ptr<EmitInjector> injector = board->GetEmitInjector();
+    ASSERT_TRUE(injector);
+    board->IncUsedMoveCount(10); // past the first planned drop
+    EXPECT_FALSE(injector->Emit());
+
+    BoardDriver::Zap({0, 4});
+    BoardDriver::Settle();
+    const auto dropped = injector->Emit();
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->flavor, "festitem");
 }
 
 TEST_F(CoinEventsTest, ADefeatWarnsOfTheItemsAndBanksNone) {
