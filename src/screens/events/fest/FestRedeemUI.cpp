@@ -6,6 +6,7 @@
 #include "events/coins/FestManager.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
+#include "kit/Panel.h"
 #include "kit/Ui.h"
 #include "screens/events/common/EventButton.h"
 #include "screens/events/fest/FestRedeemButton.h"
@@ -60,7 +61,7 @@ FestRedeemUI::FestRedeemUI() : Modal(1060) {
     auto middle = ui.Stack().Named("middle");
     BuildOffers(middle);
     BuildConfirmPanel(middle);
-    auto notice = middle.Panel("insufficientFundsPanel").Pin(anchor::center).Pad(30, 24).Hidden();
+    auto notice = middle.Add<Panel>("insufficientFundsPanel", palette::card).Pin(anchor::center).Pad(30, 24).Hidden();
     notice->rimColor = palette::gold;
     notice.Title("insufficientFundsText", "not enough festival items for that one yet!").FontSize(30).Wrap();
     insufficientFundsPanel = notice;

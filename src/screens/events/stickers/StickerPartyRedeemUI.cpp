@@ -10,6 +10,7 @@
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "kit/ItemPicture.h"
+#include "kit/Panel.h"
 #include "kit/Ui.h"
 #include "screens/events/common/EventButton.h"
 #include "screens/events/stickers/StickerPartyRedeemButton.h"
@@ -70,11 +71,11 @@ StickerPartyRedeemUI::StickerPartyRedeemUI() : Modal(1100) {
 
     auto middle = ui.Stack().Named("middle");
     BuildWheels(middle);
-    auto notice = middle.Panel("insufficientFundsPanel").Pin(anchor::center).Pad(30, 24).Hidden();
+    auto notice = middle.Add<Panel>("insufficientFundsPanel", palette::card).Pin(anchor::center).Pad(30, 24).Hidden();
     notice->rimColor = palette::gold;
     notice.Title("insufficientFundsText", "not enough stickers for that wheel yet!").FontSize(30).Wrap();
     insufficientFundsPanel = notice;
-    auto prize = middle.Panel("confirmPanel").Pin(anchor::center).Pad(30, 24).Gap(8).Hidden();
+    auto prize = middle.Add<Panel>("confirmPanel", palette::card).Pin(anchor::center).Pad(30, 24).Gap(8).Hidden();
     prize->rimColor = palette::gold;
     prize.Title("confirmTitleText", "you won:").FontSize(30);
     confirmRewardImage = prize.Picture("confirmRewardImage", {}, 140);
