@@ -42,12 +42,19 @@ TEST_F(ChallengesTest, FiveNewWinsCompleteAChallengeThatPaysOnceAndMakesWayForTh
 
     const unsigned rowZaps = GameManager::GetPowerupCount("hzap");
     const std::vector<std::string> before = Names();
+    Tap("collect 50 leftover moves in the main challenge");
+    EXPECT_EQ(TextOf("statusText"), "0/50") << "in progress, it only tells";
+    Tap("#doneButton");
+
     Tap("win 5 levels in the main challenge");
     EXPECT_TRUE(Shown("rewardDetailCanvas"));
+    EXPECT_EQ(TextOf("statusText"), "congratulations, you completed this challenge!");
+    EXPECT_EQ(TextOf("detailText"), "this is a repeating challenge so get ready to go for it again!");
     EXPECT_EQ(GameManager::GetPowerupCount("hzap"), rowZaps + 1);
     Tap("#doneButton");
-    EXPECT_EQ(GameManager::GetClaimedRewardCount(), 1u);
+    EXPECT_EQ(TextOf("rewardTotalCountText"), "challenges completed: 1");
     EXPECT_EQ(Names().size(), before.size() + 1) << "the next round joins";
+    EXPECT_EQ(Names().back(), "main.victory5.2");
 
     // Neither a restart nor a second press pays again.
     Restart();

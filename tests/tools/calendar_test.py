@@ -1,4 +1,4 @@
-"""The event calendar that the build bakes into the five spec folders."""
+"""The event calendar that the build bakes into the folders of event occurrences."""
 
 import runpy
 import sys

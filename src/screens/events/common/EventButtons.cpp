@@ -50,7 +50,8 @@ void EventButtons::Update(Entry& entry) {
         return;
     }
     button.Init();
-    if (const auto gradient = manager.GetLogoGradient())
+    // The advance may just have ended it.
+    if (const auto gradient = manager.GetLogoGradient(); gradient && manager.IsEventActiveOrPending())
         title->SetLogoGradient(*gradient);
 }
 
