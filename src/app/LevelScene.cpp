@@ -11,6 +11,9 @@
 #include "screens/level/ReadoutUI.h"
 #include "screens/level/endings/LevelDefeatUI.h"
 #include "screens/level/endings/LevelVictoryUI.h"
+#include "screens/level/events/FestLevelUI.h"
+#include "screens/level/events/PowerupPartyLevelUI.h"
+#include "screens/level/events/StickerPartyLevelUI.h"
 #include "server/WebManager.h"
 
 namespace flonk {
@@ -27,6 +30,9 @@ void BuildLevelScene(Node& root) {
     refs.defeatUI = root.AddHidden<LevelDefeatUI>("defeatCanvas");
     refs.flagLevelCanvas = root.AddHidden<CloudLevelFlagUI>("flagLevelCanvas");
     refs.chapterKeyDetailCanvas = root.AddHidden<ChapterKeyDetailUI>("chapterKeyDetailCanvas");
+    refs.festCanvas = root.AddHidden<FestLevelUI>("festCanvas");
+    refs.stickerPartyCanvas = root.AddHidden<StickerPartyLevelUI>("stickerPartyCanvas");
+    refs.powerupPartyCanvas = root.AddHidden<PowerupPartyLevelUI>("powerupPartyCanvas");
     refs.curtainPanel = root.AddHidden<Curtain>("curtainPanel");
     DeveloperTools::AddToLevel(root, board);
 }

@@ -23,6 +23,7 @@ class FestLevelButton;
 class GhostBlockerItem;
 class IBoardProtocol;
 class Item;
+class SpriteRenderer;
 class ItemAdornGlitter;
 class MatchTemplateManager;
 class Pellet;
@@ -373,6 +374,12 @@ public:
     Ref<PowerupPartyLevelButton> GetPowerupPartyButton() const;
     Ref<StickerPartyLevelButton> GetStickerPartyButton() const;
     std::shared_ptr<EmitInjector> GetEmitInjector() const;
+
+    // What the items tell the events' counters: a fest item zapped, a new item that may get a sticker, and one that
+    // is zapped with its sticker on, which then flies off.
+    void FestItemCollected(Ref<SpriteRenderer> sprite);
+    void InitItemTag(Item& item);
+    void CollectItemTag(Item& item);
 
     // Bundles, which are buckled into groups that open together.
     void RegisterBundle(Ref<BundleItem> bundleItem);

@@ -169,6 +169,7 @@ struct EventState {
     Ref<PowerupPartyLevelButton> powerupPartyButton;
     Ref<StickerPartyLevelButton> stickerPartyButton;
     std::shared_ptr<EmitInjector> emitInjector;
+    bool isBanked = false; // a try banks once, however often it is logged
 };
 
 struct BundleGroup {

@@ -7,12 +7,18 @@ namespace flonk {
 class ChapterKeyDetailUI;
 class CloudLevelFlagUI;
 class EmitterInfoUI;
+class FestLevelButton;
+class FestLevelUI;
 class LevelDefeatUI;
 class LevelPowerupUI;
 class LevelVictoryUI;
 class PauseUI;
 class PowerupActivateUI;
+class PowerupPartyLevelButton;
+class PowerupPartyLevelUI;
 class ReadoutUI;
+class StickerPartyLevelButton;
+class StickerPartyLevelUI;
 class ValidationMessageUI;
 class Widget;
 
@@ -37,6 +43,11 @@ struct BoardSceneRefs {
     Ref<Widget> controlPanel;
     Ref<Node> logoButton;
 
+    // The counters of the timed events, which take the logo's place on a level that an event applies to.
+    Ref<FestLevelButton> festButton;
+    Ref<StickerPartyLevelButton> stickerPartyButton;
+    Ref<PowerupPartyLevelButton> powerupPartyButton;
+
     Ref<ValidationMessageUI> infoMessageUI;
     Ref<PowerupActivateUI> powerupActivateUI;
     Ref<EmitterInfoUI> emitterInfoPanel;
@@ -49,6 +60,9 @@ struct BoardSceneRefs {
     Ref<LevelDefeatUI> defeatUI;
     Ref<CloudLevelFlagUI> flagLevelCanvas;
     Ref<ChapterKeyDetailUI> chapterKeyDetailCanvas;
+    Ref<FestLevelUI> festCanvas;
+    Ref<StickerPartyLevelUI> stickerPartyCanvas;
+    Ref<PowerupPartyLevelUI> powerupPartyCanvas;
 };
 
 } // namespace flonk

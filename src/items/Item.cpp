@@ -56,6 +56,8 @@ void Item::Init(std::string color, int col, int row, Ref<Spot> spot, Ref<Board> 
 
     InitColor();
     SubclassInit(extra);
+    if (!board->IsEditModeActive())
+        board->InitItemTag(*this);
 }
 
 void Item::InitColor() {
@@ -186,6 +188,8 @@ void Item::Zap(VoidDelegate done) {
 }
 
 void Item::SafetyWrappedZap(VoidDelegate done) {
+    if (tagSpriteRenderer && tagSpriteRenderer->sprite && board)
+        board->CollectItemTag(*this);
     PlayZapAnimation(std::move(done));
 }
 

@@ -51,6 +51,8 @@ void RegisterSpecialItemTemplates() {
     RegisterItemKind<TwingotItem>("twingotitem");
     RegisterItemKind<FeatherItem>("featheritem");
     RegisterItemKind<FestItem>("festitem");
+    for (const char* theme : {"snowflake", "blossom", "seashell", "acorn"})
+        Templates::Register<FestItem>(std::string("item.festitem.") + theme, std::string("events/") + theme);
     RegisterItemKind<RankleBoxItem>("ranklebox");
 
     RegisterItemKind<BundleItem>("bundleitem");

@@ -1,12 +1,17 @@
 // Every shipped suite keeps the rules that the game relies on, and every level plays to its end.
+#include <climits>
 #include <filesystem>
 #include <regex>
 #include <set>
 
 #include "engine/BuildInfo.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Text.h"
+#include "engine/scene/Templates.h"
+#include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelExtraData.h"
 #include "hub/levels/LevelSuite.h"
+#include "hub/unlocks/TipPanelManager.h"
 #include "levels/LevelTrial.h"
 #include "support/GameTest.h"
 
@@ -75,6 +80,27 @@ TEST_P(ShippedLevelsTest, EveryLevelPlaysToItsEnd) {
         const TrialResult trial = PlayTrial(*level, "bestmove", 1);
         EXPECT_FALSE(trial.stalled) << level->title;
         EXPECT_EQ(trial.problems, std::vector<std::string>{}) << level->title;
+    }
+}
+
+// A level's features are explained by a tip: for a main level, one that is open once the level is, in a pack of its
+// level or before; the versus levels open apart from the main chapters, so any pack will do.
+TEST_P(ShippedLevelsTest, EveryFeatureThatALevelUsesHasAnOpenTip) {
+    std::vector<std::pair<unsigned, std::string>> tips;
+    for (const auto& pack : Resources::LoadAll<TipPanelPack>("TipPanels"))
+        for (const std::string& name : pack->tipPanelTemplates) {
+            EXPECT_TRUE(Templates::Find(name)) << name << " is in a pack but is no tip";
+            tips.emplace_back(pack->unlockLevelNumber, Text::ToLower(name));
+        }
+    const LevelSuite suite = LoadSuite(GetParam());
+    for (int index = 0; index < suite.GetLevelCount(); ++index) {
+        const auto level = suite.GetLevelDataByIndex(index);
+        const unsigned number = IsMain(GetParam()) ? suite.firstLevelNumber + index : UINT_MAX;
+        for (const std::string& feature : LevelDataManager::GetLevelUnlockableFeatureList(*level))
+            EXPECT_TRUE(std::ranges::any_of(
+                tips,
+                [&](const auto& tip) { return tip.first <= number && tip.second.ends_with(Text::ToLower(feature)); }))
+                << level->title << " uses " << feature;
     }
 }
 

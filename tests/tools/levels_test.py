@@ -83,6 +83,9 @@ class HoleAndEmitterTest(unittest.TestCase):
         filters = {e["color"] for e in level["emitterSpecs"]}
         self.assertIn("", filters)  # the middle drops every colour
         self.assertTrue(all(f == "" or len(f.split(".")) == 2 for f in filters))
+        recipe["colorNames"] = ["red", "blue", "green", "yellow", "purple"]
+        with self.assertRaises(ValueError):
+            levelmaker.make_level("S", 0, recipe, 1)
 
 
 class ShippedRecipeTest(unittest.TestCase):
@@ -104,7 +107,7 @@ class ShippedRecipeTest(unittest.TestCase):
                     special = level["itemSpecs"] or [s for s in level["spotSpecs"] if s["flavor"] != "blocker"]
                     full = len(cells) == level["boardCols"] * level["boardRows"]
                     self.assertFalse(full and not special)
-                    if not level["emitterSpecs"]:
+                    if not level["emitterSpecs"] or all(e["flavor"] == "spawn" for e in level["emitterSpecs"]):
                         continue
                     fed = {(e["col"], e["row"]) for e in level["emitterSpecs"]}
                     fed |= {(p["targetCol"], p["targetRow"]) for p in level["portalSpecs"]}

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Files.h"
+#include "hub/GameManager.h"
 #include "hub/levels/LevelSuite.h"
 #include "levels/LevelTrial.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     std::uint64_t firstSeed = 1;
     unsigned seedCount = 1;
     unsigned moves = 0;
+    std::string skill = "hard";
 
     CLI::App app("Plays the levels of a suite with a test bot, one line of JSON a try", "flonk-levelplay");
     app.add_option("--data", options.dataFolder, "Keep saved files in this folder")->type_name("DIR")->required();
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", firstSeed, "The first seed")->type_name("N");
     app.add_option("--tries", seedCount, "How many seeds, one after another")->type_name("N");
     app.add_option("--moves", moves, "Play with this many moves instead of the level's own")->type_name("N");
+    app.add_option("--skill", skill, "The zapbot's skill on versus levels: easy, medium or hard");
     app.add_option("suite", suiteFile, "A level suite as JSON")->required();
 
     return RunProgram(app, argc, argv, [&] {
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         PinLogOutput(false);
         Engine engine(options);
         SetUpGame();
+        GameManager::SetZapbotSkillLevel(skill);
         for (const int index : levelIndexes) {
             const auto level = suite.GetLevelDataByIndex(index);
             if (!level)

@@ -283,13 +283,23 @@ def _extra(value):
 
 def _emitter_filter(wanted, level_colors, rng):
     """A filter is a number of the level's colours, drawn by the seed, or colours named by the recipe. An emitter
-    that drops fewer than two of the level's colours would stack matches for ever, so that is an error."""
+    that drops too few of the level's colours stacks matches for ever: two of four, three of more, are the least."""
+    least = 2 if len(level_colors) <= 4 else 3
     if isinstance(wanted, int):
-        return ".".join(sorted(rng.sample(level_colors, wanted), key=COLORS.index))
+        wanted = ".".join(sorted(rng.sample(level_colors, min(len(level_colors), wanted)), key=COLORS.index))
     named = [c for c in wanted.split(".") if c in level_colors]
-    if wanted and len(named) < 2:
+    if wanted and len(named) < least:
         raise ValueError(f"the emitter filter {wanted} drops fewer than two of the colors {level_colors}")
     return ".".join(named)
+
+
+def _emit_item(item):
+    """An item that an emitter may drop now and then, with every number written out."""
+    record = {"flavor": item["flavor"], "color": item.get("color", ""), "extra": _extra(item.get("extra"))}
+    for key, default in (("rate", 10), ("maxTotal", 0), ("minOnBoard", 0), ("maxOnBoard", 0),
+                         ("minEmitInterval", 0), ("maxEmitInterval", 0)):
+        record[key] = item.get(key, default)
+    return record
 
 
 def _crop(cells):
@@ -350,17 +360,32 @@ def make_level(suite_name, index, recipe, chapter_seed):
         spot_taken.add(cell)
         placed[piece["spot"]] = placed.get(piece["spot"], 0) + 1
 
+    spawns = []
+
+    def add_spawn(cell, piece):
+        """A spring: a plain spot with a record, and an emitter of its own on it."""
+        spot_taken.add(cell)
+        special_spots.append({"col": cell[0], "row": cell[1], "flavor": "", "extra": ""})
+        spawns.append({"col": cell[0], "row": cell[1], "flavor": "spawn", "color": piece.get("color", ""),
+                       "special": "", "emitItemSpecs": [_emit_item(e) for e in piece.get("emitItems", [])]})
+
     legend = recipe.get("legend", {})
     for cell, mark in sorted(marks.items()):
         for piece in (legend.get(mark, []) if isinstance(legend.get(mark), list) else [legend.get(mark, {})]):
             if "spot" in piece:
                 add_spot(cell, piece)
+            elif "spawn" in piece:
+                add_spawn(cell, piece)
             elif "flavor" in piece:
                 add_item(cell, piece)
     for piece in recipe.get("spotPieces", []):
         pattern = _choose(piece["at"], rng)
         for cell in sorted(place(pattern, cols, rows, cells, spot_taken, piece.get("count", 0), rng)):
             add_spot(cell, piece)
+    for piece in recipe.get("spawnPieces", []):
+        pattern = _choose(piece["at"], rng)
+        for cell in sorted(place(pattern, cols, rows, cells, spot_taken | taken, piece.get("count", 0), rng)):
+            add_spawn(cell, piece)
     for piece in recipe.get("pieces", []):
         pattern = _choose(piece["at"], rng)
         for cell in sorted(place(pattern, cols, rows, cells, taken, piece.get("count", 0), rng)):
@@ -387,9 +412,10 @@ def make_level(suite_name, index, recipe, chapter_seed):
     emitters = []
     if recipe.get("emitters"):
         emitters = [dict(emitter(e["col"], e["row"]), **e) for e in recipe["emitters"]]
-    elif filters or mid_board or any((c, rows - 1) not in cells for c in range(cols)):
+    elif filters or mid_board or spawns or recipe.get("emitItems") or \
+            any((c, rows - 1) not in cells for c in range(cols)):
         fed = {(c, r - 1) for c, r in mid_board}
-        for c in range(cols):
+        for c in range(cols if recipe.get("topEmitters", True) else 0):
             column = [r for cc, r in cells if cc == c]
             if not column or (c, max(column)) in fed:
                 continue
@@ -398,6 +424,10 @@ def make_level(suite_name, index, recipe, chapter_seed):
             color = filters[side % len(filters)] if filters and side < (cols - 1) // 2 else ""
             emitters.append(emitter(c, max(column), color))
         emitters += [emitter(c, r - 1, recipe.get("midEmitterColor", "")) for c, r in mid_board]
+        for top in emitters:
+            if not top["color"] or len(top["color"].split(".")) >= 3:
+                top["emitItemSpecs"] = [_emit_item(e) for e in recipe.get("emitItems", [])]
+    emitters += spawns
 
     goals = []
     for goal in recipe.get("goals", []):

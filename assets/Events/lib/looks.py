@@ -2,6 +2,7 @@
 
 Each theme is the part of an occurrence's record that says how it looks; calendar.py adds the
 name and the window. Pictures are the sprites drawn by art/events/coins.py, colours "#rrggbb" or "#rrggbbaa".
+Each fest drops an item of its own, made by the template "item.festitem." and its key.
 Names are in English; the game looks up the display names, and builds phrases round the item names.
 """
 
@@ -12,7 +13,7 @@ def fest(key, name, item, items, logo, button, offers):
         "festDisplayName": name,
         "festItemDisplayName": item,
         "festItemDisplayNamePlural": items,
-        "festItemTemplate": "festitem",
+        "festItemTemplate": f"item.festitem.{key}",
         "logoGradientStart": logo[0],
         "logoGradientEnd": logo[1],
         "sprite": art,

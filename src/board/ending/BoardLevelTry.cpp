@@ -49,6 +49,7 @@ std::shared_ptr<LevelTrySpec> Board::LogLevelTry(bool latent) {
     record->chapterKeyAcquired =
         record->result == "victory" && IsBonusGoalReached() && ChapterKey::CanBeEarned(*boardProtocol);
 
+    BoardReadouts(*this).BankTimedEvents(record->result);
     if (latent)
         latentLogLevelTrySpec = record;
     else

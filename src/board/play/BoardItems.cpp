@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/data/Regex.h"
 #include "engine/scene/Templates.h"
+#include "events/coins/FestManager.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "items/Item.h"
@@ -66,6 +67,9 @@ const ObjectTemplate* Board::GetItemTemplate(const std::string& itemFlavor, std:
                                              const Colors& availColors) const {
     if (itemFlavor == "placeholderitem")
         return Templates::Find(itemFlavor);
+    if (itemFlavor == "festitem")
+        if (const ObjectTemplate* festItem = GameManager::GetFestManager().GetFestItemTemplate())
+            return festItem;
     std::string flavor = itemFlavor;
     if (flavor == "randomitem")
         flavor = std::exchange(itemColor, availColors.empty() ? GetRandomItemColor() : Random::Pick(availColors));

@@ -21,6 +21,11 @@ public:
     // After the set-up: title, moves, score, goals and the level's message.
     void InitReadouts(const LevelData& level) const;
 
+    // Sets up the timed events that apply to the level, before its first cascade.
+    void InitTimedEvents() const;
+    // At the end of a try.
+    void BankTimedEvents(const std::string& result) const;
+
     // Without side panels the board has all the room that it could want.
     float GetWorldGapBetweenSidePanels() const;
 

@@ -32,6 +32,7 @@ void Board::InitLevel() {
 
     state->levelTry.levelStartTime = Time::Now();
     LevelBuilder(*this, *level).Build();
+    BoardReadouts(*this).InitTimedEvents();
     BoardReadouts(*this).InitReadouts(*level);
     if (IsPowerupPlaygroundLevel())
         ShowPowerupActivatePanel("every time you play this level you can try each powerup once for free!",

@@ -1,5 +1,6 @@
 #include "events/coins/FestManager.h"
 
+#include "board/play/FestEmitInjector.h"
 #include "engine/scene/Templates.h"
 #include "hub/language/Localize.h"
 
@@ -31,6 +32,10 @@ std::string FestManager::GetFestItemDisplayName(bool plural) const {
 
 const ObjectTemplate* FestManager::GetFestItemTemplate() const {
     return IsEventActive() ? Templates::Find(Fest()->festItemTemplate) : nullptr;
+}
+
+std::shared_ptr<EmitInjector> FestManager::GetNewEmitInjector() const {
+    return IsEventActive() ? std::make_shared<FestEmitInjector>() : nullptr;
 }
 
 } // namespace flonk

@@ -4,6 +4,7 @@
 
 namespace flonk {
 
+class EmitInjector;
 struct ObjectTemplate;
 
 struct FestSpec : CoinEventSpec {
@@ -31,6 +32,7 @@ public:
 
     // None without an active fest.
     const ObjectTemplate* GetFestItemTemplate() const;
+    std::shared_ptr<EmitInjector> GetNewEmitInjector() const;
 
 private:
     unsigned CoinsForMoves(unsigned moveCount) const override { return moveCount / levelMovesPerFestCoin; }

@@ -1,5 +1,6 @@
 #include "events/coins/PowerupPartyManager.h"
 
+#include "engine/base/Log.h"
 #include "events/RewardDataManager.h"
 #include "events/schedule/TimedEvents.h"
 #include "hub/GameManager.h"
@@ -26,6 +27,20 @@ std::optional<Gradient> PowerupPartyManager::GetLogoGradient() const {
 
 bool PowerupPartyManager::CoversSource(const std::string& dataSource) const {
     return IsEventActive() && (dataSource == levelSources::mainChapters || TimedEvents::IsFeaturedChapter(dataSource));
+}
+
+std::string PowerupPartyManager::GetRewardPowerupName(unsigned index) {
+    if (index < GetRewardPowerupCount())
+        return rewardSpecs[index].rewardName;
+    Log("PowerupPartyManager.GetRewardPowerupName called with invalid index");
+    return "";
+}
+
+unsigned PowerupPartyManager::GetRewardBoltCount(unsigned index) {
+    if (index < GetRewardPowerupCount())
+        return rewardSpecs[index].boltCount;
+    Log("PowerupPartyManager.GetRewardPowerupBoltCount called with invalid index");
+    return 0;
 }
 
 unsigned PowerupPartyManager::GetTotalCollectedPowerupCount() const {

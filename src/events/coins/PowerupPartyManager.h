@@ -23,6 +23,11 @@ public:
     std::optional<Gradient> GetLogoGradient() const override;
     bool CoversSource(const std::string& dataSource) const;
 
+    // The cycle, by index; past its end they log, and answer nothing.
+    static unsigned GetRewardPowerupCount() { return std::size(rewardSpecs); }
+    static std::string GetRewardPowerupName(unsigned index);
+    static unsigned GetRewardBoltCount(unsigned index);
+
     // These need an active party; without one they log, and answer nothing.
     unsigned GetTotalCollectedPowerupCount() const;
     std::string GetLevelRewardPowerupName() const;

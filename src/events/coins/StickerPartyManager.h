@@ -12,6 +12,9 @@ public:
     StickerPartyManager()
         : CoinEventManager("StickerPartyManager", LoadSpecListFromResources<CoinEventSpec>("StickerPartySpecs")) {}
 
+    // A step below the small sticker's resolution, for stickers on pictures of items; none without a party.
+    Sprite GetStickerTinySprite() const;
+
 private:
     unsigned CoinsForMoves(unsigned moveCount) const override {
         return (moveCount + levelMovesPerFestCoin - 1) / levelMovesPerFestCoin;

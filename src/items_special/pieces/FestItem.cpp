@@ -1,6 +1,8 @@
 #include "items_special/pieces/FestItem.h"
 
+#include "board/Board.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "foundation/SortingLayers.h"
 #include "items_special/shared/ItemHelpers.h"
 
 namespace flonk {
@@ -20,6 +22,18 @@ void FestItem::SubclassInit(const std::string&) {
 
 void FestItem::SubclassClone(Item& clone) {
     CopyLook(*spriteRenderer, *clone.spriteRenderer);
+}
+
+void FestItem::SafetyWrappedZap(VoidDelegate done) {
+    if (IsInPlay(*this) && board->IsFestLevel()) {
+        const Ref<SpriteRenderer> flight =
+            board->Add<SpriteRenderer>("festItemFlight", spriteRenderer->sprite, layers::items);
+        flight->SetWorldPosition(spriteRenderer->WorldPosition());
+        flight->SetRotation(spriteRenderer->WorldRotation());
+        spriteRenderer->SetActive(false);
+        board->FestItemCollected(flight);
+    }
+    BystanderItem::SafetyWrappedZap(std::move(done));
 }
 
 } // namespace flonk

@@ -13,6 +13,9 @@ public:
 protected:
     void SubclassInit(const std::string& extra) override;
     void SubclassClone(Item& clone) override;
+
+    // Its picture flies off to the fest's counter, and the item zaps as any other.
+    void SafetyWrappedZap(VoidDelegate done) override;
 };
 
 } // namespace flonk

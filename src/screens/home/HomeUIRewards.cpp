@@ -6,11 +6,17 @@
 #include "kit/Ui.h"
 #include "screens/events/common/EventButtons.h"
 #include "screens/events/daily/DailyRewardOffer.h"
+#include "screens/events/fest/FestRedeemButton.h"
+#include "screens/events/fest/FestRedeemUI.h"
+#include "screens/events/powerupparty/PowerupPartyInfoButton.h"
+#include "screens/events/powerupparty/PowerupPartyInfoUI.h"
 #include "screens/events/prizes/PrizeEventButtons.h"
 #include "screens/events/prizes/PrizeGridEventRedeemUI.h"
 #include "screens/events/prizes/PrizeLadderEventRedeemUI.h"
 #include "screens/events/rewards/BugBountyUI.h"
 #include "screens/events/rewards/RewardsPanel.h"
+#include "screens/events/stickers/StickerPartyRedeemButton.h"
+#include "screens/events/stickers/StickerPartyRedeemUI.h"
 #include "screens/home/HomeTitle.h"
 #include "screens/home/HomeUI.h"
 #include "screens/home/LevelColumn.h"
@@ -42,6 +48,15 @@ void HomeUI::BuildEventButtons(Widget& column) {
     dailyRewardOffer->officialTimeListeners.Add({this, [this] { eventButtons->UpdateSoon(); }});
 
     // In the order of their updates: fest, powerup party, prize grid, prize ladder, sticker party.
+    const auto fest = buttons.AddHidden<FestRedeemButton>("festRedeemButton", GetSoundAudioSource());
+    fest->festRedeemCanvas = AddHidden<FestRedeemUI>("festRedeemCanvas");
+    eventButtons->Join(fest);
+
+    const auto powerupParty =
+        buttons.AddHidden<PowerupPartyInfoButton>("powerupPartyInfoButton", GetSoundAudioSource());
+    powerupParty->powerupPartyInfoCanvas = AddHidden<PowerupPartyInfoUI>("powerupPartyInfoCanvas");
+    eventButtons->Join(powerupParty);
+
     prizeGridEventRedeemButton =
         buttons.AddHidden<PrizeGridEventRedeemButton>("prizeGridEventRedeemButton", GetSoundAudioSource());
     prizeGridEventRedeemCanvas = AddHidden<PrizeGridEventRedeemUI>("prizeGridEventRedeemCanvas");
@@ -53,6 +68,11 @@ void HomeUI::BuildEventButtons(Widget& column) {
     prizeLadderEventRedeemCanvas = AddHidden<PrizeLadderEventRedeemUI>("prizeLadderEventRedeemCanvas");
     prizeLadderEventRedeemButton->prizeLadderEventRedeemCanvas = prizeLadderEventRedeemCanvas;
     eventButtons->Join(prizeLadderEventRedeemButton);
+
+    const auto stickerParty =
+        buttons.AddHidden<StickerPartyRedeemButton>("stickerPartyRedeemButton", GetSoundAudioSource());
+    stickerParty->stickerPartyRedeemCanvas = AddHidden<StickerPartyRedeemUI>("stickerPartyRedeemCanvas");
+    eventButtons->Join(stickerParty);
 }
 
 // Looks once a visit. A bounty is that visit's one announcement.

@@ -2,6 +2,9 @@
 
 #include "engine/data/Text.h"
 #include "engine/scene/Time.h"
+#include "events/coins/FestManager.h"
+#include "events/coins/PowerupPartyManager.h"
+#include "events/coins/StickerPartyManager.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
 #include "kit/Chuff.h"
@@ -63,6 +66,8 @@ void LevelButton::Init(unsigned initLevelNumber, const std::string& initLevelNam
     auto ui = Ui(marks);
     if (!initKeyStatus.empty())
         ui.Picture("keyImage", Sprite(initKeyStatus == "keyGold" ? "home/keygold" : "home/keygray"), 48);
+    if (level && !isVersus && status != "locked")
+        ShowEventBadge(*level);
     if (isVersus) {
         ShowVersusMarks();
     } else if (status == "victory") {
@@ -93,6 +98,29 @@ void LevelButton::ShowVersusMarks() {
     const auto versusMarks = Ui(marks).Add<VersusMarks>("versusMarks", 40.0f).Gap(3);
     versusMarks->unearnedColors = {zapbotVictory1Gray, zapbotVictory2Gray, zapbotVictory3Gray};
     versusMarks->ShowStatus(levelCompletionSpec.status);
+}
+
+// One event at most: the fest first, then the powerup party, then the sticker party.
+void LevelButton::ShowEventBadge(const LevelData& level) {
+    const std::string source = GameManager::GetLevelDataSource();
+    const FestManager& fest = GameManager::GetFestManager();
+    const PowerupPartyManager& powerupParty = GameManager::GetPowerupPartyManager();
+    const StickerPartyManager& stickers = GameManager::GetStickerPartyManager();
+    const auto showCoins = [&](const CoinEventManager& event) {
+        const CoinEventSpec& look = event.GetLook();
+        festPanel->Show({look.smallSprite, look.levelButtonSpriteColor},
+                        {look.smallBgSprite, look.levelButtonBgSpriteColor}, event.GetLevelFestCoinCount(level.levelId),
+                        event.GetLevelFestCoinMaxCount(&level));
+    };
+    if (fest.CoversSource(source)) {
+        showCoins(fest);
+    } else if (powerupParty.CoversSource(source)) {
+        const unsigned collected = powerupParty.IsLevelRewardAvailable(level.levelId) ? 0 : 1;
+        festPanel->Show({Sprite("events/bolt"), Color::White()}, {Sprite("events/boltbg"), Color::White()}, collected,
+                        1);
+    } else if (stickers.CoversSource(source)) {
+        showCoins(stickers);
+    }
 }
 
 void LevelButton::UpdateLevelShared(bool newIsShared) {

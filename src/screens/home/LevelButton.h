@@ -5,6 +5,8 @@
 
 namespace flonk {
 
+struct LevelData;
+
 class EventBadge;
 class LevelButton;
 
@@ -38,6 +40,7 @@ public:
 private:
     void ShowTexts(const std::string& levelName);
     void ShowVersusMarks();
+    void ShowEventBadge(const LevelData& level);
     void ShowBorder(bool on);
     void PulseBorder(double since, float pingPongFactor);
 

@@ -8,6 +8,9 @@
 #include "screens/level/ReadoutUI.h"
 #include "screens/level/ShuffleBanner.h"
 #include "screens/level/bonus/BonusGoalUI.h"
+#include "screens/level/events/FestLevelButton.h"
+#include "screens/level/events/PowerupPartyLevelButton.h"
+#include "screens/level/events/StickerPartyLevelButton.h"
 #include "screens/level/powerups/LevelPowerupUI.h"
 #include "screens/level/powerups/PowerupActivateUI.h"
 #include "screens/level/readouts/MovesBar.h"
@@ -86,6 +89,9 @@ void ReadoutUI::BuildControlColumn(Use use, BoardSceneRefs& refs) {
     auto logo = top.Add<Button>("logoButton").OnClick(Raise(titleButtonListeners));
     logo.Title("logoText", GameManager::GetAppName()).FontSize(62);
     refs.logoButton = logo;
+    refs.festButton = top.Add<FestLevelButton>("festButton").Grow();
+    refs.stickerPartyButton = top.Add<StickerPartyLevelButton>("stickerPartyButton").Grow();
+    refs.powerupPartyButton = top.Add<PowerupPartyLevelButton>("powerupPartyButton").Grow();
     eventPanel = top;
 
     if (use == Use::Level)

@@ -27,7 +27,7 @@ KudoButton::KudoButton() {
 
 void KudoButton::Init(const KudoSpec& kudoSpec) {
     kudoText->SetText(kudoSpec.kudoText);
-    kudoImage->SetSprite(KudoSprite(kudoSpec.kudoFlavor));
+    kudoImage->SetSprite(kudoSpec.kudoSprite ? kudoSpec.kudoSprite : KudoSprite(kudoSpec.kudoFlavor));
     Chuff(*kudoImage);
 }
 

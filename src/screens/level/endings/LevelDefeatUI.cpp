@@ -13,6 +13,7 @@
 #include "screens/level/endings/EndingTitles.h"
 #include "screens/level/endings/KudoPanel.h"
 #include "screens/level/endings/RescueWheel.h"
+#include "screens/level/events/EventKudos.h"
 
 namespace flonk {
 namespace {
@@ -83,6 +84,7 @@ std::vector<KudoSpec> LevelDefeatUI::ListKudos() const {
     std::vector<KudoSpec> kudos;
     for (const LevelGoalSpec& goal : goals)
         kudos.push_back(GoalKudo(*board, goal));
+    std::ranges::move(EventKudos(*board, false), std::back_inserter(kudos));
     return kudos;
 }
 

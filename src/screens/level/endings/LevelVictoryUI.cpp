@@ -13,6 +13,7 @@
 #include "screens/common/Bullet.h"
 #include "screens/level/endings/EndingTitles.h"
 #include "screens/level/endings/KudoPanel.h"
+#include "screens/level/events/EventKudos.h"
 
 namespace flonk {
 
@@ -70,6 +71,7 @@ std::vector<KudoSpec> LevelVictoryUI::ListKudos(const LevelTrySpec& levelTry, un
         else if (levelTry.rescueCount == 0)
             kudos.push_back({"plus", Localize("victory with no moves left")});
     }
+    std::ranges::move(EventKudos(*board, true), std::back_inserter(kudos));
     return kudos;
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+
+#include "kit/Modal.h"
+
+namespace flonk {
+
+class AudioSource;
+class FestRedeemButton;
+class Image;
+class Label;
+class Panel;
+
+// The fest shop: four bundles of powerups for the fest's coins. A purchase asks first, and then takes the coins and
+// hands over the powerups in one go.
+class FestRedeemUI : public Modal {
+public:
+    static constexpr std::array<unsigned, 4> costs{20, 30, 40, 50};
+    static constexpr char logStatName[] = "festredeem";
+
+    FestRedeemUI();
+
+    void Init(Ref<FestRedeemButton> homeButton, Ref<AudioSource> sound);
+
+    void RedeemButtonPressed(unsigned cost);
+    void ConfirmRedeemButtonPressed();
+    void CancelRedeemButtonPressed() { HideConfirmPanel(); }
+    void DoneButtonPressed() { SetActive(false); }
+
+    // The powerups of the bundle of that cost, each once; none for any other cost.
+    static std::vector<std::string> BundleOf(unsigned cost);
+
+private:
+    void BuildOffers(Ref<Widget> parent);
+    void BuildConfirmPanel(Ref<Widget> parent);
+    void CheckRedeem(unsigned cost);
+    void ConfirmRedeem();
+    void HideConfirmPanel();
+    void ShowCount();
+
+    std::vector<Ref<Image>> festImages;
+    Ref<Label> festTitleText;
+    Ref<Widget> countPanel;
+    Ref<Label> countValueText;
+    Ref<Widget> timerPanel;
+    Ref<Label> timerText;
+    Ref<Widget> rewardPanel;
+    std::array<Ref<GlossButton>, 4> rewardButtons;
+    std::array<Ref<Image>, 4> rewardImages;
+    std::array<Ref<Label>, 4> rewardDescTexts;
+    Ref<Widget> insufficientFundsPanel;
+    Ref<Widget> confirmPanel;
+    Ref<Label> confirmCostText;
+    Ref<Label> confirmRewardDescText;
+    Ref<Image> confirmRewardImage;
+    Ref<Label> confirmCongratsText;
+    Ref<GlossButton> confirmRedeemButton;
+    Ref<GlossButton> cancelRedeemButton;
+    Ref<GlossButton> doneButton;
+
+    Ref<FestRedeemButton> festRedeemButton;
+    Ref<AudioSource> soundAudioSource;
+    bool festActive = false;
+    unsigned rewardRedeemCost = 0; // of the offer being confirmed
+};
+
+} // namespace flonk

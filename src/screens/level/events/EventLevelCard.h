@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/Modal.h"
+
+namespace flonk {
+
+class Board;
+class Image;
+class Label;
+
+// The card that a timed event's counter opens in a level: what the event is, and how far this try has come. The
+// level is paused under it, and goes on when it closes.
+class EventLevelCard : public Modal {
+public:
+    EventLevelCard();
+
+    void DoneButtonPressed();
+
+protected:
+    // Shows the card; the callback runs when it closes.
+    void Open(VoidDelegate callback);
+
+    // "collected on this level try: 2 of 5", or, when nothing is left to collect, the text for that.
+    static std::string StatusText(const std::string& english, unsigned collected, unsigned remaining);
+
+    // Sits above the done button.
+    Ref<Label> levelStatusText;
+
+private:
+    VoidDelegate doneCallback;
+};
+
+} // namespace flonk

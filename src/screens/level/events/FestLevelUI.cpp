@@ -1,0 +1,42 @@
+#include "screens/level/events/FestLevelUI.h"
+
+#include "board/Board.h"
+#include "board/IBoardProtocol.h"
+#include "events/coins/FestManager.h"
+#include "hub/GameManager.h"
+#include "hub/language/Localize.h"
+#include "kit/Ui.h"
+#include "screens/level/events/FestLevelButton.h"
+
+namespace flonk {
+
+FestLevelUI::FestLevelUI() {
+    const auto ui = Ui(card);
+    auto title = ui.Row(16).Named("titleRow");
+    festImage = title.Picture("festImage", {}, 90);
+    festTitleText = title.Title("festTitleText").FontSize(38).Wrap().Grow();
+    festImage2 = title.Picture("festImage2", {}, 90);
+    ui.Paragraph("festDescText", "zap the festival items as they drop in, then win the level to keep them. "
+                                 "spend them on powerups in the festival shop at home!");
+}
+
+void FestLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
+    const FestManager& fest = GameManager::GetFestManager();
+    festImage->SetSprite(fest.GetLook().sprite);
+    festImage2->SetSprite(fest.GetLook().sprite);
+    festTitleText->SetText(fest.GetFestDisplayTitle());
+    Open(std::move(callback));
+
+    if (const Ref<FestLevelButton> button = board ? board->GetFestButton() : nullptr) {
+        const unsigned most = button->GetMaxFestCoinCount();
+        const unsigned remaining =
+            most - std::min(fest.GetLevelFestCoinCount(board->GetBoardProtocol().GetLevelId()), most);
+        levelStatusText->SetText(
+            remaining == 0
+                ? Localize("all festival items already collected on previous level tries -- "
+                           "nice work!")
+                : StatusText("collected on this level try:", button->GetCollectedFestCoinCount(), remaining));
+    }
+}
+
+} // namespace flonk
