@@ -21,7 +21,9 @@ CopyrightUI::CopyrightUI() : Modal(640) {
     ui.Picture("iconImage", Sprite("icon"), 128);
     AddTitle(GameManager::GetAppName());
     ui.Paragraph("copyrightText")->SetText(Notice(fmt::format("{}-{}", firstYear, DateTime::Now().Year())));
-    ui.Caption("versionText")->SetText(Localize("version") + " " + GameManager::GetAppVersion());
+    versionText = ui.Caption("versionText");
+    ShowVersion();
+    GameManager::AddUpdateLanguageListener({this, &CopyrightUI::ShowVersion});
 
     if (!Config::Get().termsLink.empty())
         ui.Button("touButton", "terms of use", palette::navy).OnClick({this, &CopyrightUI::TouButtonPressed});
@@ -32,6 +34,10 @@ CopyrightUI::CopyrightUI() : Modal(640) {
 
 std::string CopyrightUI::Notice(const std::string& years) {
     return fmt::format("© {} {}", years, Text::Trim(Text::Replace(Config::Get().copyrightText, "©", "")));
+}
+
+void CopyrightUI::ShowVersion() {
+    versionText->SetText(Localize("version") + " " + GameManager::GetAppVersion());
 }
 
 void CopyrightUI::TouButtonPressed() {

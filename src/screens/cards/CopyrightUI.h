@@ -4,6 +4,8 @@
 
 namespace flonk {
 
+class Label;
+
 // Who made the game, which version this is, and the links to the small print.
 class CopyrightUI : public Modal {
 public:
@@ -15,6 +17,11 @@ public:
     void TouButtonPressed();
     void PpButtonPressed();
     void DoneButtonPressed() { SetActive(false); }
+
+private:
+    void ShowVersion();
+
+    Ref<Label> versionText;
 };
 
 } // namespace flonk

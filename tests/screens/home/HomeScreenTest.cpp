@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/Config.h"
 #include "engine/platform/DateClock.h"
 #include "engine/platform/Device.h"
@@ -153,6 +155,26 @@ TEST_F(HomeScreenTest, TheLanguageLabelCyclesThroughTheLanguages) {
         EXPECT_EQ(TextOf("languageLabelText"), word);
         RunFor(4.55);
     }
+}
+
+// A change of language leaves every text at home, shown or hidden, as a fresh start in that language shows it:
+// the texts put together from pieces too, which no localizer keeps.
+TEST_F(HomeScreenTest, ALanguageChangeLeavesNoTextAsItWas) {
+    const auto texts = [&] {
+        std::multiset<std::string> all;
+        for (const Ref<Label>& label : Root().FindAll<Label>())
+            all.insert(label->Text());
+        return all;
+    };
+    GoHome();
+    GameManager::SetLanguageCode("ru");
+    const auto switched = texts();
+    Restart();
+    GoHome();
+    const auto started = texts();
+    std::vector<std::string> stale;
+    std::ranges::set_difference(switched, started, std::back_inserter(stale));
+    EXPECT_THAT(stale, testing::IsEmpty());
 }
 
 TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "foundation/Utils.h"
+#include "hub/language/LanguageLocalizer.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -25,7 +26,7 @@ CloudActionButton::CloudActionButton(const std::string& buttonName, const std::s
 }
 
 void CloudActionButton::SetLook(const std::string& englishTitle, bool isLit) {
-    button->TitleText()->SetText(Localize(englishTitle));
+    SetLocalizedText(button->TitleText(), englishTitle);
     button->IconImage()->SetColor(isLit ? Color::White() : unlitColor);
 }
 

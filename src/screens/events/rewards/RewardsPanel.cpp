@@ -34,6 +34,11 @@ RewardsPanel::RewardsPanel(Ref<HomeUI> homeUI) : homeUI(homeUI) {
     rewardTotalCountText = ui.Caption("rewardTotalCountText").FontSize(18);
     rewardDetailUI = homeUI->AddHidden<RewardDetailUI>("rewardDetailCanvas");
     GameManager::AddUpdateRewardProgressListener({this, &RewardsPanel::OnUpdateRewardProgress});
+    GameManager::AddUpdateLanguageListener({this, &RewardsPanel::ShowClaimedCount});
+}
+
+void RewardsPanel::ShowClaimedCount() {
+    rewardTotalCountText->SetText(Localize("challenges completed: 2", GameManager::GetClaimedRewardCount()));
 }
 
 void RewardsPanel::RefreshRewards() {
@@ -47,7 +52,7 @@ void RewardsPanel::RefreshRewards() {
         AddRewardButton(reward);
     for (const RewardData& reward : inProgress)
         AddRewardButton(reward);
-    rewardTotalCountText->SetText(Localize("challenges completed: 2", GameManager::GetClaimedRewardCount()));
+    ShowClaimedCount();
     AnnounceReadyRewards(ready);
     refreshed.Notify(!ready.empty());
 }

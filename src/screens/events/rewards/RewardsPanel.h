@@ -21,6 +21,7 @@ public:
     ListenerList<bool /* anyCompleteUnclaimedRewards */> refreshed;
 
 private:
+    void ShowClaimedCount();
     void AnnounceReadyRewards(const std::vector<RewardData>& ready);
     void AddRewardButton(const RewardData& rewardData);
     void RewardButtonPressed(RewardData rewardData, RewardStatSpec rewardStatSpec);

@@ -91,6 +91,13 @@ StickerPartyRedeemUI::StickerPartyRedeemUI() : Modal(1100) {
                      .OnClick({this, &StickerPartyRedeemUI::DoneButtonPressed});
 }
 
+// Put together from pieces, so no localizer keeps them in the player's language.
+void StickerPartyRedeemUI::ShowTierTexts() {
+    for (int tier = 0; tier < 3; ++tier)
+        prizeWheelButtons[tier]->TitleText()->SetText(Localize("wheel") + " " + std::to_string(tier + 1) + "  •  " +
+                                                      Localize("1 sticker", "2 stickers", spinCosts[tier]));
+}
+
 void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
     auto panel = Ui(parent).Row(24).Named("rewardPanel");
     rewardPanel = panel;
@@ -100,12 +107,12 @@ void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
         auto button = tiers.Button("tier" + number + "PrizeWheelButton", "", palette::purple)
                           .Size(260, 96)
                           .OnClick({this, [this, tier] { TierPrizeWheelButtonPressed(tier); }});
-        button->TitleText()->SetText(Localize("wheel") + " " + number + "  •  " +
-                                     Localize("1 sticker", "2 stickers", spinCosts[tier]));
         prizeButtonBorders[tier] = Ui(button).Add<Widget>("tier" + number + "BorderPanel").Fill(-6);
         Ui(prizeButtonBorders[tier]).Add<Image>("rim", Sprite("home/border"), palette::gold).Fill();
         prizeWheelButtons[tier] = button;
     }
+    ShowTierTexts();
+    GameManager::AddUpdateLanguageListener({this, &StickerPartyRedeemUI::ShowTierTexts});
 
     auto wheels = panel.Stack().Size(wheelSide, wheelSide + 40).Named("wheels");
     for (int tier = 0; tier < 3; ++tier) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void BuildWheels(Ref<Widget> parent);
+    void ShowTierTexts();
     void SetWheelIndex(int index);
     void StartSpin();
     void StopSpin();
