@@ -38,7 +38,7 @@ class ShapeTest(unittest.TestCase):
 class PieceTest(unittest.TestCase):
     def test_pieces_come_in_mirrored_pairs_and_in_the_number_asked_for(self):
         cases = [("center", 4, 9), ("center", 3, 9), ("top:1", 2, 9), ("top:1", 1, 9), ("ring", 6, 8),
-                 ("scatter", 6, 10), ("bottom:2", 5, 9)]
+                 ("scatter", 6, 10), ("bottom:2", 5, 9), ("middle", 4, 9)]
         for pattern, count, cols in cases:
             with self.subTest(pattern=pattern, count=count, cols=cols):
                 recipe = {"title": "t", "shape": "cushion", "size": [cols, 9],
@@ -90,14 +90,15 @@ class HoleAndEmitterTest(unittest.TestCase):
 
 class ShippedRecipeTest(unittest.TestCase):
     def test_ids_stay_the_same_when_a_chapter_is_made_again_and_differ_between_levels(self):
-        ids = set()
+        ids, count = set(), 0
         for path in RECIPES:
             recipe = json.loads(path.read_text())
             first = levelmaker.make_suite(recipe, 1)
             again = levelmaker.make_suite(recipe, 1)
             self.assertEqual([lv["levelId"] for lv in first["levels"]], [lv["levelId"] for lv in again["levels"]])
             ids |= {lv["levelId"] for lv in first["levels"]}
-        self.assertEqual(len(ids), 10 * len(RECIPES))
+            count += len(first["levels"])
+        self.assertEqual(len(ids), count)
 
     def test_every_column_is_fed_and_no_level_is_a_bare_rectangle(self):
         for path in RECIPES:

@@ -255,6 +255,12 @@ def _pick_symmetric(pool, count, cols, cx, cy):
         if twin != cell and wanted == 1 and any(p[0] == (cols - 1) / 2 for p in pool - picked):
             continue
         picked |= {cell, twin} & pool
+    # Cells that are their own mirror may be all there is: then they make up the number.
+    for cell in sorted(pool - picked, key=lambda p: (abs(p[0] - cx) + abs(p[1] - cy), p[1], p[0])):
+        if len(picked) >= count:
+            break
+        if cell == (cols - 1 - cell[0], cell[1]):
+            picked.add(cell)
     return picked
 
 
@@ -388,7 +394,10 @@ def make_level(suite_name, index, recipe, chapter_seed):
             add_spawn(cell, piece)
     for piece in recipe.get("pieces", []):
         pattern = _choose(piece["at"], rng)
-        for cell in sorted(place(pattern, cols, rows, cells, taken, piece.get("count", 0), rng)):
+        chosen = place(pattern, cols, rows, cells, taken, piece.get("count", 0), rng)
+        if not chosen:
+            raise ValueError(f"{recipe['title']}: no room for {piece['flavor']} at {pattern}")
+        for cell in sorted(chosen):
             add_item(cell, piece)
 
     # A hole between spots lets items fall through, unless the level passes them on through portals.
