@@ -88,6 +88,27 @@ class HoleAndEmitterTest(unittest.TestCase):
             levelmaker.make_level("S", 0, recipe, 1)
 
 
+class ShifterTest(unittest.TestCase):
+    def test_a_ring_is_one_closed_line_whose_tiles_turn_at_the_corners(self):
+        for clockwise in (True, False):
+            with self.subTest(clockwise=clockwise):
+                specs = levelmaker.shifter_line(levelmaker.ring_cells(1, 1, 3, 2, clockwise))
+                self.assertEqual(len(specs), 6)
+                self.assertEqual([s["extra"] for s in specs], [""] * 5 + ["endOfLine"])
+                cells = [(s["sourceCol"], s["sourceRow"]) for s in specs]
+                targets = [(s["targetCol"], s["targetRow"]) for s in specs]
+                self.assertEqual(targets, cells[1:] + cells[:1])
+                turns = [s["flavor"] for s in specs if s["flavor"] not in levelmaker.STEPS]
+                self.assertEqual(len(turns), 4)
+        first = levelmaker.shifter_line(levelmaker.ring_cells(0, 0, 1, 1, True))
+        self.assertEqual([s["flavor"] for s in first], ["leftUp", "upRight", "rightDown", "downLeft"])
+
+    def test_a_ring_must_stay_on_the_spots(self):
+        recipe = {"title": "t", "shape": "ring", "size": [9, 9], "rings": [{"size": [3, 3]}]}
+        with self.assertRaises(ValueError):
+            levelmaker.make_level("S", 0, recipe, 1)
+
+
 class ShippedRecipeTest(unittest.TestCase):
     def test_ids_stay_the_same_when_a_chapter_is_made_again_and_differ_between_levels(self):
         ids, count = set(), 0
