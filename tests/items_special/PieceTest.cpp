@@ -61,6 +61,20 @@ TEST_F(PieceTest, AFactoryIsChargedThenFiresAtFiveCellsAndTurns) {
     EXPECT_EQ(clone->GetTargetSide(), "right");
 }
 
+// As when a colour zap clears a colour: nobody waits for the neighbours, and the pass of the move meets them at work.
+TEST_F(PieceTest, TheTurnEndsOnceNeighboursThatNobodyWaitedForAreDone) {
+    legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{2, "", "left", ""})}}};
+    Start({"_ Y _"});
+    int turnCount = 0;
+    board->AddPostMoveListener({board, [&] { ++turnCount; }});
+    board->PlayerMoveDone();
+    board->NotifyMatchListeners({{0, 0}}, {});
+    board->SetNeedMatch();
+    RunFor(1);
+    EXPECT_EQ(turnCount, 1);
+    EXPECT_FALSE(log.Contains("IdleSafetyNet found unfinished"));
+}
+
 TEST_F(PieceTest, AFactoryBuildsUpBlockersAndRestsBetweenShots) {
     legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{1, "breakdownblocker", "", ""})}}};
     Start({"_ Y r-"});
