@@ -137,9 +137,14 @@ void Board::TicklePortalPair(Ref<Portal> portal) {
 bool Board::OverrideItemClick(Ref<Item> item) {
     // Copied, since the override usually removes itself.
     const ItemClickOverrideDelegate callback = state->touch.itemClickOverrideCallback;
-    if (item)
+    if (!item || !callback)
+        return bool(callback);
+    // An item in an exchange belongs to neither cell until both items have arrived.
+    if (GetSpot(item->GetCell())->IsBusy() || GetSpotItem(item->GetCell()) != item)
+        PlaySoundBuzzer();
+    else
         callback(item);
-    return bool(callback);
+    return true;
 }
 
 void Board::SetItemClickOverrideCallback(ItemClickOverrideDelegate callback) {
