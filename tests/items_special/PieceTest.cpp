@@ -88,6 +88,20 @@ TEST_F(PieceTest, AFactoryBuildsUpBlockersAndRestsBetweenShots) {
     EXPECT_EQ(ItemAt(2, 0)->flavor, "hzap");
 }
 
+TEST_F(PieceTest, AFactorysShotAddsNoLayerToABlockerOnItsWayOut) {
+    legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{1, "breakdownblocker", "", ""})}},
+              {"X", {"breakdownblocker", "", R"({"stageCount":2})"}}};
+    Start({"X Y r-"});
+    ZapInPlace({1, 0});
+    ASSERT_TRUE(RunUntil([&] { return ItemAt(1, 0)->IsZappable(); }));
+    const Ref<Item> blocker = ItemAt(0, 0);
+    board->ZapSpotItemList({{1, 0}}, {});
+    RunFor(0.4); // the squeeze is over, and the shot is on its way
+    blocker->SetIsQueuedForDestroy();
+    RunFor(1.5);
+    EXPECT_EQ(ItemAt<StagedItem>(0, 0)->GetStageCount(), 2u);
+}
+
 TEST_F(PieceTest, AMagnetIsFedItsColourToWinTheLevel) {
     legend = {{"M", {"magnetitem"}}};
     LevelData level = LevelFromPicture({"# . #", ". M .", "# . #"}, legend);
