@@ -74,6 +74,18 @@ TEST_F(PowerupTest, AnItemInTheMiddleOfAnExchangeIsRefused) {
     }
 }
 
+TEST_F(PowerupTest, AStarDroppingOutOfTheBoardIsRefused) {
+    Start({"$", "r"});
+    const Ref<Item> star = ItemAt(0, 1);
+    Activate("itemzap");
+    board->ZapSpotItemList({{0, 0}}, [&] { board->SetNeedCascade(); });
+    ASSERT_TRUE(RunUntil([&] { return star->row < 0; }, 2));
+    SoundCapture sounds;
+    board->OverrideItemClick(star);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("buzzer"));
+    EXPECT_TRUE(board->IsPowerupActive());
+}
+
 TEST_F(PowerupTest, TheSwapTakesAnyTwoItemsAndCannotBeCancelledUnderWay) {
     Start({"r g _ b"});
     Activate("swap");

@@ -139,8 +139,10 @@ bool Board::OverrideItemClick(Ref<Item> item) {
     const ItemClickOverrideDelegate callback = state->touch.itemClickOverrideCallback;
     if (!item || !callback)
         return bool(callback);
-    // An item in an exchange belongs to neither cell until both items have arrived.
-    if (GetSpot(item->GetCell())->IsBusy() || GetSpotItem(item->GetCell()) != item)
+    // An item in an exchange belongs to neither cell until both items have arrived, and a star that is dropping out
+    // below the board to none.
+    if (const Ref<Spot> spot = GetSpot(item->GetCell());
+        !spot || spot->IsBusy() || GetSpotItem(item->GetCell()) != item)
         PlaySoundBuzzer();
     else
         callback(item);
