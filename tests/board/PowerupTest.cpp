@@ -86,6 +86,21 @@ TEST_F(PowerupTest, AStarDroppingOutOfTheBoardIsRefused) {
     EXPECT_TRUE(board->IsPowerupActive());
 }
 
+TEST_F(PowerupTest, TheSwapWaitsWhileItsFirstItemIsClaimed) {
+    Start({"r g _ b"});
+    Activate("swap");
+    Tap({0, 0});
+    const Ref<Item> claimant = ItemAt(1, 0);
+    board->RegisterItemDibsOnSpot(claimant, 0, 0);
+    SoundCapture sounds;
+    Tap({3, 0});
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("buzzer"));
+    board->UnregisterItemDibsOnSpot(claimant, 0, 0);
+    Tap({3, 0});
+    Settle();
+    EXPECT_EQ(Picture(), (BoardPicture{"b g _ r"}));
+}
+
 TEST_F(PowerupTest, TheSwapTakesAnyTwoItemsAndCannotBeCancelledUnderWay) {
     Start({"r g _ b"});
     Activate("swap");
