@@ -137,6 +137,7 @@ private:
     void NotifyGunOrCar(Cell cell, Side matchSide, const std::string& matchColor);
     void ChargeZapFillGuns(const std::string& color);
     void FireZapGun(Cell cell, Side trigger);
+    void FireZapFillGun(const ZapFillGunItem& gun);
     void BudnZapCar(Cell cell, Cell step);
     void AdvanceTrackCar(Cell cell, const TrackCarItem& car);
     bool IsOpenToVehicles(Cell cell) const;

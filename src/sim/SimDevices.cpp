@@ -17,7 +17,7 @@ void BoardSimState::ZapGunOrCar(Cell cell, SimPiece& piece) {
             FireZapGun(cell, *trigger);
     } else if (const Ref<ZapFillGunItem> fillGun = piece.item.As<ZapFillGunItem>()) {
         if (fillGun->GetRemainingFillBars() == 1 && std::erase(availZapFillGuns, fillGun) > 0)
-            FireZapGun(cell, fillGun->GetTargetSide());
+            FireZapFillGun(*fillGun);
     } else if (piece.item->flavor == "zapcar") {
         if (ClaimShot(piece))
             BudnZapCar(cell, Random::Pick(sideSteps));
@@ -47,8 +47,16 @@ void BoardSimState::ChargeZapFillGuns(const std::string& color) {
     });
     if (full == availZapFillGuns.end())
         return;
-    FireZapGun((*full)->GetCell(), (*full)->GetTargetSide());
+    const Ref<ZapFillGunItem> gun = *full;
     availZapFillGuns.erase(full);
+    FireZapFillGun(*gun);
+}
+
+// The shot of its last stage takes the gun away, and the board counts it then.
+void BoardSimState::FireZapFillGun(const ZapFillGunItem& gun) {
+    FireZapGun(gun.GetCell(), gun.GetTargetSide());
+    if (gun.IsAtLastStage())
+        IncItemZapCount(gun.flavor, "");
 }
 
 void BoardSimState::FireZapGun(Cell cell, Side trigger) {

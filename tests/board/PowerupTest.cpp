@@ -50,6 +50,57 @@ TEST_F(PowerupTest, AnUnsuitableItemIsRefusedAndCancellingCostsNothing) {
     }
 }
 
+// In an exchange of unequal speeds, as a wandering piece makes, the quicker item arrives before the records change.
+TEST_F(PowerupTest, AnItemInTheMiddleOfAnExchangeIsRefused) {
+    for (const char* name : {"itemzap", "hzap", "swap"}) {
+        Start({"r g _ b"});
+        const Ref<Item> slow = ItemAt(0, 0);
+        const Ref<Item> quick = ItemAt(1, 0);
+        slow->SetSpeedFactor(0.2f);
+        board->SpotsSwapItemsImmediate(0, 0, 1, 0, {});
+        ASSERT_TRUE(RunUntil([&] { return !quick->IsMoving(); }, 2));
+        ASSERT_TRUE(slow->IsMoving());
+
+        Activate(name);
+        SoundCapture sounds;
+        board->OverrideItemClick(quick);
+        RunFor(0.05);
+        board->OverrideItemClick(slow);
+        EXPECT_THAT(sounds.Take(), testing::ElementsAre("buzzer", "buzzer")) << name;
+        Settle();
+        EXPECT_EQ(Picture(), (BoardPicture{"g r _ b"})) << name;
+        EXPECT_TRUE(board->IsPowerupActive()) << name;
+        board->ActivatePowerup(name);
+    }
+}
+
+TEST_F(PowerupTest, AStarDroppingOutOfTheBoardIsRefused) {
+    Start({"$", "r"});
+    const Ref<Item> star = ItemAt(0, 1);
+    Activate("itemzap");
+    board->ZapSpotItemList({{0, 0}}, [&] { board->SetNeedCascade(); });
+    ASSERT_TRUE(RunUntil([&] { return star->row < 0; }, 2));
+    SoundCapture sounds;
+    board->OverrideItemClick(star);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("buzzer"));
+    EXPECT_TRUE(board->IsPowerupActive());
+}
+
+TEST_F(PowerupTest, TheSwapWaitsWhileItsFirstItemIsClaimed) {
+    Start({"r g _ b"});
+    Activate("swap");
+    Tap({0, 0});
+    const Ref<Item> claimant = ItemAt(1, 0);
+    board->RegisterItemDibsOnSpot(claimant, 0, 0);
+    SoundCapture sounds;
+    Tap({3, 0});
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("buzzer"));
+    board->UnregisterItemDibsOnSpot(claimant, 0, 0);
+    Tap({3, 0});
+    Settle();
+    EXPECT_EQ(Picture(), (BoardPicture{"b g _ r"}));
+}
+
 TEST_F(PowerupTest, TheSwapTakesAnyTwoItemsAndCannotBeCancelledUnderWay) {
     Start({"r g _ b"});
     Activate("swap");

@@ -133,6 +133,22 @@ TEST_F(TouchTest, ADragInTheMiddleOfAnExchangeNudgesOnlyAnItemOnItsOwnCell) {
     ExpectItemsOnTheirCells();
 }
 
+TEST_F(TouchTest, AShuffleLeavesTheItemsOfAnExchangeAlone) {
+    Start({"r g b r g", "g b r g b", "b r g b r", "r g b r g"});
+    const Ref<Item> slow = ItemAt(0, 0);
+    const Ref<Item> quick = ItemAt(1, 0);
+    slow->SetSpeedFactor(0.2f);
+    board->SpotsSwapItemsImmediate(0, 0, 1, 0, {});
+    ASSERT_TRUE(RunUntil([&] { return !quick->IsMoving(); }, 2));
+
+    bool shuffled = false;
+    board->ShuffleItems([&](bool success) { shuffled = success; });
+    Settle();
+    EXPECT_TRUE(shuffled);
+    ExpectItemsOnTheirCells();
+    EXPECT_FALSE(log.Contains("DibsOnSpot"));
+}
+
 TEST_F(TouchTest, TheEndOfATurnTakesBackAHeldSwap) {
     StartWithOneMove();
     int turnCount = 0;

@@ -92,6 +92,22 @@ TEST_F(ZapTest, AGrillWearsWithItsItemAndALockGrillInsteadOfIt) {
     EXPECT_FALSE(SpotAt(0, 0)->IsPreZapping());
 }
 
+// The match pass of a move finds the grill still squeezing, and asks for nothing more.
+TEST_F(ZapTest, TheTurnEndsOnceAGrillThatWasSqueezingDuringTheMoveIsDone) {
+    LevelData level = LevelFromPicture({"_ r _", "r g r", "b b g"});
+    level.spotSpecs.push_back(GrillSpec(2, 0, "grillnocascade", 7));
+    Start(level);
+    int turnCount = 0;
+    board->AddPostMoveListener({board, [&] { ++turnCount; }});
+
+    BoardDriver::Drag({1, 2}, {1, 1});
+    RunFor(0.3);
+    board->ZapSpotItemList({{2, 0}}, {});
+    RunFor(1);
+    EXPECT_EQ(turnCount, 1);
+    EXPECT_FALSE(log.Contains("IdleSafetyNet found unfinished"));
+}
+
 TEST_F(ZapTest, ASwivelGrillOpensAndClosesWithEachMove) {
     LevelData level = LevelFromPicture({"r", "."});
     level.spotSpecs = {GrillSpec(0, 1, "grilltogglecascade", 3, "randomnocascade")};

@@ -217,14 +217,16 @@ TEST_F(DeviceTest, RandomBugsNeverShareAColor) {
 }
 
 TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
-    const std::pair<PictureItem, unsigned> cases[] = {
-        {{"zapgun"}, 2},
-        {{"zapgun", "", R"({"triggerRight":true})"}, 0},
-        {{"zapcar", "", R"({"bodyColor":"red"})"}, 2},
-        {{"zapcar", "", R"({"bodyColor":"green"})"}, 0},
-        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left"})"}, 2},
-        {{"zapfillgun", "", R"({"fillItemColors":"green","triggerSide":"left"})"}, 0}};
-    for (const auto& [device, bluesZapped] : cases) {
+    const std::tuple<PictureItem, unsigned, unsigned> cases[] = {
+        {{"zapgun"}, 2, 0},
+        {{"zapgun", "", R"({"triggerRight":true})"}, 0, 0},
+        {{"zapcar", "", R"({"bodyColor":"red"})"}, 2, 0},
+        {{"zapcar", "", R"({"bodyColor":"green"})"}, 0, 0},
+        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left"})"}, 2, 0},
+        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":1})"}, 2, 1},
+        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":2})"}, 2, 0},
+        {{"zapfillgun", "", R"({"fillItemColors":"green","triggerSide":"left"})"}, 0, 0}};
+    for (const auto& [device, bluesZapped, gunsGone] : cases) {
         legend["D"] = device;
         Start({"# # r # # #", "r r g D b b"});
         if (device.flavor == "zapfillgun")
@@ -232,6 +234,7 @@ TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
         BoardSim sim(*board, {}, 4, 1, false);
         sim.SimSwapItems(2, 1, 2, 0);
         EXPECT_EQ(sim.GetCurrState().GetZapCount("blue"), bluesZapped) << device.flavor << device.extra;
+        EXPECT_EQ(sim.GetCurrState().GetZapCount("zapfillgun"), gunsGone) << device.extra;
     }
 }
 

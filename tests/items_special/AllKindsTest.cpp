@@ -6,6 +6,7 @@
 #include "items_special/SpecialsTest.h"
 #include "sim/BoardSim.h"
 #include "sim/BoardSimState.h"
+#include "support/MixedLevels.h"
 
 namespace flonk {
 namespace {
@@ -122,6 +123,31 @@ TEST_F(AllKindsTest, EveryBotFinishesALevelWithEveryKindInTheGame) {
         BoardDriver::PlayWithBot(bot);
         EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
     }
+}
+
+TEST_F(AllKindsTest, EveryBotPlaysLevelsOfEveryKindAtWorkToTheirEnd) {
+    AllowProblem("ShuffleItems found no valid way");
+    rules = {};
+    const LevelData levels[] = {WorkshopLevel(), OddmentsLevel()};
+    std::set<std::string> placed = {"symbol", "trolleystation"}; // the filling, and the trolley's own
+    for (const LevelData& level : levels)
+        for (const ItemSpec& item : level.itemSpecs)
+            placed.insert(item.flavor);
+    for (const ItemKind& kind : ItemKinds()) {
+        if (!kind.displayName.empty() && kind.flavor != "randomitem" &&
+            GameManager::GetItemThemeManager().GetActiveThemeItemTemplate(std::string(kind.flavor))) {
+            EXPECT_TRUE(placed.contains(std::string(kind.flavor))) << kind.flavor << " is in neither level";
+        }
+    }
+
+    for (const LevelData& level : levels)
+        for (const std::string bot : {"firstmove", "lowestmove", "randommove", "bestmove"}) {
+            SCOPED_TRACE(level.levelId + " with " + bot);
+            Start(level);
+            BoardDriver::PlayWithBot(bot);
+            EXPECT_NE(BoardDriver::Result(), "");
+            EXPECT_GT(board->GetUsedMoveCount(), 5u);
+        }
 }
 
 } // namespace

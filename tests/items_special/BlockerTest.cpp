@@ -187,6 +187,25 @@ TEST_F(BlockerTest, ASneakyBlockerKeepsOutOfACellThatAZapHasClaimed) {
     EXPECT_EQ(after, (BoardPicture{"r Z g"}));
 }
 
+// A bug that sets off for the blocker's cell while the blocker waits for its turn would land on whatever the blocker
+// left there.
+TEST_F(BlockerTest, ASneakyBlockerStaysOnACellThatSomethingHasSetOffFor) {
+    legend = {{"Z", {"sneakyblocker", "", ToJson(SneakyBlockerItemExtraSpec{9, 9, false, true, false, false, ""})}}};
+    for (const bool isClaimed : {true, false}) {
+        Start({"Z r g"});
+        const Ref<Item> green = ItemAt(2, 0);
+        int calls = 0;
+        ItemAt(0, 0)->Caboose([&] { ++calls; });
+        if (isClaimed)
+            board->RegisterItemDibsOnSpot(green, 0, 0);
+        RunFor(1);
+        EXPECT_EQ(Picture(), (BoardPicture{isClaimed ? "Z r g" : "r Z g"}));
+        EXPECT_EQ(calls, 1);
+        if (isClaimed)
+            board->UnregisterItemDibsOnSpot(green, 0, 0);
+    }
+}
+
 TEST_F(BlockerTest, AnItemThatHasChangedPlacesIsNotZappedOnTheCellThatItLeft) {
     legend = {{"Z", {"sneakyblocker"}}};
     Start({"Z r"});

@@ -61,6 +61,20 @@ TEST_F(PieceTest, AFactoryIsChargedThenFiresAtFiveCellsAndTurns) {
     EXPECT_EQ(clone->GetTargetSide(), "right");
 }
 
+// As when a colour zap clears a colour: nobody waits for the neighbours, and the pass of the move meets them at work.
+TEST_F(PieceTest, TheTurnEndsOnceNeighboursThatNobodyWaitedForAreDone) {
+    legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{2, "", "left", ""})}}};
+    Start({"_ Y _"});
+    int turnCount = 0;
+    board->AddPostMoveListener({board, [&] { ++turnCount; }});
+    board->PlayerMoveDone();
+    board->NotifyMatchListeners({{0, 0}}, {});
+    board->SetNeedMatch();
+    RunFor(1);
+    EXPECT_EQ(turnCount, 1);
+    EXPECT_FALSE(log.Contains("IdleSafetyNet found unfinished"));
+}
+
 TEST_F(PieceTest, AFactoryBuildsUpBlockersAndRestsBetweenShots) {
     legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{1, "breakdownblocker", "", ""})}}};
     Start({"_ Y r-"});
@@ -72,6 +86,20 @@ TEST_F(PieceTest, AFactoryBuildsUpBlockersAndRestsBetweenShots) {
     EXPECT_FALSE(ItemAt(1, 0)->IsZappable());
     EXPECT_EQ(ItemAt<StagedItem>(0, 0)->GetStageCount(), 3u);
     EXPECT_EQ(ItemAt(2, 0)->flavor, "hzap");
+}
+
+TEST_F(PieceTest, AFactorysShotAddsNoLayerToABlockerOnItsWayOut) {
+    legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{1, "breakdownblocker", "", ""})}},
+              {"X", {"breakdownblocker", "", R"({"stageCount":2})"}}};
+    Start({"X Y r-"});
+    ZapInPlace({1, 0});
+    ASSERT_TRUE(RunUntil([&] { return ItemAt(1, 0)->IsZappable(); }));
+    const Ref<Item> blocker = ItemAt(0, 0);
+    board->ZapSpotItemList({{1, 0}}, {});
+    RunFor(0.4); // the squeeze is over, and the shot is on its way
+    blocker->SetIsQueuedForDestroy();
+    RunFor(1.5);
+    EXPECT_EQ(ItemAt<StagedItem>(0, 0)->GetStageCount(), 2u);
 }
 
 TEST_F(PieceTest, AMagnetIsFedItsColourToWinTheLevel) {

@@ -200,12 +200,14 @@ TEST_F(EditorJourneyTest, AWarpAndLinkedZipPathsWorkAndSurviveSaving) {
     AddWarp({6, 0}, {5, 7});
     AddWarp({5, 0}, {1, 7});
     AddZipPath({{2, 1}, {3, 1}});
-    AddZipPath({{2, 4}, {3, 4}});
+    Tap("#shifterPathAddButton");
+    driver.Run("drag 2 4 3 4 4 4"); // through each cell, as a script draws a path
     TapIn("shifterPathRow1", "linkToNextToggle");
     Place({3, 1}, "itemzapgarage");
     const LevelData saved = SaveAndReopen();
     EXPECT_THAT(saved.portalSpecs, ElementsAre(PortalSpec{7, 0, 0, 7}, PortalSpec{6, 0, 5, 7}, PortalSpec{5, 0, 1, 7}));
     EXPECT_EQ(saved.emitterSpecs.size(), 5u);
+    EXPECT_EQ(saved.shifterSpecs.size(), 5u);
 
     StartTryout();
     BoardDriver::Settle();

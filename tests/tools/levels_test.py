@@ -38,7 +38,7 @@ class ShapeTest(unittest.TestCase):
 class PieceTest(unittest.TestCase):
     def test_pieces_come_in_mirrored_pairs_and_in_the_number_asked_for(self):
         cases = [("center", 4, 9), ("center", 3, 9), ("top:1", 2, 9), ("top:1", 1, 9), ("ring", 6, 8),
-                 ("scatter", 6, 10), ("bottom:2", 5, 9)]
+                 ("scatter", 6, 10), ("bottom:2", 5, 9), ("middle", 4, 9)]
         for pattern, count, cols in cases:
             with self.subTest(pattern=pattern, count=count, cols=cols):
                 recipe = {"title": "t", "shape": "cushion", "size": [cols, 9],
@@ -88,16 +88,38 @@ class HoleAndEmitterTest(unittest.TestCase):
             levelmaker.make_level("S", 0, recipe, 1)
 
 
+class ShifterTest(unittest.TestCase):
+    def test_a_ring_is_one_closed_line_whose_tiles_turn_at_the_corners(self):
+        for clockwise in (True, False):
+            with self.subTest(clockwise=clockwise):
+                specs = levelmaker.shifter_line(levelmaker.ring_cells(1, 1, 3, 2, clockwise))
+                self.assertEqual(len(specs), 6)
+                self.assertEqual([s["extra"] for s in specs], [""] * 5 + ["endOfLine"])
+                cells = [(s["sourceCol"], s["sourceRow"]) for s in specs]
+                targets = [(s["targetCol"], s["targetRow"]) for s in specs]
+                self.assertEqual(targets, cells[1:] + cells[:1])
+                turns = [s["flavor"] for s in specs if s["flavor"] not in levelmaker.STEPS]
+                self.assertEqual(len(turns), 4)
+        first = levelmaker.shifter_line(levelmaker.ring_cells(0, 0, 1, 1, True))
+        self.assertEqual([s["flavor"] for s in first], ["leftUp", "upRight", "rightDown", "downLeft"])
+
+    def test_a_ring_must_stay_on_the_spots(self):
+        recipe = {"title": "t", "shape": "ring", "size": [9, 9], "rings": [{"size": [3, 3]}]}
+        with self.assertRaises(ValueError):
+            levelmaker.make_level("S", 0, recipe, 1)
+
+
 class ShippedRecipeTest(unittest.TestCase):
     def test_ids_stay_the_same_when_a_chapter_is_made_again_and_differ_between_levels(self):
-        ids = set()
+        ids, count = set(), 0
         for path in RECIPES:
             recipe = json.loads(path.read_text())
             first = levelmaker.make_suite(recipe, 1)
             again = levelmaker.make_suite(recipe, 1)
             self.assertEqual([lv["levelId"] for lv in first["levels"]], [lv["levelId"] for lv in again["levels"]])
             ids |= {lv["levelId"] for lv in first["levels"]}
-        self.assertEqual(len(ids), 10 * len(RECIPES))
+            count += len(first["levels"])
+        self.assertEqual(len(ids), count)
 
     def test_every_column_is_fed_and_no_level_is_a_bare_rectangle(self):
         for path in RECIPES:

@@ -217,7 +217,13 @@ void AddBoardCommands(Driver& driver) {
             EditPlayerLevel(args.Count() > 0 ? args.Int(0) : 0);
     });
     driver.AddAction("cell", [](Arguments args) { Tap(CellAt(args, 0)); });
-    driver.AddAction("drag", [](Arguments args) { Drag(CellAt(args, 0), CellAt(args, 2)); });
+    // Further cells make a drag that passes through each in turn, as a finger drawing a path does.
+    driver.AddAction("drag", [](Arguments args) {
+        Press(CellAt(args, 0));
+        for (std::size_t index = 2; index + 1 < std::max<std::size_t>(args.Count(), 4); index += 2)
+            MoveTo(CellAt(args, index));
+        Release();
+    });
     driver.AddAction("zap", [](Arguments args) { Zap(CellAt(args, 0)); });
     driver.AddAction("settle", [](Arguments) { Settle(); });
     driver.AddCommand("board", [](Arguments) { return ReportBoard(*FindBoard(), Result()); });

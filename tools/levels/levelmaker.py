@@ -255,6 +255,12 @@ def _pick_symmetric(pool, count, cols, cx, cy):
         if twin != cell and wanted == 1 and any(p[0] == (cols - 1) / 2 for p in pool - picked):
             continue
         picked |= {cell, twin} & pool
+    # Cells that are their own mirror may be all there is: then they make up the number.
+    for cell in sorted(pool - picked, key=lambda p: (abs(p[0] - cx) + abs(p[1] - cy), p[1], p[0])):
+        if len(picked) >= count:
+            break
+        if cell == (cols - 1 - cell[0], cell[1]):
+            picked.add(cell)
     return picked
 
 
@@ -291,6 +297,54 @@ def _emitter_filter(wanted, level_colors, rng):
     if wanted and len(named) < least:
         raise ValueError(f"the emitter filter {wanted} drops fewer than two of the colors {level_colors}")
     return ".".join(named)
+
+
+STEPS = {"right": (1, 0), "left": (-1, 0), "up": (0, 1), "down": (0, -1)}
+
+
+def ring_cells(c0, r0, c1, r1, clockwise):
+    """The cells round a rectangle, in the order items travel: clockwise goes up the left side."""
+    cells = [(c0, r) for r in range(r0, r1)] + [(c, r1) for c in range(c0, c1)]
+    cells += [(c1, r) for r in range(r1, r0, -1)] + [(c, r0) for c in range(c1, c0, -1)]
+    return cells if clockwise else [cells[0]] + cells[:0:-1]
+
+
+def shifter_line(cells):
+    """One closed line of shifter tiles through the cells in order; the last one feeds the first."""
+    def direction(a, b):
+        step = (b[0] - a[0], b[1] - a[1])
+        return next(name for name, delta in STEPS.items() if delta == step)
+
+    specs = []
+    for i, cell in enumerate(cells):
+        before, after = cells[i - 1], cells[(i + 1) % len(cells)]
+        coming, going = direction(before, cell), direction(cell, after)
+        flavor = coming if coming == going else coming + going.capitalize()
+        specs.append({"sourceCol": cell[0], "sourceRow": cell[1], "targetCol": after[0], "targetRow": after[1],
+                      "flavor": flavor, "extra": "endOfLine" if i == len(cells) - 1 else ""})
+    return specs
+
+
+def _shifters(recipe, cols, rows, cells):
+    """"rings": each a rectangle [width, height] round the middle of the board, or "pair" of them side by side,
+    turning opposite ways so that the level stays symmetric."""
+    specs = []
+    for ring in recipe.get("rings", []):
+        width, height = ring["size"]
+        r0 = (rows - height) // 2 + ring.get("lift", 0)
+        boxes = []
+        if ring.get("pair"):
+            gap = ring.get("gap", 1)
+            c0 = (cols - 2 * width - gap) // 2
+            boxes = [(c0, True), (cols - c0 - width, False)]
+        else:
+            boxes = [((cols - width) // 2, ring.get("clockwise", True))]
+        for c0, clockwise in boxes:
+            path = ring_cells(c0, r0, c0 + width - 1, r0 + height - 1, clockwise)
+            if not set(path) <= cells:
+                raise ValueError(f"{recipe['title']}: a ring of shifters runs off the spots")
+            specs += shifter_line(path)
+    return specs
 
 
 def _emit_item(item):
@@ -388,7 +442,10 @@ def make_level(suite_name, index, recipe, chapter_seed):
             add_spawn(cell, piece)
     for piece in recipe.get("pieces", []):
         pattern = _choose(piece["at"], rng)
-        for cell in sorted(place(pattern, cols, rows, cells, taken, piece.get("count", 0), rng)):
+        chosen = place(pattern, cols, rows, cells, taken, piece.get("count", 0), rng)
+        if not chosen:
+            raise ValueError(f"{recipe['title']}: no room for {piece['flavor']} at {pattern}")
+        for cell in sorted(chosen):
             add_item(cell, piece)
 
     # A hole between spots lets items fall through, unless the level passes them on through portals.
@@ -453,7 +510,7 @@ def make_level(suite_name, index, recipe, chapter_seed):
         "emitterSpecs": emitters,
         "itemSpecs": items,
         "portalSpecs": portals,
-        "shifterSpecs": recipe.get("shifters", []),
+        "shifterSpecs": _shifters(recipe, cols, rows, cells),
         "levelGoalSpecs": goals,
         "colorRestrictNames": level_colors if len(level_colors) < 6 else [],
         "colorScramble": bool(recipe.get("colorScramble", False)),

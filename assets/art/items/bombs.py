@@ -40,6 +40,9 @@ def plain_bomb(directions, is_line):
     picture.body(circle(x, y, 37), PEARL)
     if is_line:
         return etch(picture, arrows(directions, reach=33, shaft=3.6, head=11, length=14, x=x, y=y - 1.5))
+    # A ring through the dots, square for the corners and a diamond for the sides, tells the two apart at a glance.
+    ring = polygon([polar(x, y - 1.5, 21.5, degrees) for degrees in directions])
+    picture.stroke(ring, "#fff", 5.5, dy=1.2).stroke(ring, TEAL.dark, 3.5)
     etch(picture, circle(x, y - 1.5, 3))
     for degrees in directions:
         etch(picture, circle(*polar(x, y - 1.5, 21.5, degrees), 8.5))

@@ -1,5 +1,7 @@
 #include "arcade/bugs/MiniGame1.h"
 
+#include <algorithm>
+
 #include "arcade/bugs/MiniGame1CellItem.h"
 #include "arcade/bugs/MiniGame1Enemy.h"
 #include "arcade/bugs/MiniGame1ZapperShot.h"
@@ -138,10 +140,17 @@ void MiniGame1::ShotTrigger(Ref<PhysicsBody> other) {
         return;
     PlaySound(Random::Chance(0.5f) ? "mg1EnemyHit1" : "mg1EnemyHit2");
     Burst(enemy->Position(), Color::Hex(0x9ff0ff));
-    if (const auto cellItem = enemy->GetCellItem()) {
-        enemy->ClearCellItem();
+    const auto cellItem = enemy->GetCellItem();
+    if (!cellItem)
+        return;
+    enemy->ClearCellItem();
+    // A prize that is free twice would draw two bugs at once.
+    if (std::ranges::find(cellItems, cellItem) == cellItems.end())
+        Log("MiniGame.ShotTrigger invalid cellItem {}", cellItem->Name());
+    else if (std::ranges::find(untargetedCellItems, cellItem) != untargetedCellItems.end())
+        Log("MiniGame.ShotTrigger cellItem already untargeted {}", cellItem->Name());
+    else
         untargetedCellItems.push_back(cellItem);
-    }
 }
 
 void MiniGame1::EnemyEscape(Ref<MiniGame1Enemy> enemy) {

@@ -16,11 +16,12 @@ constexpr float shuffleWaitTime = 0.75f;
 constexpr int maxTries = 100;
 constexpr double maxSearchSeconds = 2;
 
+// The items of an exchange under way belong to neither of their cells until both have arrived.
 CellList FindMovableCells(const Grid<Ref<Spot>>& spots) {
     CellList cells;
     for (const Ref<Spot>& spot : spots)
         if (spot->HasItem() && spot->GetItem()->IsShufflable() && !spot->SuppressItemDrag() &&
-            !spot->GetItem()->IsDibsTarget())
+            !spot->GetItem()->IsDibsTarget() && !spot->IsBusy() && spot->GetItem()->GetCell() == spot->GetCell())
             cells.push_back(spot->GetCell());
     return cells;
 }

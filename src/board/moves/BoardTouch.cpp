@@ -137,9 +137,16 @@ void Board::TicklePortalPair(Ref<Portal> portal) {
 bool Board::OverrideItemClick(Ref<Item> item) {
     // Copied, since the override usually removes itself.
     const ItemClickOverrideDelegate callback = state->touch.itemClickOverrideCallback;
-    if (item)
+    if (!item || !callback)
+        return bool(callback);
+    // An item in an exchange belongs to neither cell until both items have arrived, and a star that is dropping out
+    // below the board to none.
+    if (const Ref<Spot> spot = GetSpot(item->GetCell());
+        !spot || spot->IsBusy() || GetSpotItem(item->GetCell()) != item)
+        PlaySoundBuzzer();
+    else
         callback(item);
-    return bool(callback);
+    return true;
 }
 
 void Board::SetItemClickOverrideCallback(ItemClickOverrideDelegate callback) {

@@ -148,9 +148,12 @@ bool Board::AnyMatchesAvailable() {
     return !VisitMatches(*matchTemplateManager, UnmarkedView(this), [](auto&&...) { return false; });
 }
 
-// Each neighbour is told once, of the first matched cell that touches it.
+// Each neighbour is told once, of the first matched cell that touches it. When nobody waits for them, a match pass
+// that met them at work asked for nothing, so their end asks in its place.
 void Board::NotifyMatchListeners(CellList matchPosList, VoidDelegate allDoneCallback) {
     std::erase_if(matchPosList, [this](Cell cell) { return !IsOnBoard(cell); });
+    if (!allDoneCallback)
+        allDoneCallback = Held([this] { ResumeInterruptedMove(); });
     std::set<Cell> visited(matchPosList.begin(), matchPosList.end());
     std::set<unsigned> toldItemIds;
 

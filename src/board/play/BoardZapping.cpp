@@ -136,7 +136,11 @@ void Board::ZapSpec(ZapSpotItemSpec spec, VoidDelegate doneCallback) {
 void Board::WearGrill(Ref<Spot> spot, VoidDelegate doneCallback) {
     if (const int points = spot->GetOnItemZapScoreValue(); points > 0) {
         IncScore(points);
-        spot->OnItemZap(std::move(doneCallback));
+        // A match pass that came while the grill was squeezing asked for nothing, so this asks in its place.
+        spot->OnItemZap(Held([this, doneCallback] {
+            doneCallback();
+            ResumeInterruptedMove();
+        }));
     } else {
         doneCallback();
     }

@@ -55,12 +55,15 @@ public:
 
 private:
     void NotifyItemClick(Ref<Item> item) override {
-        if (item->IsDroppable() || !item->IsDraggable() || item->spot->SuppressItemDrag() || item->IsDibsTarget()) {
+        if (!CanSwap(item)) {
             board->PlaySoundBuzzer();
         } else if (!sourcePellet) {
             sourcePellet = Mark(*item);
         } else if (item->GetCell() == Cell{sourcePellet->GetCol(), sourcePellet->GetRow()}) {
             CleanUp();
+        } else if (!CanSwap(board->GetSpotItem(sourcePellet->GetCol(), sourcePellet->GetRow()))) {
+            // The first item has been claimed meanwhile, as by a bug on its way to it.
+            board->PlaySoundBuzzer();
         } else {
             targetPellet = Mark(*item);
             board->SpotsSwapItemsImmediate(sourcePellet->GetCol(), sourcePellet->GetRow(), item->col, item->row,
@@ -79,6 +82,11 @@ private:
     }
 
     Ref<Pellet> Mark(const Item& item) const { return board->CreatePellet(item.col, item.row, "", "gray", "normal"); }
+
+    static bool CanSwap(const Ref<Item>& item) {
+        return item && !item->IsDroppable() && item->IsDraggable() && !item->spot->SuppressItemDrag() &&
+               !item->IsDibsTarget();
+    }
 
     Ref<Pellet> sourcePellet;
     Ref<Pellet> targetPellet;

@@ -48,8 +48,10 @@ bool IsEmptyOrReplaceable(const Spot& spot) {
     return !spot.HasItem() || spot.GetItem()->IsZapReplaceable();
 }
 
+// An item may have been doomed while the pellet was on its way.
 bool HoldsAugmentable(const Spot& spot, const std::string& flavor) {
-    return spot.HasItem() && spot.GetItem()->flavor == flavor && spot.GetItem()->IsAugmentable();
+    const Ref<Item> item = spot.GetItem();
+    return item && item->flavor == flavor && item->IsAugmentable() && !item->IsQueuedForDestroy();
 }
 
 std::string PelletItemExtra(const std::string& flavor) {

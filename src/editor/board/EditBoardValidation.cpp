@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t minTitleLength = 2;
 constexpr std::size_t maxTitleLength = 35;
 constexpr std::size_t maxInfoLength = 250;
+constexpr std::size_t maxGoalCount = 4;
 
 // The level that was opened does not count, so a clone may keep its name.
 bool IsTitleTaken(const std::string& title) {
@@ -59,8 +60,14 @@ bool EditBoard::ValidateEditLevelInfo() {
     return Refuse(fmt::format("please enter level info no more than {} characters long", maxInfoLength));
 }
 
-// The rows always give one to three goals, all of them on the menu.
+// The rows give one to three goals, all of them on the menu; the count is checked all the same.
 bool EditBoard::ValidateEditLevelGoals() {
+    const std::size_t goalCount = GetEditLevelData().levelGoalSpecs.size();
+    if (goalCount == 0)
+        return Refuse("please specify at least one goal for this level");
+    if (goalCount > maxGoalCount)
+        return Refuse(fmt::format("please specify at most {} goals for this level", maxGoalCount));
+
     const GoalCheck check(GetEditLevelData());
     for (const auto& [flavor, count] : GetEditLevelData().levelGoalSpecs)
         if (const auto fault = check.FindFault(*GetGoalMenu().Find(flavor), count))

@@ -81,7 +81,12 @@ void EditGoalListUI::SelectNextGoal(Ref<EditGoalPanelUI> row, int delta) {
 
 void EditGoalListUI::OnGoalAddButtonPressed() {
     editBoard->PlaySoundItemSwap();
-    const GoalConfig goal = GetCandidateGoals(nullptr).front();
+    const std::vector<GoalConfig> candidates = GetCandidateGoals(nullptr);
+    if (candidates.empty()) {
+        Log("**EditBoard.OnGoalAdd no more goals available");
+        return;
+    }
+    const GoalConfig& goal = candidates.front();
     AddGoal(goal, goal.goalFlavor == "score" ? defaultScore : 1);
 }
 

@@ -51,9 +51,10 @@ void WanderingItem::Wander(CellList steps, VoidDelegate done) {
     MoveTo(GetCell() + Random::Pick(steps), std::move(done));
 }
 
+// Whatever is on its way to this cell, such as a bug, would land on the item that took this one's place.
 bool WanderingItem::IsFreeToLeave() const {
     return !IsWandering() && !IsMoving() && !IsQueuedForZap() && !IsQueuedForDestroy() && !IsGone() &&
-           !spot->IsBusy() && !spot->IsPreZapping() && !spot->SuppressItemCascade();
+           !IsDibsTarget() && !spot->IsBusy() && !spot->IsPreZapping() && !spot->SuppressItemCascade();
 }
 
 bool WanderingItem::CanEnter(Cell cell) const {
