@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
+#include "hub/language/LanguageManager.h"
 #include "hub/unlocks/TipPanelManager.h"
 #include "kit/Ui.h"
 #include "screens/home/announcements/CalloutUI.h"
@@ -158,7 +159,7 @@ TEST_F(HomeScreenTest, TheLanguageLabelCyclesThroughTheLanguages) {
 }
 
 // A change of language leaves every text at home, shown or hidden, as a fresh start in that language shows it:
-// the texts put together from pieces too, which no localizer keeps.
+// the texts put together from pieces too, which no localizer keeps. That start looks up nothing in vain.
 TEST_F(HomeScreenTest, ALanguageChangeLeavesNoTextAsItWas) {
     const auto texts = [&] {
         std::multiset<std::string> all;
@@ -172,6 +173,8 @@ TEST_F(HomeScreenTest, ALanguageChangeLeavesNoTextAsItWas) {
     Restart();
     GoHome();
     const auto started = texts();
+    EXPECT_THAT(GameManager::GetLanguageManager().TakeUntranslated(), testing::Each(testing::StartsWith("level m")))
+        << "only the titles of this fixture's own levels have no translation";
     std::vector<std::string> stale;
     std::ranges::set_difference(switched, started, std::back_inserter(stale));
     EXPECT_THAT(stale, testing::IsEmpty());

@@ -83,7 +83,7 @@ void FestRedeemUI::BuildOffers(Ref<Widget> parent) {
                          .OnClick({this, [this, cost] { RedeemButtonPressed(cost); }});
         rewardImages[i] = offer.Picture("reward" + suffix + "Image", Sprite("events/bundle" + suffix), 120);
         auto price = offer.Row(6).Named("price");
-        price.Title("costText", suffix).FontSize(40).Tint(palette::gold);
+        price.Title("costText").FontSize(40).Tint(palette::gold)->SetText(suffix); // a number, not a text to translate
         festImages.push_back(price.Picture("costImage", {}, 40));
         rewardDescTexts[i] = offer.Paragraph("reward" + suffix + "DescText", bundleDescs[i]).FontSize(20).Grow();
         rewardButtons[i] = offer;
