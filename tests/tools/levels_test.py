@@ -109,6 +109,28 @@ class ShifterTest(unittest.TestCase):
             levelmaker.make_level("S", 0, recipe, 1)
 
 
+class TextTableTest(unittest.TestCase):
+    def test_new_texts_follow_the_last_of_their_ids_and_never_spill_into_the_next_section(self):
+        levels = "# levels"
+        cases = [
+            ("after the last id, where that is",
+             [levels, "10000\tchapter", "# words", "1000\ta word", "10001\ta level"],
+             [levels, "10000\tchapter", "# words", "1000\ta word", "10001\ta level", "10002\tnew"]),
+            ("at the end of a section with no blank line after it",
+             [levels, "# words", "1000\ta word"],
+             [levels, "10000\tnew", "# words", "1000\ta word"]),
+            ("in a section of its own when there is none",
+             ["# words", "1000\ta word"],
+             ["# words", "1000\ta word", "", levels, "10000\tnew"]),
+            ("not at all when the text is known",
+             [levels, "10000\tnew"],
+             [levels, "10000\tnew"]),
+        ]
+        for name, lines, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(levelmaker.add_table_lines(lines, ["new", "new"], levels, 10000, 10000), expected)
+
+
 class ShippedRecipeTest(unittest.TestCase):
     def test_ids_stay_the_same_when_a_chapter_is_made_again_and_differ_between_levels(self):
         ids, count = set(), 0

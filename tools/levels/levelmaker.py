@@ -551,3 +551,28 @@ def ascii_picture(level):
     for item in level["itemSpecs"]:
         grid[item["row"]][item["col"]] = item["flavor"][0].upper()
     return "\n".join("".join(row) for row in reversed(grid))
+
+
+def add_table_lines(lines, texts, section, first_id, span):
+    """The lines of a text table with each new text given the next free id of `first_id` to `first_id + span`. A
+    new line goes after the highest id of that range, or at the end of its section when the range is empty; a
+    section ends at a blank line or at the next heading."""
+    known = {line.split("\t", 1)[1] for line in lines if "\t" in line}
+    new = [t for t in dict.fromkeys(texts) if t and t not in known]
+    if not new:
+        return lines
+    lines = list(lines)
+    if section not in lines:
+        lines += ["", section]
+    ids = [(int(line.split("\t")[0]), at) for at, line in enumerate(lines)
+           if "\t" in line and line.split("\t")[0].isdigit()]
+    in_range = [(i, at) for i, at in ids if first_id <= i < first_id + span]
+    if in_range:
+        last_id, at = max(in_range)
+        next_id, end = last_id + 1, at + 1
+    else:
+        next_id, end = first_id, lines.index(section) + 1
+        while end < len(lines) and lines[end].strip() and not lines[end].startswith("#"):
+            end += 1
+    lines[end:end] = [f"{next_id + k}\t{text}" for k, text in enumerate(new)]
+    return lines
