@@ -1,4 +1,5 @@
 #include "board/Shifter.h"
+#include "board/ZapSpotItemSpec.h"
 #include "engine/audio/SoundCapture.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "items/vehicles/TrackCarFlagItem.h"
@@ -126,6 +127,23 @@ TEST_F(VehicleTest, ATrackCarLapsAClosedTrackAndIgnoresWhatIsQueuedAfterTheFinis
     EXPECT_EQ(board->GetPlayerZapCount("blue"), 0u);
     EXPECT_EQ(BoardDriver::Result(), "victory");
     EXPECT_FALSE(board->Find<Shifter>());
+}
+
+// A line zap marks the car's cell and fires a little later; by then an earlier zap may have sent the car on.
+TEST_F(VehicleTest, AZapQueuedOnACellTheCarHasLeftDoesNotDriveItAgain) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    Start({". .", "T g"});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    const Ref<Spot> start = board->GetSpot(0, 0);
+    ZapSpotItemSpec late{start, car, car->ZapDestroysItem()};
+    Zap({0, 0});
+    ASSERT_EQ(car->GetCell(), (Cell{1, 0}));
+
+    bool done = false;
+    board->ZapSpec(late, [&] { done = true; });
+    Settle();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(car->GetCell(), (Cell{1, 0}));
 }
 
 TEST_F(VehicleTest, OnAnOpenTrackTheCarChangesPlacesWithTheItemOnItsStart) {
