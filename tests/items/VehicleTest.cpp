@@ -165,6 +165,26 @@ TEST_F(VehicleTest, OnAnOpenTrackTheCarChangesPlacesWithTheItemOnItsStart) {
     EXPECT_TRUE(RunUntil([&] { return !flag; }, 2));
 }
 
+// Something that is about to land on the start cell may itself be waiting on the car.
+TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsInSightWhileItsStartIsClaimed) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {2, 0}}), 2})};
+    Start({"T g ."});
+    Zap({0, 0});
+    board->CreateSpotItem(0, 0, "symbol", "blue");
+    const Ref<Item> blue = ItemAt(0, 0);
+    board->RegisterItemDibsOnSpot(blue, 0, 0);
+    Push({0, 0});
+    const auto car = ItemAt<TrackCarItem>(2, 0);
+    ASSERT_TRUE(car);
+    EXPECT_EQ(Picture(), BoardPicture{"b . T"});
+    EXPECT_TRUE(car->IsZappable());
+
+    board->UnregisterItemDibsOnSpot(blue, 0, 0);
+    Zap({2, 0});
+    EXPECT_EQ(Picture(), BoardPicture{"T . b"});
+    EXPECT_EQ(car->GetLapNumber(), 2u);
+}
+
 TEST_F(VehicleTest, ATrackCarThatCannotGetOnGivesUpTheAdvance) {
     legend["X"] = {"zapgarage"};
     for (const Track& track : {TrackThrough({{0, 0}, {1, 0}}), TrackThrough({{0, 0}, {-1, 0}}),
