@@ -1,4 +1,5 @@
 #include "board/Shifter.h"
+#include "board/ZapSpotItemSpec.h"
 #include "engine/audio/SoundCapture.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "items/vehicles/TrackCarFlagItem.h"
@@ -128,6 +129,23 @@ TEST_F(VehicleTest, ATrackCarLapsAClosedTrackAndIgnoresWhatIsQueuedAfterTheFinis
     EXPECT_FALSE(board->Find<Shifter>());
 }
 
+// A line zap marks the car's cell and fires a little later; by then an earlier zap may have sent the car on.
+TEST_F(VehicleTest, AZapQueuedOnACellTheCarHasLeftDoesNotDriveItAgain) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    Start({". .", "T g"});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    const Ref<Spot> start = board->GetSpot(0, 0);
+    ZapSpotItemSpec late{start, car, car->ZapDestroysItem()};
+    Zap({0, 0});
+    ASSERT_EQ(car->GetCell(), (Cell{1, 0}));
+
+    bool done = false;
+    board->ZapSpec(late, [&] { done = true; });
+    Settle();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(car->GetCell(), (Cell{1, 0}));
+}
+
 TEST_F(VehicleTest, OnAnOpenTrackTheCarChangesPlacesWithTheItemOnItsStart) {
     legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {2, 0}}), 2})};
     Start({"T g ."});
@@ -145,6 +163,26 @@ TEST_F(VehicleTest, OnAnOpenTrackTheCarChangesPlacesWithTheItemOnItsStart) {
     Zap({1, 0});
     EXPECT_EQ(Picture(), BoardPicture{". . ."});
     EXPECT_TRUE(RunUntil([&] { return !flag; }, 2));
+}
+
+// Something that is about to land on the start cell may itself be waiting on the car.
+TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsInSightWhileItsStartIsClaimed) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {2, 0}}), 2})};
+    Start({"T g ."});
+    Zap({0, 0});
+    board->CreateSpotItem(0, 0, "symbol", "blue");
+    const Ref<Item> blue = ItemAt(0, 0);
+    board->RegisterItemDibsOnSpot(blue, 0, 0);
+    Push({0, 0});
+    const auto car = ItemAt<TrackCarItem>(2, 0);
+    ASSERT_TRUE(car);
+    EXPECT_EQ(Picture(), BoardPicture{"b . T"});
+    EXPECT_TRUE(car->IsZappable());
+
+    board->UnregisterItemDibsOnSpot(blue, 0, 0);
+    Zap({2, 0});
+    EXPECT_EQ(Picture(), BoardPicture{"T . b"});
+    EXPECT_EQ(car->GetLapNumber(), 2u);
 }
 
 TEST_F(VehicleTest, ATrackCarThatCannotGetOnGivesUpTheAdvance) {

@@ -29,9 +29,10 @@ bool SetsOffSpecialItem(const ZapSpotItemSpec& spec) {
     return spec.itemQueuedForZap && spec.item->IsCombinable() && !spec.spot->SuppressItemZap();
 }
 
-// In an exchange the quicker item has arrived before the records change, and is still out of reach.
+// In an exchange the quicker item has arrived before the records change, and is still out of reach; and a car has
+// driven on since a later zap marked the cell it stood on.
 bool HasLeftItsSpot(const ZapSpotItemSpec& spec) {
-    return spec.spot->IsBusy() && spec.item->GetCell() != spec.spot->GetCell();
+    return spec.item->GetCell() != spec.spot->GetCell();
 }
 
 void LogOddRequest(const ZapSpotItemSpec& spec, bool destroysItem) {

@@ -67,6 +67,12 @@ void TrackCarItem::TrackAdvance() {
         return PopTrackAdvance();
     }
 
+    if (isReturnToStartDue) {
+        isReturnToStartDue = false;
+        advanceQueue.front().state = "finalize";
+        return FinalizeAdvance();
+    }
+
     isAdvancing = true;
     std::string_view& state = advanceQueue.front().state = "move";
     const Cell cell = TargetOf(shifterSpecs[shifterIndex]);
@@ -137,6 +143,13 @@ void TrackCarItem::FinalizeAdvance() {
         return CallAfter("FinalizeAdvance", advanceRetryDelay, [this] { FinalizeAdvance(); });
     }
     finalizeAdvanceRetryCount = 0;
+    // Whatever is zapped, moving or landing there may be waiting on this very car, and changing places with it now
+    // would lose track of it, so the car stays at the end, in sight, and the next push takes it back.
+    if (endsLap && !isLastLap && !isLoopTrack && IsStartCellUnsettled()) {
+        isReturnToStartDue = true;
+        bodySpriteRenderer->SetActive(true);
+        return PopTrackAdvance();
+    }
     shifterIndex = nextIndex;
 
     if (endsLap)
@@ -162,6 +175,15 @@ bool TrackCarItem::MustWaitForStartCell() {
         return true;
     Log("...finalize stymied, forging ahead anyway");
     return false;
+}
+
+bool TrackCarItem::IsStartCellUnsettled() const {
+    const Ref<Spot> start = board->GetSpot(SourceOf(shifterSpecs.front()));
+    const Ref<Item> item = start->GetItem();
+    if (start->IsBusy() || start->IsPreZapping() || board->AnyItemDibsOnSpot(start->GetCol(), start->GetRow()))
+        return true;
+    return item && item.Get() != this &&
+           (IsBeingZapped(*item) || item->IsMoving() || item->GetCell() != start->GetCell());
 }
 
 // The wave goes on by itself, while the car drives on.

@@ -95,6 +95,7 @@ private:
 
     void FinalizeAdvance();
     bool MustWaitForStartCell();
+    bool IsStartCellUnsettled() const;
     void WaveFlag(bool endsLap);
     void LeaveFlagBehind();
     void BeginNextLap();
@@ -120,6 +121,7 @@ private:
     bool isAdvancing = false;
     unsigned advanceRetryCount = 0;
     unsigned finalizeAdvanceRetryCount = 0; // above 0 while it waits for its start cell
+    bool isReturnToStartDue = false; // it gave up waiting at the end of an open track, and tries at the next push
     bool lastLapComplete = false;
     bool zapDestroysItem = false;
 };
