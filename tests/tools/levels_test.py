@@ -130,6 +130,14 @@ class TextTableTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(levelmaker.add_table_lines(lines, ["new", "new"], levels, 10000, 10000), expected)
 
+    def test_a_block_of_ids_keeps_to_itself(self):
+        levels = "# levels"
+        lines = [levels, "11760	chapter", "11800	the next chapter"]
+        self.assertEqual(levelmaker.add_table_lines(lines, ["new"], levels, 11760, 40),
+                         [levels, "11760	chapter", "11761	new", "11800	the next chapter"])
+        with self.assertRaises(ValueError):
+            levelmaker.add_table_lines(lines, [f"text {k}" for k in range(40)], levels, 11760, 40)
+
 
 class ShippedRecipeTest(unittest.TestCase):
     def test_ids_stay_the_same_when_a_chapter_is_made_again_and_differ_between_levels(self):

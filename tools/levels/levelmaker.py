@@ -574,5 +574,7 @@ def add_table_lines(lines, texts, section, first_id, span):
         next_id, end = first_id, lines.index(section) + 1
         while end < len(lines) and lines[end].strip() and not lines[end].startswith("#"):
             end += 1
+    if next_id + len(new) > first_id + span:
+        raise ValueError(f"no room for {len(new)} more texts in the ids {first_id} to {first_id + span - 1}")
     lines[end:end] = [f"{next_id + k}\t{text}" for k, text in enumerate(new)]
     return lines
