@@ -23,7 +23,10 @@ constexpr SortingLayer boltLayer = layers::effects;
 } // namespace
 
 PowerupPartyLevelButton::PowerupPartyLevelButton() {
-    powerupImage = Ui(this).Picture("powerupImage", {}, 58).Tint(Color::White().WithAlpha(faintAlpha));
+    // The party's name is longer than the game's, and a side panel is narrow at 4:3: closer together, the name on
+    // two lines.
+    powerupImage =
+        Ui(this).Gap(6).Pad(10, 8).Picture("powerupImage", {}, 46).Tint(Color::White().WithAlpha(faintAlpha));
 }
 
 void PowerupPartyLevelButton::Init(Ref<Board> owner, VoidDelegate onPress) {
@@ -37,7 +40,7 @@ void PowerupPartyLevelButton::Init(Ref<Board> owner, VoidDelegate onPress) {
     levelRewardPowerupName = party.GetLevelRewardPowerupName();
     powerupImage->SetSprite(GameManager::GetRewardDataManager().GetRewardPrizeSprite(levelRewardPowerupName));
     powerupImage->SetColor(Color::White().WithAlpha(faintAlpha));
-    Ui(logoText).FontSize(28);
+    Ui(logoText).FontSize(24).Wrap();
     logoText->SetText(Localize("powerup party"));
 
     const auto look = party.GetLogoGradient().value_or(Gradient{});

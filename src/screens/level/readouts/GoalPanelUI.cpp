@@ -14,7 +14,7 @@ GoalPanelUI::GoalPanelUI(const std::string& goalFlavor) {
     goalCompleteImage = picture.Add<GoalTick>("goalCompleteImage").Pin(anchor::bottomRight, {6, -4});
 
     auto column = ui.Column(2).Grow();
-    goalTitleText = column.Caption("goalTitleText").FontSize(18).Left();
+    goalTitleText = column.Caption("goalTitleText").FontSize(18).Left().Wrap();
     goalValueText = column.Text("goalValueText").FontSize(28).Left();
     goalBar = column.Add<GoalBar>("goalBar").Height(14);
 }
