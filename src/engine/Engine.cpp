@@ -119,7 +119,8 @@ void Engine::Advance(double seconds) {
 }
 
 void Engine::RunFrame() {
-    Http::WaitForAll();
+    if (waitsForRequests)
+        Http::WaitForAll();
     Advance(headlessFrameSeconds);
 }
 

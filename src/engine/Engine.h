@@ -38,8 +38,10 @@ public:
 
     void RunUntilClosed();
 
-    // Headless time, as fast as the machine goes. A frame waits for the requests under way.
+    // Headless time, as fast as the machine goes. A frame waits for the requests under way, unless told not to: then
+    // replies come in when they will, some frames later, as in a live game.
     void RunFrame();
+    void WaitForRequests(bool waits) { waitsForRequests = waits; }
     void RunFor(double seconds);
 
     // False when the time ran out first.
@@ -55,6 +57,7 @@ private:
 
     EngineOptions options;
     std::unique_ptr<Window> window;
+    bool waitsForRequests = true;
 };
 
 } // namespace flonk

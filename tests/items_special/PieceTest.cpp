@@ -122,6 +122,20 @@ TEST_F(PieceTest, AMagnetIsFedItsColourToWinTheLevel) {
     EXPECT_EQ(BoardDriver::Result(), "victory");
 }
 
+// Like a ready match, a neighbour of a magnet's colour would count toward the goal before the player has moved.
+TEST_F(PieceTest, AFullBoardOpensWithNothingForItsMagnetsToSwallow) {
+    legend = {{"M", {"magnetitem"}}};
+    LevelData level = LevelFromPicture({". . . . . . .", ". M . . . M .", ". . . M . . .", ". M . . . M .",
+                                        ". . . M . . .", ". M . . . M .", ". . . . . . ."},
+                                       legend);
+    level.precreateItems = true;
+    level.levelGoalSpecs = {{"magnetitem", 30}};
+    Start(level);
+    Settle();
+    EXPECT_EQ(Zapped("magnetitem"), 0u);
+    EXPECT_EQ(CountOf("symbol"), 49 - 8);
+}
+
 TEST_F(PieceTest, AZapItemThatAMagnetSwallowsGoesOffFromTheMagnetsCell) {
     legend = {{"M", {"magnetitem"}}, {"F", {"featheritem"}}};
     Start({"F # . # F", "F # M # F"});

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
@@ -96,6 +97,35 @@ TEST_F(OwnLevelCardTest, AnyReplyButSuccessLeavesTheLevelUnshared) {
         EXPECT_EQ(TextOf("shareButtonStatusText"), "sorry, an error occurred");
         EXPECT_FALSE(Record().IsLevelShared(Id(1)));
         EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
+    }
+}
+
+// The reply may come when the card has been shut, or shows another level: the record follows the reply, and only the
+// card of the level that was sent may show it.
+TEST_F(OwnLevelCardTest, ALateReplySettlesTheRecordAndLeavesAnotherLevelsCardAlone) {
+    const StandInServer::Fault failure{.body = R"({"actionstatustype":"failure"})"};
+    for (const bool succeeds : {false, true}) {
+        SCOPED_TRACE(succeeds ? "success" : "failure");
+        Open(1);
+        server.HoldReplies("mobileplayerlevelnew");
+        if (!succeeds)
+            server.FailNext("mobileplayerlevelnew", failure);
+        Engine::Current().WaitForRequests(false);
+        Tap("share");
+        EXPECT_TRUE(Record().IsLevelShared(Id(1))) << "booked at the press";
+        Tap("#cancelButton");
+        Open(2);
+
+        server.ReleaseReplies();
+        Engine::Current().WaitForRequests(true);
+        RunFor(1);
+        EXPECT_EQ(Record().IsLevelShared(Id(1)), succeeds);
+        EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), succeeds ? "1" : "0");
+        EXPECT_EQ(Root().Find("levelButton1")->Find("cloudImage")->IsActive(), succeeds);
+        EXPECT_FALSE(Record().IsLevelShared(Id(2)));
+        EXPECT_EQ(TextOf("cloudStatusText"), "level is not shared");
+        EXPECT_EQ(TextOf("shareButtonStatusText"), "");
+        EXPECT_TRUE(IsUsable("shareButton"));
     }
 }
 

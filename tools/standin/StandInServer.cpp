@@ -66,6 +66,7 @@ struct StandInServer::Service {
             isStopping = true;
         }
         stopping.notify_all();
+        released.notify_all();
         server.stop();
         listener.join();
     }
@@ -91,6 +92,7 @@ struct StandInServer::Service {
     void Serve(const StandInRequest& request, const httplib::Request& http, httplib::Response& response) {
         std::unique_lock lock(mutex);
         requests.push_back(request);
+        released.wait(lock, [&] { return isStopping || !heldActions.contains(request["action"]); });
         std::deque<Fault>& dueFaults = faults[request["action"]];
         if (dueFaults.empty()) {
             response.set_content(Answer(request, http, response), "text/plain");
@@ -139,7 +141,9 @@ struct StandInServer::Service {
 
     std::mutex mutex; // guards all that follows
     std::condition_variable stopping;
+    std::condition_variable released;
     bool isStopping = false;
+    std::set<std::string> heldActions;
     StandInWorld world;
     std::set<std::string> offeredSessions;
     std::set<std::string> sessionCookies;
@@ -177,6 +181,19 @@ void StandInServer::FailNext(const std::string& action, const Fault& fault, int 
     const std::lock_guard lock(service->mutex);
     std::deque<Fault>& due = service->faults[action];
     due.insert(due.end(), times, fault);
+}
+
+void StandInServer::HoldReplies(const std::string& action) {
+    const std::lock_guard lock(service->mutex);
+    service->heldActions.insert(action);
+}
+
+void StandInServer::ReleaseReplies() {
+    {
+        const std::lock_guard lock(service->mutex);
+        service->heldActions.clear();
+    }
+    service->released.notify_all();
 }
 
 std::vector<StandInRequest> StandInServer::TakeRequests() {

@@ -34,6 +34,10 @@ public:
     void LoseSessions();
     void FailNext(const std::string& action, const Fault& fault, int times = 1);
 
+    // Keeps the requests of an action waiting, and answers them (rightly, or with a due fault) only once released.
+    void HoldReplies(const std::string& action);
+    void ReleaseReplies();
+
     // The requests that arrived since the last call, or only their actions.
     std::vector<StandInRequest> TakeRequests();
     std::vector<std::string> TakeActions();

@@ -10,6 +10,7 @@
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelSource.h"
+#include "items_special/machines/MagnetItem.h"
 
 namespace flonk {
 namespace {
@@ -139,13 +140,21 @@ void LevelBuilder::BuildCell(Cell cell) {
                              item->extra);
 }
 
-// Cells fill from the bottom left, so only placed items can lie above or to the right.
+// Cells fill from the bottom left, so only placed items can lie above or to the right. A full board opens at rest: no
+// match is ready, and no magnet has a neighbour of its colour to swallow before the first move.
 void LevelBuilder::Prefill() {
-    for (int row = 0; row < board.GetBoardRows(); ++row)
-        for (int col = 0; col < board.GetBoardCols(); ++col)
-            if (board.GetSpot(col, row)->NeedsItem())
-                board.CreateSpotItem(col, row, "symbol",
-                                     Random::Pick(board.GetPrefillSpotAvailColors(col, row, !records.items.empty())));
+    for (int row = 0; row < board.GetBoardRows(); ++row) {
+        for (int col = 0; col < board.GetBoardCols(); ++col) {
+            if (!board.GetSpot(col, row)->NeedsItem())
+                continue;
+            Board::Colors colors = board.GetPrefillSpotAvailColors(col, row, !records.items.empty());
+            Board::Colors unpulled = colors;
+            for (const Cell side : sideSteps)
+                if (const auto magnet = board.GetSpotItem(Cell{col, row} + side).As<MagnetItem>())
+                    std::erase(unpulled, magnet->GetAttractColor());
+            board.CreateSpotItem(col, row, "symbol", Random::Pick(unpulled.empty() ? colors : unpulled));
+        }
+    }
 }
 
 void LevelBuilder::LinkPortals() {
