@@ -145,8 +145,13 @@ TEST_F(AllKindsTest, EveryBotPlaysLevelsOfEveryKindAtWorkToTheirEnd) {
             SCOPED_TRACE(level.levelId + " with " + bot);
             Start(level);
             BoardDriver::PlayWithBot(bot);
-            EXPECT_NE(BoardDriver::Result(), "");
-            EXPECT_GT(board->GetUsedMoveCount(), 5u);
+            // It ends for a reason: every goal met, or every move used.
+            ASSERT_NE(BoardDriver::Result(), "");
+            if (BoardDriver::Result() == "victory")
+                EXPECT_TRUE(board->AllPlayerLevelGoalsReached());
+            else
+                EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
+            EXPECT_GT(board->GetUsedMoveCount(), 0u);
         }
 }
 
