@@ -8,6 +8,7 @@
 #include "foundation/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
+#include "hub/language/LanguageManager.h"
 #include "hub/levels/LevelSuite.h"
 #include "server/CloudDataManager.h"
 #include "support/ServerTest.h"
@@ -157,6 +158,28 @@ TEST_F(OwnLevelCardTest, DeletingAsksFirstAndPlayingTakesTheChosenSkill) {
     Tap("medium");
     Tap("play");
     EXPECT_EQ(GameManager::GetZapbotSkillLevel(), "medium");
+}
+
+// A maker who names a level "settings" means the word, not the game's button: it is never translated.
+TEST_F(OwnLevelCardTest, ALevelKeepsItsMakersWordsInEveryLanguage) {
+    LevelData level = *GameManager::GetLevelSuite()->GetLevelDataByIndex(0);
+    level.title = "settings";
+    level.info = "play";
+    GameManager::GetLevelSuite()->UpdateLevelData(0, level);
+    GameManager::SetLanguageCode("ru");
+    GoHome();
+    Open(1);
+    EXPECT_EQ(TextOf("levelNameText"), "settings");
+    Tap("#playButton");
+    RunFor(3);
+    const auto shown = [&](const std::string& text) {
+        return std::ranges::any_of(Root().FindAll<Label>(), [&](const Ref<Label>& label) {
+            return label->IsShown() && label->Text().find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(shown("play"));
+    EXPECT_TRUE(RunUntil([&] { return shown("settings"); }, 20)) << "the title takes its turn beside the goals";
+    EXPECT_THAT(GameManager::GetLanguageManager().TakeUntranslated(), testing::IsEmpty());
 }
 
 } // namespace

@@ -135,7 +135,8 @@ void BoardReadouts::InitTitle(const LevelData& level) const {
         isShared ? GameManager::GetLevelDataManager().GetCloudLevelStats(level.levelId) : CloudChapterLevelStatSpec();
     const bool isByFounder = !stats.playerName.empty() && PlayerDataManager::isOGPlayerId(stats.playerId);
 
-    std::string title = Localize(level.title);
+    const bool isOurs = levelSources::HasGameTexts(board.GetBoardProtocol().GetLevelDataSourceName());
+    std::string title = isOurs ? Localize(level.title) : level.title;
     if (isByFounder)
         title += " <color=#ffa85c>by " + stats.playerName + "</color>";
     else if (!stats.playerName.empty())
@@ -153,7 +154,8 @@ void BoardReadouts::ShowLevelInfo(const LevelData& level) const {
     if (level.info.empty() || !refs.infoMessageUI ||
         (board.IsVersusLevel() && state.versus.versusOpponentSkillLevel != "easy"))
         return;
-    refs.infoMessageUI->Show(Localize(level.info), false, {});
+    const bool isOurs = levelSources::HasGameTexts(board.GetBoardProtocol().GetLevelDataSourceName());
+    refs.infoMessageUI->Show(isOurs ? Localize(level.info) : level.info, false, {});
 }
 
 void BoardReadouts::UpdateMoves() const {

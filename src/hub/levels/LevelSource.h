@@ -22,4 +22,10 @@ inline std::string KindOfCloudChapter(const std::string& chapterName) {
     return chapterName.starts_with("creator") ? "creator" : chapterName;
 }
 
+// The shipped suites' titles and infos are the game's own texts, translated like the others; the levels that players
+// make and share keep their makers' words.
+inline bool HasGameTexts(const std::string& dataSource) {
+    return dataSource == mainChapters || dataSource == zapbot1 || dataSource == zapbot2;
+}
+
 } // namespace flonk::levelSources

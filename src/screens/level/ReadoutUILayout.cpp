@@ -75,7 +75,7 @@ void ReadoutUI::BuildMovesPanel() {
 void ReadoutUI::BuildVersusPanel() {
     auto panel = Ui(goalPanelContainer).Panel("versusPanel").Gap(4).Pad(14, 12).Hidden();
     versusPanel = panel;
-    versusSkillLevelTitleText = panel.Stack().Pad(22, 0).Caption("versusSkillLevelTitleText");
+    versusSkillLevelTitleText = panel.Stack().Pad(22, 0).Caption("versusSkillLevelTitleText").Wrap();
     auto turns = panel.Row(8);
     versusPlayerTurnIndicatorText = turns.Paragraph("versusPlayerTurnIndicatorText", "your turn").FontSize(20).Grow();
     versusOpponentTurnIndicatorText =

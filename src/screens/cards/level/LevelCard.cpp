@@ -4,6 +4,7 @@
 #include "foundation/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
+#include "hub/levels/LevelSource.h"
 #include "hub/player/LevelTrySpec.h"
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
@@ -86,7 +87,8 @@ bool LevelCard::FillLevel(const std::string& heading, unsigned number, const Lev
     levelActionButtonCallback = std::move(callback);
 
     levelNumberText->SetText(fmt::format("{} {}", Localize(heading), number));
-    levelNameText->SetText(Localize(levelData->title));
+    const bool isOurs = levelSources::HasGameTexts(library.GetLevelDataSource());
+    levelNameText->SetText(isOurs ? Localize(levelData->title) : levelData->title);
     levelGoalsText->SetText(library.GetGenericLevelGoalSummaryText(*levelData));
     levelPlaysText->SetText(Utils::GetLevelPlayStatusText(record.tryCount));
     levelScoreText->SetText("");

@@ -10,7 +10,7 @@ EventButton::EventButton(TimedEventManager& manager, Color face, const std::stri
     : GlossButton(face, englishTitle), manager(manager) {
     auto ui = Ui<GlossButton>(this).Icon(std::move(icon), 72).Gap(14).Pad({16, 16, 10, 14});
     Ui(TitleText()).FontSize(28);
-    timerText = Ui(SubtitleText()).Named("timerText").FontSize(20);
+    timerText = Ui(SubtitleText()).Named("timerText").FontSize(20).Wrap();
     availableValueText = ui.Badge("availableValueText").Hidden();
     clicked.Add({this, &EventButton::Pressed});
 }
