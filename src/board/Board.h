@@ -135,6 +135,11 @@ public:
     unsigned GetItemBoardCount(const std::string& itemFlavor, const std::string& itemColor) const;
     unsigned GetItemTotalCount(const std::string& itemFlavor, const std::string& itemColor) const;
 
+    // Zap items that the drops keep feeding can set each other off for ever, wave after wave. So once the drops have
+    // given a whole board of zap items since the board was last at rest, they give none until it is.
+    bool MayDropZapItem() const;
+    void CountDroppedZapItem();
+
     // The state machine.
     void SetNeedCascade();
     void SetNeedMatch();

@@ -53,6 +53,7 @@ struct CascadeState {
     int cascadeCount = 0; // moves that have not landed
     int dropCount = 0;    // items that are falling out below the board
     int activeItemMoveCount = 0;
+    int droppedZapItemCount = 0; // since the board was last at rest
     VoidDelegate endCascadeCallback;
 };
 

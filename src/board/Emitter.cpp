@@ -17,8 +17,7 @@ namespace {
 constexpr Color disabledColor = Color::Gray(0.3f);
 constexpr float shakeMoveSpeedFactor = 0.5f;
 
-// Once the try is over, new zap items would keep the closing fireworks going for ever.
-constexpr std::string_view endLevelSuppressItemFlavors[] = {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
+constexpr std::string_view zapItemFlavors[] = {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
 
 bool IsRandomItem(const EmitItemSpec& spec) {
     return spec.flavor == "randomitem";
@@ -105,16 +104,21 @@ std::optional<EmitResult> Emitter::Emit() {
     return EmitResult{"symbol", Random::Pick(itemColors)};
 }
 
+// New zap items would keep the closing fireworks going for ever once the try is over, and, from a drop, a long run of
+// waves that they set off among themselves.
 std::optional<EmitResult> Emitter::EmitSpecialItem() {
+    const bool mayGiveZapItems = !board->IsLevelTryOver() && (IsSpawner() || board->MayDropZapItem());
     std::vector<const EmitItemSpec*> candidates;
     for (const EmitItemSpec& spec : emitItemSpecList)
-        if (std::ranges::count(endLevelSuppressItemFlavors, KindOf(spec)) == 0 || !board->IsLevelTryOver())
+        if (mayGiveZapItems || std::ranges::count(zapItemFlavors, KindOf(spec)) == 0)
             candidates.push_back(&spec);
 
     Random::Shuffle(candidates);
     for (const EmitItemSpec* spec : candidates) {
         if (IsDue(*spec)) {
             emitIntervalMap[IntervalKey(*spec)] = emitCount;
+            if (!IsSpawner() && std::ranges::count(zapItemFlavors, KindOf(*spec)) > 0)
+                board->CountDroppedZapItem();
             return EmitResult{spec->flavor, board->GetColorScrambleMapping(spec->color), spec->extra};
         }
     }

@@ -104,6 +104,23 @@ TEST_F(CascadeTest, AnEmitterOfNothingButStarsDoesNotHangTheFrame) {
     EXPECT_GT(board->GetPlayerZapCount("staritem"), 6u);
 }
 
+// Zap items of three colours, and nothing else, match among themselves and clear the board for the next ones.
+TEST_F(CascadeTest, DropsOfNothingButZapItemsStillLetTheBoardComeToRest) {
+    LevelData level = LevelFromPicture({". . . .", ". . . .", ". . . .", ". . . ."});
+    level.colorRestrictNames = {"red", "orange", "yellow"};
+    for (int col = 0; col < 4; ++col)
+        level.emitterSpecs.push_back({.col = col, .row = 3, .emitItemSpecs = {{"randomitem", "hvzap", "", 100}}});
+    Build(level);
+    EXPECT_NO_THROW(Settle());
+    EXPECT_GT(board->GetPlayerZapCount("hvzap"), 0u);
+
+    // The next waves are fed again.
+    const unsigned dropped = board->GetItemTotalCount("hvzap", "");
+    EXPECT_NO_THROW(Zap({0, 0}));
+    EXPECT_NO_THROW(Settle());
+    EXPECT_GT(board->GetItemTotalCount("hvzap", ""), dropped);
+}
+
 TEST_F(CascadeTest, EmittersKeepTheirIntervals) {
     EXPECT_EQ(Flavors(*MakeEmitter({.emitItemSpecs = {{.flavor = "hzap", .maxEmitInterval = 3}}}), 7), "sshsshs");
     EXPECT_EQ(Flavors(*MakeEmitter({.emitItemSpecs = {{.flavor = "hzap", .rate = 100, .minEmitInterval = 2}}}), 4),

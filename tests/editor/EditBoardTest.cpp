@@ -134,6 +134,21 @@ TEST_F(EditBoardTest, ATrackThatRunsOntoAnotherTrolleyLeavesItAndItsStationsStan
     EXPECT_EQ(ToJson(Written()), ToJson(written));
 }
 
+// The cell stays the end of the other track whatever the arrows say: the trolley can only leave it to the station.
+TEST_F(EditBoardTest, ATrolleyWhereAnotherTrackEndsGivesWayOnlyToThatStation) {
+    const ItemSpec ending = Trolley({{1, 1}, {2, 1}, {3, 1}});
+    level.itemSpecs = {ending, Trolley({{3, 1}, {3, 2}, {3, 3}})};
+    for (const char* arrow : {"#configIncButton", "#configDecButton"}) {
+        SCOPED_TRACE(arrow);
+        Open(level);
+        EXPECT_FALSE(board->IsLegalSpotConfigFlavor(3, 1, "itembundle"));
+        BoardDriver::Tap({3, 1});
+        Tap(arrow);
+        EXPECT_THAT(Written().itemSpecs, ElementsAre(ending, TrolleyItem::GetStationItemSpecs(ending).at(0)));
+        EXPECT_THAT(MenuOf({3, 1}), ElementsAre("itemtrolleystation"));
+    }
+}
+
 TEST_F(EditBoardTest, AStationThatTwoTracksShareKeepsTheLookThatTheLevelGivesIt) {
     const ItemSpec down = Trolley({{1, 3}, {1, 2}, {1, 1}});
     const ItemSpec left = Trolley({{3, 1}, {2, 1}, {1, 1}});

@@ -46,6 +46,14 @@ void Board::CascadeAll(VoidDelegate doneCallback) {
     SetNeedMatch();
 }
 
+bool Board::MayDropZapItem() const {
+    return state->cascade.droppedZapItemCount < GetBoardCols() * GetBoardRows();
+}
+
+void Board::CountDroppedZapItem() {
+    ++state->cascade.droppedZapItemCount;
+}
+
 bool Board::IsCascading() const {
     return state->cascade.cascadeInProgress || state->cascade.cascadeCount > 0;
 }

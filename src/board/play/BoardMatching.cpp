@@ -130,6 +130,8 @@ void Board::RequestStateAfterMatchlessPass() {
     }
     if (AnySpotIsActive() || IsShuffleDying() || IsShifting())
         return;
+    if (state->zaps.activeZapCount == 0)
+        state->cascade.droppedZapItemCount = 0;
     if (IsShiftDue())
         SetNeedShift();
     else if (IsCabooseDue())

@@ -103,10 +103,11 @@ void EditBoard::RemoveItem(Cell cell) {
     }
 }
 
+// A trolley standing on the cell is not asked: it is what another track may end on.
 std::optional<ItemSpec> EditBoard::FindStationOfATrolley(Cell cell) const {
     for (int row = 0; row < GetBoardRows(); ++row)
         for (int col = 0; col < GetBoardCols(); ++col)
-            for (const ItemSpec& station : StationsOf(GetSpotItem(col, row)))
+            for (const ItemSpec& station : StationsOf(Cell{col, row} != cell ? GetSpotItem(col, row) : nullptr))
                 if (station.col == cell.col && station.row == cell.row)
                     return station;
     return {};
@@ -136,9 +137,17 @@ void EditBoard::StepSpotConfigIndex(Cell cell, int step) {
         if (IsLegalSpotConfigFlavor(cell.col, cell.row, menu[index].configFlavor))
             break;
     }
+    PlaySoundItemClick();
+
+    // A trolley that leaves a cell where another track ends gives it back to that track's station.
+    if (menu[index].configFlavor == "itemtrolleystation") {
+        if (const std::optional<ItemSpec> station = FindStationOfATrolley(cell)) {
+            SetSpotConfig(cell.col, cell.row, "", "", station->flavor, "", station->extra, false);
+            return;
+        }
+    }
     edit->layout.spotConfigIndexes[cell] = index;
     OnSpotConfigChange(cell, false);
-    PlaySoundItemClick();
 }
 
 bool EditBoard::IsLegalSpotConfigFlavor(int col, int row, const std::string& spotConfigFlavor) const {
@@ -153,8 +162,11 @@ bool EditBoard::IsLegalSpotConfigFlavor(int col, int row, const std::string& spo
     if (spotConfigFlavor == "itemtrolley" && IsShifterSpot(col, row))
         return false;
 
-    // Stations come and go only with their trolley's track.
-    return (spotConfigFlavor == "itemtrolleystation") == (GetSpotConfig(col, row).itemFlavor == "trolleystation");
+    // Stations come and go only with their trolley's track, and a trolley standing where another track ends can only
+    // give the cell back to its station.
+    const bool isStation =
+        GetSpotConfig(col, row).itemFlavor == "trolleystation" || FindStationOfATrolley({col, row}).has_value();
+    return (spotConfigFlavor == "itemtrolleystation") == isStation;
 }
 
 // Nothing may fall out of a source, or into a target, except through the warp.
