@@ -10,6 +10,9 @@ import math
 import random
 
 COLORS = ["red", "orange", "yellow", "green", "blue", "purple"]
+# Goals that count what a fixed piece does (a zap gun's shots) rather than the pieces placed, so that a level too easy
+# can ask for more of them, as it asks for more of its colours.
+COUNTED_GOALS = ["zapgun"]
 
 
 # --- Shapes -------------------------------------------------------------------------------------------------------
