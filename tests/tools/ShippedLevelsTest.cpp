@@ -1,9 +1,11 @@
 // Every shipped suite keeps the rules that the game relies on, and every level plays to its end.
 #include <climits>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 
+#include "editor/config/EditorFeatures.h"
 #include "engine/BuildInfo.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Text.h"
@@ -12,6 +14,7 @@
 #include "hub/levels/LevelExtraData.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/unlocks/TipPanelManager.h"
+#include "hub/unlocks/UnlockableFeatureManager.h"
 #include "levels/LevelTrial.h"
 #include "support/GameTest.h"
 
@@ -121,6 +124,26 @@ TEST_F(ShippedLevelIdsTest, AreThirtyTwoHexDigitsAndUniqueOverAllSuites) {
             EXPECT_TRUE(ids.insert(level->levelId).second) << name << " repeats " << level->levelId;
         }
     }
+}
+
+// A feature that no pack lists never opens; one listed twice opens at the first and is announced again at the second.
+TEST_F(ShippedLevelIdsTest, EveryEditorFeatureAndArcadeGameOpensAtOneLevel) {
+    std::map<std::string, std::vector<unsigned>> opened;
+    for (const std::string& file : Resources::List("UnlockableFeatures")) {
+        UnlockableFeaturePack pack;
+        std::string error;
+        ASSERT_TRUE(FromJson(Resources::LoadText("UnlockableFeatures/" + file + ".json").value_or(""), pack, error))
+            << file << error;
+        for (const std::string& name : pack.featureNames)
+            opened[pack.flavor + " " + name].push_back(pack.unlockLevelNumber);
+    }
+    std::vector<std::string> features = editorFeatures::Names();
+    for (std::string& name : features)
+        name = "editorfeature " + name;
+    for (const char* game : {"minigame2", "minigame3", "minigame4"})
+        features.push_back(std::string("arcade ") + game);
+    for (const std::string& feature : features)
+        EXPECT_EQ(opened[feature].size(), 1u) << feature;
 }
 
 } // namespace

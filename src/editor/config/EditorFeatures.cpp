@@ -1,6 +1,7 @@
 #include "editor/config/EditorFeatures.h"
 
 #include <map>
+#include <set>
 
 #include "hub/GameManager.h"
 #include "hub/unlocks/UnlockableFeatureManager.h"
@@ -58,6 +59,13 @@ const std::map<std::string, std::string> featureOfFlavor = {
 
 bool IsUnlocked(const std::string& featureName) {
     return GameManager::GetUnlockableFeatureManager().IsFeatureUnlocked("editorfeature", featureName);
+}
+
+std::vector<std::string> Names() {
+    std::set<std::string> names = {"portals", "shifters"}; // the board tools; the rest guard kinds
+    for (const auto& entry : featureOfFlavor)
+        names.insert(entry.second);
+    return {names.begin(), names.end()};
 }
 
 bool IsFlavorOffered(const std::string& flavor) {

@@ -8,6 +8,9 @@ namespace flonk::editorFeatures {
 
 bool IsUnlocked(const std::string& featureName);
 
+// Every feature that opens by itself, in the order of their names.
+std::vector<std::string> Names();
+
 // For a kind of item or of spot. Those that no feature guards are always offered.
 bool IsFlavorOffered(const std::string& flavor);
 
