@@ -146,7 +146,7 @@ TEST_F(AllKindsTest, EveryBotPlaysLevelsOfEveryKindAtWorkToTheirEnd) {
             Start(level);
             BoardDriver::PlayWithBot(bot);
             EXPECT_NE(BoardDriver::Result(), "");
-            EXPECT_GT(board->GetUsedMoveCount(), 5u);
+            EXPECT_GE(board->GetUsedMoveCount(), 5u); // a lucky bot may win the oddments in five
         }
 }
 
