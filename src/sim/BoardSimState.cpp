@@ -57,6 +57,7 @@ void BoardSimState::TakeSnapshot(const CellList& excludeItemSpotList) {
         for (int row = 0; row < ground.Rows(); ++row) {
             const Cell cell{col, row};
             ground[cell] = Survey(board.GetSpot(cell));
+            hasPortals |= ground[cell].portalSource.has_value();
             const Ref<Item> item = ground[cell].spot->GetItem();
             if (item && !item->IsZapCombining() && !item->IsQueuedForDestroy())
                 snapshot[cell].piece = &livePieces.emplace_back(Examine(item));
@@ -71,7 +72,8 @@ SimPiece BoardSimState::Examine(Ref<Item> item) {
     SimPiece piece{.item = item,
                    .isZappable = item->IsZappable(),
                    .isCascadable = item->IsCascadable(),
-                   .isDroppable = item->IsDroppable()};
+                   .isDroppable = item->IsDroppable(),
+                   .zapScore = item->GetZapScoreValue()};
     if (piece.isZappable && item->IsMatchable())
         piece.matchColor = colorNumbers.try_emplace(item->GetColor(), colorNumbers.size() + 1).first->second;
     return piece;
@@ -84,14 +86,17 @@ void BoardSimState::Reset() {
     availZapFillGuns = board.GetActiveZapFillGunList();
     availGhostBlockers = board.GetActiveGhostBlockerList();
     std::erase_if(availGhostBlockers, [](const auto& ghost) { return ghost->GetTargetItemFlavor().empty(); });
-    DestroyCreatedItems();
+    if (hiddenItems)
+        std::exchange(hiddenItems, nullptr)->Destroy();
     createdPieces.clear();
     BeginPhase();
 }
 
 void BoardSimState::DestroyCreatedItems() {
-    if (hiddenItems)
-        std::exchange(hiddenItems, nullptr)->Destroy();
+    for (Ref<Node>* holder : {&hiddenItems, &virtualItemHolder})
+        if (*holder)
+            std::exchange(*holder, nullptr)->Destroy();
+    virtualItems.clear();
 }
 
 Ref<Spot> BoardSimState::GetSpot(Cell cell) const {
@@ -103,9 +108,25 @@ Ref<Item> BoardSimState::GetSpotItem(Cell cell) const {
     return piece ? piece->item : nullptr;
 }
 
+void SimCounts::Inc(std::string_view first, std::string_view second) {
+    for (auto& [name, count] : counts) {
+        if (name.size() == first.size() + second.size() && name.starts_with(first) && name.ends_with(second)) {
+            ++count;
+            return;
+        }
+    }
+    counts.emplace_back(std::string(first).append(second), 1);
+}
+
+unsigned SimCounts::Get(std::string_view name) const {
+    for (const auto& [counted, count] : counts)
+        if (counted == name)
+            return count;
+    return 0;
+}
+
 unsigned BoardSimState::GetZapCount(const std::string& zapCountName) const {
-    const auto found = tally.zapCountMap.find(zapCountName);
-    return found == tally.zapCountMap.end() ? 0 : found->second;
+    return tally.zapCounts.Get(zapCountName);
 }
 
 Ref<Item> BoardSimState::SimCreateItem(Cell cell, const std::string& itemFlavor, std::string itemColor,
@@ -118,13 +139,26 @@ Ref<Item> BoardSimState::SimCreateItem(Cell cell, const std::string& itemFlavor,
         return nullptr;
     }
 
-    if (!hiddenItems)
-        hiddenItems = board.AddHidden("hiddenItems");
-    const Ref<Item> item = itemTemplate->Create<Item>(*hiddenItems);
+    // A virtual item only lends its pattern, so one of each kind serves every candidate, moved to its cell.
+    const auto key = std::pair(itemFlavor, itemColor);
+    if (isVirtual) {
+        if (const auto made = virtualItems.find(key); made != virtualItems.end()) {
+            made->second->col = cell.col;
+            made->second->row = cell.row;
+            return made->second;
+        }
+    }
+
+    Ref<Node>& holder = isVirtual ? virtualItemHolder : hiddenItems;
+    if (!holder)
+        holder = board.AddHidden(isVirtual ? "virtualItems" : "hiddenItems");
+    const Ref<Item> item = itemTemplate->Create<Item>(*holder);
     item->SetActive(false);
     item->SetName("simitem " + itemFlavor + " " + itemColor);
     item->Init(std::move(itemColor), cell.col, cell.row, nullptr, &board, true, "");
-    if (!isVirtual) {
+    if (isVirtual) {
+        virtualItems.emplace(key, item);
+    } else {
         simSpots[cell].piece = &createdPieces.emplace_back(Examine(item));
         tally.createdItemScore += ItemThemeManager::GetZapCombineScoreValue(item->flavor);
     }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "board/Grid.h"
 #include "board/SpotPair.h"
@@ -37,6 +39,7 @@ struct SimPiece {
     bool isZappable = false;
     bool isCascadable = false;
     bool isDroppable = false;
+    int zapScore = 0;
     unsigned firedInPhase = 0;
 };
 
@@ -56,6 +59,17 @@ struct BoardSimSpot {
     int zapCount = 0;
 };
 
+// Counts by name, of which a candidate makes only a handful: a short list is quicker to look through than a map.
+class SimCounts {
+public:
+    // The name is the two parts joined.
+    void Inc(std::string_view first, std::string_view second = {});
+    unsigned Get(std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::string, unsigned>> counts;
+};
+
 // What a candidate has achieved.
 struct SimTally {
     unsigned totalScore = 0;
@@ -63,9 +77,9 @@ struct SimTally {
     unsigned totalVersusSpotsZapped = 0; // of those, the ones that the other side held
     unsigned totalTrackCarsAdvanced = 0;
     unsigned totalVersusTrackCarsAdvanced = 0;
-    float totalItemsDropped = 0;                 // each step down counts as a fraction
-    int createdItemScore = 0;                    // what the zap items that it made are worth
-    std::map<std::string, unsigned> zapCountMap; // by zap key, colour and kind of grill
+    float totalItemsDropped = 0; // each step down counts as a fraction
+    int createdItemScore = 0;    // what the zap items that it made are worth
+    SimCounts zapCounts;         // by zap key, colour and kind of grill
 };
 
 // The grid that the look-ahead plays on. Its cells point at the live board's items, which it only moves about and
@@ -143,7 +157,7 @@ private:
     bool IsOpenToVehicles(Cell cell) const;
 
     bool SimCascadeRow(int row);
-    std::pair<int, int> FindUnsettledCols(int row) const;
+    bool FindUnsettledCols(int row);
     bool SimCascadeSpotVert(Cell cell);
     bool SimCascadeSpotDiag(Cell cell);
     bool SimCascadeSpotPortal(Cell target);
@@ -177,6 +191,8 @@ private:
     Grid<BoardSimSpot> simSpots;
     std::deque<SimPiece> createdPieces;
     Ref<Node> hiddenItems;
+    Ref<Node> virtualItemHolder;
+    std::map<std::pair<std::string, std::string>, Ref<Item>> virtualItems; // by flavour and colour
     SimTally tally;
     CellList delayedZapPosList;
     std::vector<Ref<ZapFillGunItem>> availZapFillGuns;     // awake, and not fired yet
@@ -184,6 +200,8 @@ private:
     unsigned phase = 1;
 
     std::vector<char> cascadeColFlags;
+    std::vector<char> nearGapCols;
+    bool hasPortals = false;
     std::vector<std::pair<Cell, const SimPiece*>> portalCascadedItems;
 };
 

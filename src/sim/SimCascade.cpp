@@ -30,37 +30,47 @@ bool BoardSimState::SimCascadeAll() {
     return sweeps > 0;
 }
 
-// Only the columns around the gaps need a closer look, and most rows have none.
-std::pair<int, int> BoardSimState::FindUnsettledCols(int row) const {
-    int first = GetBoardCols();
+// Only the columns around the gaps need a closer look, and most rows have none. Without portals, a column that is
+// not beside a gap cannot move in this row: the cells below it and beside those stay filled while the row is worked
+// through. An item that takes a portal may leave a gap anywhere, so then the whole stretch between the gaps is seen to.
+bool BoardSimState::FindUnsettledCols(int row) {
+    const int cols = GetBoardCols();
+    nearGapCols.assign(cols, false);
+    int first = cols;
     int last = -1;
-    for (int col = 0; col < GetBoardCols(); ++col) {
+    for (int col = 0; col < cols; ++col) {
         const Cell cell{col, row};
         if (simSpots[cell + down].piece && (simSpots[cell].piece || !ground[cell].portalSource))
             continue;
         first = std::min(first, std::max(col - 1, 0));
-        last = std::min(col + 1, GetBoardCols() - 1);
+        last = std::min(col + 1, cols - 1);
+        for (int near = std::max(col - 1, 0); near <= last; ++near)
+            nearGapCols[near] = true;
     }
-    return {first, last};
+    if (hasPortals && first <= last)
+        std::fill(nearGapCols.begin() + std::min(first, cols), nearGapCols.begin() + last + 1, true);
+    return first <= last;
 }
 
 bool BoardSimState::SimCascadeRow(int row) {
-    const auto [first, last] = FindUnsettledCols(row);
-    if (first > last)
+    if (!FindUnsettledCols(row))
         return false;
     const bool leftToRight = Random::Int(0, 2) == 1;
-    const int start = leftToRight ? first : last;
+    const int cols = GetBoardCols();
+    const int start = leftToRight ? 0 : cols - 1;
     const int step = leftToRight ? 1 : -1;
-    const int end = (leftToRight ? last : first) + step;
+    const int end = leftToRight ? cols : -1;
 
     bool moved = false;
-    cascadeColFlags.resize(GetBoardCols());
+    cascadeColFlags.resize(cols);
     for (int col = start; col != end; col += step) {
-        cascadeColFlags[col] = SimCascadeSpotVert({col, row});
-        moved |= cascadeColFlags[col];
+        if (nearGapCols[col]) {
+            cascadeColFlags[col] = SimCascadeSpotVert({col, row});
+            moved |= cascadeColFlags[col];
+        }
     }
     for (int col = start; col != end; col += step)
-        moved |= !cascadeColFlags[col] && SimCascadeSpotDiag({col, row});
+        moved |= nearGapCols[col] && !cascadeColFlags[col] && SimCascadeSpotDiag({col, row});
     return moved;
 }
 
@@ -158,7 +168,7 @@ bool BoardSimState::SimDropSpotItem(Cell cell) {
     // The fractions of its way down count toward the same whole item.
     simSpots[cell].piece = nullptr;
     tally.totalItemsDropped = std::floor(tally.totalItemsDropped) + 1;
-    AddScore(piece->item->GetZapScoreValue());
+    AddScore(piece->zapScore);
     IncItemZapCount(piece->item->flavor, piece->item->GetColor());
     return true;
 }

@@ -23,7 +23,7 @@ void BoardSimState::BasicZap(Cell cell) {
     const Item& item = *piece->item;
     if (simSpot.zapCount++ == 0 && !item.IsIndestructible())
         CountSpotZap(*ground[cell].spot);
-    AddScore(item.GetZapScoreValue());
+    AddScore(piece->zapScore);
     IncItemZapCount(item.flavor, item.GetColor());
     CountGrillHit(cell);
     if (item.HasGlitter())
@@ -45,13 +45,14 @@ void BoardSimState::CountSpotZap(const Spot& spot) {
 void BoardSimState::CountGrillHit(Cell cell) {
     const Spot& spot = *ground[cell].spot;
     if (spot.GetGrillRemStages() >= std::max(1, simSpots[cell].zapCount))
-        ++tally.zapCountMap[spot.GetFlavor()];
+        tally.zapCounts.Inc(spot.GetFlavor());
 }
 
 void BoardSimState::IncItemZapCount(const std::string& flavor, const std::string& color) {
-    ++tally.zapCountMap[Board::GetItemZapMapKey(flavor, color)];
+    // As the board's own zap key has it: a plain item is counted with its colour.
+    tally.zapCounts.Inc(flavor, flavor == "symbol" ? std::string_view(color) : std::string_view());
     if (!color.empty()) {
-        ++tally.zapCountMap[color];
+        tally.zapCounts.Inc(color);
         ChargeZapFillGuns(color);
     }
     ChargeGhostBlockers(flavor, color);

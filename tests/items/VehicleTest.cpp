@@ -2,6 +2,7 @@
 #include "board/ZapSpotItemSpec.h"
 #include "engine/audio/SoundCapture.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "foundation/SortingLayers.h"
 #include "items/vehicles/TrackCarFlagItem.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
@@ -173,9 +174,12 @@ TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsInSightWhileItsStartIsClaime
     board->CreateSpotItem(0, 0, "symbol", "blue");
     const Ref<Item> blue = ItemAt(0, 0);
     board->RegisterItemDibsOnSpot(blue, 0, 0);
-    Push({0, 0});
+    board->NotifyMatchListeners({{0, 0}}, {});
+    RunFor(2);
     const auto car = ItemAt<TrackCarItem>(2, 0);
     ASSERT_TRUE(car);
+    EXPECT_TRUE(car->Find("bodySpriteRenderer")->IsActive()) << "waiting at the end";
+    Settle();
     EXPECT_EQ(Picture(), BoardPicture{"b . T"});
     EXPECT_TRUE(car->IsZappable());
 
@@ -253,6 +257,23 @@ TEST_F(VehicleTest, AStagedTrolleyShuttlesOverThreeStationsAndTakesThemWithIt) {
     LoadAt({2, 0});
     EXPECT_EQ(BoardDriver::Result(), "victory");
     EXPECT_FALSE(board->Find<TrolleyStationItem>() || board->Find<Shifter>() || board->Find("car"));
+}
+
+// It runs over the items as they go off, and waits at a station under the station's slots.
+TEST_F(VehicleTest, ATrolleyRidesAboveWhatItRunsOver) {
+    const Track track = TrackThrough({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    legend["T"] = {"trolley", "", ToJson(TrolleyItemExtraSpec{0, "", "", track, {""}})};
+    StartWithGoals({"T y b ."}, {{"trolley", 1}});
+    const auto depthOfCar = [&] { return board->Find("car").As<SpriteRenderer>()->GetSortingLayer().depth; };
+    for (int passenger = 0; passenger < 5; ++passenger)
+        Zap({0, 0});
+    EXPECT_EQ(depthOfCar(), layers::itemOverlays.depth);
+    board->ZapSpotItemList({{0, 0}}, {});
+    const auto trolley = ItemAt<TrolleyItem>(0, 0);
+    ASSERT_TRUE(RunUntil([&] { return TrolleyIsAt(*trolley, {1, 0}); }));
+    EXPECT_GE(depthOfCar(), layers::effects.depth);
+    Settle();
+    EXPECT_EQ(depthOfCar(), layers::itemOverlays.depth);
 }
 
 TEST_F(VehicleTest, ATrolleyCirclesAClosedTrackWithoutAJoltEitherWayRound) {

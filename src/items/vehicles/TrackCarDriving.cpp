@@ -137,9 +137,9 @@ void TrackCarItem::FinalizeAdvance() {
     const std::size_t nextIndex = (shifterIndex + 1) % shifterSpecs.size();
     const bool endsLap = nextIndex == (isLoopTrack ? 0 : shifterSpecs.size() - 1);
     const bool isLastLap = lapNumber >= lapCount;
+    // It waits where it stands, in sight: its cell is not empty meanwhile.
     if (endsLap && !isLastLap && !isLoopTrack && MustWaitForStartCell()) {
         ++finalizeAdvanceRetryCount;
-        bodySpriteRenderer->SetActive(false);
         return CallAfter("FinalizeAdvance", advanceRetryDelay, [this] { FinalizeAdvance(); });
     }
     finalizeAdvanceRetryCount = 0;

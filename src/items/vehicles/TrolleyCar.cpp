@@ -41,6 +41,21 @@ void TrolleyCar::Place(TrolleyPath::Placement placement) {
     pelletBadge->SetRotation(-Rotation());
 }
 
+namespace {
+
+void MovePictures(Node& node, const SortingLayer& to) {
+    if (Drawable* picture = node.AsDrawable())
+        picture->SetSortingLayer(to);
+    for (const Ref<Node>& child : node.ChildList())
+        MovePictures(*child, to);
+}
+
+} // namespace
+
+void TrolleyCar::SetRiding(bool isRiding) {
+    MovePictures(*this, isRiding ? layers::effects : layers::itemOverlays);
+}
+
 void TrolleyCar::ShowDecals(unsigned stageCount, const std::string& pelletFlavor) {
     stageSpriteRenderer->sprite = StagedItem::NumeralSprite(stageCount);
     stageDecal->SetActive(stageCount > 0);

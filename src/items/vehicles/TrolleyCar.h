@@ -22,6 +22,10 @@ public:
     void Place(TrolleyPath::Placement placement);
     void ShowDecals(unsigned stageCount, const std::string& pelletFlavor);
 
+    // On its way the car runs over items as they go off, and rides above their bursts; at a station it waits below
+    // the station's slots.
+    void SetRiding(bool isRiding);
+
     // Lights the free window nearest to a place in the world.
     void Seat(const std::string& passengerColor, Vec2 from);
     bool IsFull() const;

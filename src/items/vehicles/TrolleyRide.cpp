@@ -46,6 +46,7 @@ void TrolleyItem::StartMoving() {
         pathMoveDir = -1;
 
     motion = Motion::Riding;
+    car->SetRiding(true);
     startSegmentIndex = currSegmentIndex;
     stopSegmentIndex = path.FindStop(currSegmentIndex, pathMoveDir);
     pathPlace = currSegmentIndex + 0.5f;
@@ -90,6 +91,7 @@ void TrolleyItem::ZapPathSegmentItem(int segmentIndex) {
 
 void TrolleyItem::StopMoving() {
     motion = Motion::Waiting;
+    car->SetRiding(false);
     board->SetNeedCascade();
     if (IsStaged())
         SetStage(stage + 1);
