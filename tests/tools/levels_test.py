@@ -139,6 +139,38 @@ class TextTableTest(unittest.TestCase):
             levelmaker.add_table_lines(lines, [f"text {k}" for k in range(40)], levels, 11760, 40)
 
 
+class AskMoreTest(unittest.TestCase):
+    def level(self, goals, items=(), spots=()):
+        return {"levelGoalSpecs": [dict(g) for g in goals], "itemSpecs": [dict(i) for i in items],
+                "spotSpecs": [dict(s) for s in spots]}
+
+    def test_a_count_that_the_pieces_do_not_bound_grows_and_layers_grow_where_they_bound_it(self):
+        magnet = {"flavor": "magnetitem", "extra": ""}
+        block = {"flavor": "breakdownblocker", "extra": '{"stageCount":2}'}
+        grill = {"flavor": "grillcascade", "extra": '{"grillStageCount":1,"grillToggleInitCascade":""}'}
+        level = self.level([{"flavor": "magnetitem", "count": 16}, {"flavor": "breakdownblocker", "count": 2},
+                            {"flavor": "grillcascade", "count": 1}, {"flavor": "red", "count": 30}],
+                           [magnet, magnet, block, block], [grill])
+        self.assertTrue(levelmaker.can_ask_more(level))
+        levelmaker.ask_more(level)
+        self.assertEqual([g["count"] for g in level["levelGoalSpecs"]], [20, 2, 1, 30])
+        self.assertEqual([json.loads(i["extra"])["stageCount"] for i in level["itemSpecs"][2:]], [3, 3])
+        self.assertEqual(json.loads(level["spotSpecs"][0]["extra"]),
+                         {"grillStageCount": 2, "grillToggleInitCascade": ""})
+
+    def test_nothing_to_raise_when_every_piece_is_counted_and_has_no_layers_to_add(self):
+        cases = [
+            ("plain pieces", [{"flavor": "discitem", "extra": '{"pelletFlavor":""}'}]),
+            ("layers at the most", [{"flavor": "discitem", "extra": '{"stageCount":9}'}]),
+        ]
+        for name, items in cases:
+            with self.subTest(name):
+                level = self.level([{"flavor": "discitem", "count": 1}], items)
+                self.assertFalse(levelmaker.can_ask_more(level))
+                levelmaker.ask_more(level)
+                self.assertEqual(level["levelGoalSpecs"][0]["count"], 1)
+
+
 class ShippedRecipeTest(unittest.TestCase):
     def test_ids_stay_the_same_when_a_chapter_is_made_again_and_differ_between_levels(self):
         ids, count = set(), 0

@@ -10,9 +10,6 @@ import math
 import random
 
 COLORS = ["red", "orange", "yellow", "green", "blue", "purple"]
-# Goals that count what a fixed piece does (a zap gun's shots) rather than the pieces placed, so that a level too easy
-# can ask for more of them, as it asks for more of its colours.
-COUNTED_GOALS = ["zapgun"]
 
 
 # --- Shapes -------------------------------------------------------------------------------------------------------
@@ -522,6 +519,48 @@ def make_level(suite_name, index, recipe, chapter_seed):
         "title": recipe["title"],
         "info": recipe.get("info", ""),
     }
+
+
+# --- Asking more of a level that is too easy ---------------------------------------------------------------------
+
+MOST_LAYERS = {"stageCount": 9, "grillStageCount": 3}
+
+
+def _layered(level, flavor):
+    """The pieces of a goal's kind, items or spots, whose settings give them layers that can grow."""
+    pieces = [p for p in level["itemSpecs"] + level["spotSpecs"] if p["flavor"] == flavor and p["extra"]]
+    found = []
+    for piece in pieces:
+        settings = json.loads(piece["extra"])
+        for key, most in MOST_LAYERS.items():
+            if isinstance(settings.get(key), int) and 0 < settings[key] < most:
+                found.append((piece, settings, key))
+    return found
+
+
+def _piece_goals(level):
+    return [g for g in level["levelGoalSpecs"] if g["flavor"] not in COLORS + ["zapspots", "score"]]
+
+
+def _placed(level, flavor):
+    return sum(p["flavor"] == flavor for p in level["itemSpecs"] + level["spotSpecs"])
+
+
+def can_ask_more(level):
+    """Whether `ask_more` finds anything to raise beyond the colours and spots."""
+    return any(g["count"] > _placed(level, g["flavor"]) or _layered(level, g["flavor"]) for g in _piece_goals(level))
+
+
+def ask_more(level):
+    """Raises what a level's piece goals ask: a count that the placed pieces do not bound (items fed to magnets,
+    pieces that emitters bring) by a quarter, and otherwise one more layer on each of the pieces to clear."""
+    for goal in _piece_goals(level):
+        if goal["count"] > _placed(level, goal["flavor"]):
+            goal["count"] = max(goal["count"] + 1, round(goal["count"] * 1.25))
+            continue
+        for piece, settings, key in _layered(level, goal["flavor"]):
+            settings[key] += 1
+            piece["extra"] = json.dumps(settings, separators=(",", ":"))
 
 
 def make_suite(recipe, seed):
