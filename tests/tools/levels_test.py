@@ -132,6 +132,18 @@ class ShifterTest(unittest.TestCase):
         with self.assertRaises(ValueError):
             levelmaker.make_level("S", 0, recipe, 1)
 
+    def test_a_track_car_stands_on_the_start_of_its_closed_track(self):
+        recipe = {"title": "t", "shape": "cushion", "size": [8, 8],
+                  "trackcars": [{"ring": [2, 2, 5, 4], "lapCount": 3}], "goals": [{"flavor": "trackcar"}]}
+        level = levelmaker.make_level("S", 0, recipe, 1)
+        car = next(item for item in level["itemSpecs"] if item["flavor"] == "trackcar")
+        extra = json.loads(car["extra"])
+        self.assertEqual((car["col"], car["row"]), (2, 2))
+        self.assertEqual((extra["shifterSpecs"][0]["sourceCol"], extra["shifterSpecs"][0]["sourceRow"]), (2, 2))
+        self.assertEqual(extra["shifterSpecs"][-1]["extra"], "endOfLine")
+        self.assertEqual(extra["lapCount"], 3)
+        self.assertEqual(level["levelGoalSpecs"], [{"flavor": "trackcar", "count": 1}])
+
 
 class TextTableTest(unittest.TestCase):
     def test_new_texts_follow_the_last_of_their_ids_and_never_spill_into_the_next_section(self):

@@ -385,6 +385,20 @@ def _trolleys(recipe, cells):
     return items
 
 
+def _trackcars(recipe, cells):
+    """"trackcars": each a `ring` [c0, r0, c1, r1], the rectangle of its closed track, which starts at its bottom left
+    corner where the car stands, `clockwise` or not, and the car's `lapCount`."""
+    items = []
+    for car in recipe.get("trackcars", []):
+        path = ring_cells(*car["ring"], car.get("clockwise", True))
+        if not set(path) <= cells:
+            raise ValueError(f"{recipe['title']}: a track car's track runs off the spots")
+        extra = {"shifterSpecs": shifter_line(path), "lapCount": car.get("lapCount", 2)}
+        items.append({"col": path[0][0], "row": path[0][1], "flavor": "trackcar", "color": "",
+                      "extra": json.dumps(extra, separators=(",", ":"))})
+    return items
+
+
 def _emit_item(item):
     """An item that an emitter may drop now and then, with every number written out."""
     record = {"flavor": item["flavor"], "color": item.get("color", ""), "extra": _extra(item.get("extra"))}
@@ -478,10 +492,10 @@ def make_level(suite_name, index, recipe, chapter_seed):
         pattern = _choose(piece["at"], rng)
         for cell in sorted(place(pattern, cols, rows, cells, spot_taken | taken, piece.get("count", 0), rng)):
             add_spawn(cell, piece)
-    for item in _trolleys(recipe, cells):
+    for item in _trolleys(recipe, cells) + _trackcars(recipe, cells):
         items.append(item)
         taken.update((s["sourceCol"], s["sourceRow"]) for s in json.loads(item["extra"])["shifterSpecs"])
-        placed["trolley"] = placed.get("trolley", 0) + 1
+        placed[item["flavor"]] = placed.get(item["flavor"], 0) + 1
     for piece in recipe.get("pieces", []):
         pattern = _choose(piece["at"], rng)
         chosen = place(pattern, cols, rows, cells, taken, piece.get("count", 0), rng)
