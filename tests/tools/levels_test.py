@@ -108,6 +108,42 @@ class ShifterTest(unittest.TestCase):
         with self.assertRaises(ValueError):
             levelmaker.make_level("S", 0, recipe, 1)
 
+    def test_a_trolley_track_ends_straight_and_has_its_stations_where_asked(self):
+        cells = [(2, 0), (3, 0), (4, 0), (4, 1), (4, 2)]
+        track = levelmaker.trolley_track(cells, [2])
+        self.assertEqual([s["flavor"] for s in track], ["right", "right", "rightUp", "up", "up"])
+        self.assertEqual([s["extra"] for s in track], ["", "", "endOfLine", "", "endOfLine"])
+        self.assertEqual([(s["targetCol"], s["targetRow"]) for s in track], cells[1:] + cells[:1])
+
+    def test_a_trolley_stands_on_the_start_of_its_track_and_no_piece_lands_on_it(self):
+        recipe = {"title": "t", "shape": "cushion", "size": [8, 8],
+                  "trolleys": [{"path": [[1, 1], [2, 1], [3, 1], [4, 1], [5, 1], [6, 1]], "stageCount": 2}],
+                  "pieces": [{"flavor": "staritem", "at": "bottom:2", "count": 12}],
+                  "goals": [{"flavor": "trolley"}]}
+        level = levelmaker.make_level("S", 0, recipe, 1)
+        trolley = next(item for item in level["itemSpecs"] if item["flavor"] == "trolley")
+        self.assertEqual((trolley["col"], trolley["row"]), (1, 1))
+        self.assertEqual(json.loads(trolley["extra"])["stageCount"], 2)
+        track = {(c, 1) for c in range(1, 7)}
+        stars = {(item["col"], item["row"]) for item in level["itemSpecs"] if item["flavor"] == "staritem"}
+        self.assertFalse(stars & track)
+        self.assertEqual(level["levelGoalSpecs"], [{"flavor": "trolley", "count": 1}])
+        recipe["trolleys"][0]["path"] = [[0, 0], [1, 0]]
+        with self.assertRaises(ValueError):
+            levelmaker.make_level("S", 0, recipe, 1)
+
+    def test_a_track_car_stands_on_the_start_of_its_closed_track(self):
+        recipe = {"title": "t", "shape": "cushion", "size": [8, 8],
+                  "trackcars": [{"ring": [2, 2, 5, 4], "lapCount": 3}], "goals": [{"flavor": "trackcar"}]}
+        level = levelmaker.make_level("S", 0, recipe, 1)
+        car = next(item for item in level["itemSpecs"] if item["flavor"] == "trackcar")
+        extra = json.loads(car["extra"])
+        self.assertEqual((car["col"], car["row"]), (2, 2))
+        self.assertEqual((extra["shifterSpecs"][0]["sourceCol"], extra["shifterSpecs"][0]["sourceRow"]), (2, 2))
+        self.assertEqual(extra["shifterSpecs"][-1]["extra"], "endOfLine")
+        self.assertEqual(extra["lapCount"], 3)
+        self.assertEqual(level["levelGoalSpecs"], [{"flavor": "trackcar", "count": 1}])
+
 
 class TextTableTest(unittest.TestCase):
     def test_new_texts_follow_the_last_of_their_ids_and_never_spill_into_the_next_section(self):

@@ -347,6 +347,55 @@ def _shifters(recipe, cols, rows, cells):
     return specs
 
 
+def trolley_track(cells, stations=()):
+    """An open track of shifter tiles through the cells in order, as a trolley rides it: it ends straight at both
+    ends, and a station stands at its last cell and at each of the `stations` indexes."""
+    def direction(a, b):
+        return next(name for name, delta in STEPS.items() if delta == (b[0] - a[0], b[1] - a[1]))
+
+    track = []
+    for i, cell in enumerate(cells):
+        coming = direction(cells[i - 1], cell) if i > 0 else None
+        going = direction(cell, cells[i + 1]) if i + 1 < len(cells) else None
+        flavor = coming if going is None or coming == going else going if coming is None else \
+            coming + going.capitalize()
+        after = cells[(i + 1) % len(cells)]
+        track.append({"sourceCol": cell[0], "sourceRow": cell[1], "targetCol": after[0], "targetRow": after[1],
+                      "flavor": flavor, "extra": "endOfLine" if i == len(cells) - 1 or i in stations else ""})
+    return track
+
+
+def _trolleys(recipe, cells):
+    """"trolleys": each a `path` of cells from the trolley's own, with `stations` along it, and the trolley's
+    `stageCount`, `fillItemColors`, `pelletFlavor` and `stationItemColors`."""
+    items = []
+    for trolley in recipe.get("trolleys", []):
+        path = [tuple(cell) for cell in trolley["path"]]
+        if not set(path) <= cells:
+            raise ValueError(f"{recipe['title']}: a trolley's track runs off the spots")
+        extra = {"stageCount": trolley.get("stageCount", 0), "fillItemColors": trolley.get("fillItemColors", "random"),
+                 "pelletFlavor": trolley.get("pelletFlavor", ""),
+                 "shifterSpecs": trolley_track(path, trolley.get("stations", [])),
+                 "stationItemColors": trolley.get("stationItemColors", [])}
+        items.append({"col": path[0][0], "row": path[0][1], "flavor": "trolley", "color": "",
+                      "extra": json.dumps(extra, separators=(",", ":"))})
+    return items
+
+
+def _trackcars(recipe, cells):
+    """"trackcars": each a `ring` [c0, r0, c1, r1], the rectangle of its closed track, which starts at its bottom left
+    corner where the car stands, `clockwise` or not, and the car's `lapCount`."""
+    items = []
+    for car in recipe.get("trackcars", []):
+        path = ring_cells(*car["ring"], car.get("clockwise", True))
+        if not set(path) <= cells:
+            raise ValueError(f"{recipe['title']}: a track car's track runs off the spots")
+        extra = {"shifterSpecs": shifter_line(path), "lapCount": car.get("lapCount", 2)}
+        items.append({"col": path[0][0], "row": path[0][1], "flavor": "trackcar", "color": "",
+                      "extra": json.dumps(extra, separators=(",", ":"))})
+    return items
+
+
 def _emit_item(item):
     """An item that an emitter may drop now and then, with every number written out."""
     record = {"flavor": item["flavor"], "color": item.get("color", ""), "extra": _extra(item.get("extra"))}
@@ -440,6 +489,10 @@ def make_level(suite_name, index, recipe, chapter_seed):
         pattern = _choose(piece["at"], rng)
         for cell in sorted(place(pattern, cols, rows, cells, spot_taken | taken, piece.get("count", 0), rng)):
             add_spawn(cell, piece)
+    for item in _trolleys(recipe, cells) + _trackcars(recipe, cells):
+        items.append(item)
+        taken.update((s["sourceCol"], s["sourceRow"]) for s in json.loads(item["extra"])["shifterSpecs"])
+        placed[item["flavor"]] = placed.get(item["flavor"], 0) + 1
     for piece in recipe.get("pieces", []):
         pattern = _choose(piece["at"], rng)
         chosen = place(pattern, cols, rows, cells, taken, piece.get("count", 0), rng)
