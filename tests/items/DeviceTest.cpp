@@ -181,8 +181,8 @@ TEST_F(DeviceTest, ABugAnswersToItsColorAndIsSpentByItsLastFlight) {
     EXPECT_EQ(BoardDriver::Result(), "victory");
 }
 
-TEST_F(DeviceTest, ABugSurvivesLandingOnAnItemThatIsAlreadyBeingZapped) {
-    ExpectProblem("ZapBug target spot still has item");
+// The other zap takes the item, and the bug waits for it to go before it lands.
+TEST_F(DeviceTest, ABugLandsAfterAnotherZapHasTakenItsItem) {
     legend["B"] = {"zapbug"};
     Start({"B g"});
     BoardDriver::Zap({0, 0});

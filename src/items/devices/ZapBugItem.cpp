@@ -169,7 +169,10 @@ void ZapBugItem::FlyAdvance() {
         return;
     }
 
-    case Phase::Rest: return;
+    case Phase::Rest:
+        if (flight->awaitsPrey)
+            Land();
+        return;
     }
 }
 
@@ -183,7 +186,15 @@ void ZapBugItem::FlyEnd() {
     Enter(Phase::Rest);
     board->PlaySoundZapBugItem("rest");
     board->GetSpot(flight->target)->SetBGColor(Spot::restColor, "fast");
-    board->ZapSpotItem(flight->target.col, flight->target.row, WhileAlive([this] { Settle(); }));
+    Land();
+}
+
+// An item that another zap has already taken is left to that zap, and the bug settles once it is gone.
+void ZapBugItem::Land() {
+    const Ref<Item> prey = board->GetSpotItem(flight->target);
+    flight->awaitsPrey = prey && prey->IsQueuedForZap();
+    if (!flight->awaitsPrey)
+        board->ZapSpotItem(flight->target.col, flight->target.row, WhileAlive([this] { Settle(); }));
 }
 
 void ZapBugItem::Settle() {

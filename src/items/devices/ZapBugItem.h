@@ -53,6 +53,7 @@ private:
         Phase phase = Phase::Shake;
         float phaseTime = 0;
         bool holdsTarget = true;
+        bool awaitsPrey = false; // another zap has the item at the target, and the bug waits for it to go
     };
 
     std::optional<Cell> DrawTarget() const;
@@ -60,6 +61,7 @@ private:
     void FlyBegin(VoidDelegate done);
     void FlyAdvance();
     void Enter(Phase phase);
+    void Land();
     void FlyEnd();
     void Settle();
     void ReleaseTarget();
