@@ -49,6 +49,11 @@ bool BoardSimState::FindUnsettledCols(int row) {
     }
     if (hasPortals && first <= last)
         std::fill(nearGapCols.begin() + std::min(first, cols), nearGapCols.begin() + last + 1, true);
+
+    // Nothing comes into the row but through a portal, so a cell that is empty now has nothing to move.
+    for (int col = 0; col < cols; ++col)
+        if (const Cell cell{col, row}; nearGapCols[col] && !simSpots[cell].piece && !ground[cell].portalSource)
+            nearGapCols[col] = false;
     return first <= last;
 }
 
