@@ -136,7 +136,8 @@ public:
     unsigned GetItemTotalCount(const std::string& itemFlavor, const std::string& itemColor) const;
 
     // Zap items that the drops keep feeding can set each other off for ever, wave after wave. So once the drops have
-    // given a whole board of zap items since the board was last at rest, they give none until it is.
+    // given a quarter of a board of zap items (a row, at least) since the board was last at rest, they give none, and
+    // only colours that make no match where they land, until it is.
     bool MayDropZapItem() const;
     void CountDroppedZapItem();
 

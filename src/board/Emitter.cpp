@@ -93,7 +93,7 @@ void Emitter::InitItemColors() {
         itemColors = board->GetItemColors();
 }
 
-std::optional<EmitResult> Emitter::Emit() {
+std::optional<EmitResult> Emitter::Emit(std::optional<Cell> landing) {
     emitCount = IsSpawner() ? board->GetUsedMoveCount() : emitCount + 1;
     if (auto special = EmitSpecialItem())
         return special;
@@ -101,7 +101,17 @@ std::optional<EmitResult> Emitter::Emit() {
         return injected;
     if (itemColors.empty())
         return {};
+    if (landing && !board->MayDropZapItem())
+        return EmitResult{"symbol", Random::Pick(QuietColorsAt(*landing))};
     return EmitResult{"symbol", Random::Pick(itemColors)};
+}
+
+// A long run of waves is also fed by the zap items that its matches make. Once the drops have given their share, they
+// give colours that make no match where they land, as the board's first filling does, so that the run dies down.
+std::vector<std::string> Emitter::QuietColorsAt(Cell landing) const {
+    std::vector<std::string> quiet = board->GetPrefillSpotAvailColors(landing.col, landing.row, true);
+    std::erase_if(quiet, [this](const std::string& color) { return std::ranges::count(itemColors, color) == 0; });
+    return quiet.empty() ? itemColors : quiet;
 }
 
 // New zap items would keep the closing fireworks going for ever once the try is over, and, from a drop, a long run of

@@ -37,8 +37,8 @@ public:
     void Init(int col, int row, Ref<Board> board, const EmitterSpec& spec);
     void SetEmitInjector(std::shared_ptr<EmitInjector> injector) { emitInjector = std::move(injector); }
 
-    // Chooses the next item; none when there is nothing to give.
-    std::optional<EmitResult> Emit();
+    // Chooses the next item, for a drop the one that lands there; none when there is nothing to give.
+    std::optional<EmitResult> Emit(std::optional<Cell> landing = std::nullopt);
 
     int GetCol() const { return cell.col; }
     int GetRow() const { return cell.row; }
@@ -71,6 +71,7 @@ private:
     void InitItemColors();
     void ListenToPointer();
     std::optional<EmitResult> EmitSpecialItem();
+    std::vector<std::string> QuietColorsAt(Cell landing) const;
     bool IsDue(const EmitItemSpec& spec);
     void Shake();
 

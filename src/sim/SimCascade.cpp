@@ -40,16 +40,24 @@ bool BoardSimState::FindUnsettledCols(int row) {
     int last = -1;
     for (int col = 0; col < cols; ++col) {
         const Cell cell{col, row};
-        if (simSpots[cell + down].piece && (simSpots[cell].piece || !ground[cell].portalSource))
+        if (simSpots[cell + down].piece && (!hasPortals || simSpots[cell].piece || !ground[cell].portalSource))
             continue;
         first = std::min(first, std::max(col - 1, 0));
         last = std::min(col + 1, cols - 1);
-        for (int near = std::max(col - 1, 0); near <= last; ++near)
-            nearGapCols[near] = true;
+        nearGapCols[std::max(col - 1, 0)] = true;
+        nearGapCols[col] = true;
+        nearGapCols[last] = true;
     }
-    if (hasPortals && first <= last)
-        std::fill(nearGapCols.begin() + std::min(first, cols), nearGapCols.begin() + last + 1, true);
-    return first <= last;
+    if (first > last)
+        return false;
+    if (hasPortals)
+        std::fill(nearGapCols.begin() + first, nearGapCols.begin() + last + 1, true);
+
+    // Nothing comes into the row but through a portal, so a cell that is empty now has nothing to move.
+    for (int col = first; col <= last; ++col)
+        if (const Cell cell{col, row}; !simSpots[cell].piece && (!hasPortals || !ground[cell].portalSource))
+            nearGapCols[col] = false;
+    return true;
 }
 
 bool BoardSimState::SimCascadeRow(int row) {
@@ -97,6 +105,8 @@ bool BoardSimState::SimCascadeSpotVert(Cell cell) {
     if (!simSpots[cell].piece)
         return here.portalSource && SimCascadeSpotPortal(cell);
 
+    if (simSpots[cell + down].piece)
+        return false; // the usual case, and the quickest to tell
     const auto landing = CanFall(cell) ? FindLanding(cell + down) : std::nullopt;
     if (landing)
         SimCascadeSpotItem(cell, *landing);

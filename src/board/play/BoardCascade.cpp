@@ -47,7 +47,7 @@ void Board::CascadeAll(VoidDelegate doneCallback) {
 }
 
 bool Board::MayDropZapItem() const {
-    return state->cascade.droppedZapItemCount < GetBoardCols() * GetBoardRows();
+    return state->cascade.droppedZapItemCount < std::max(GetBoardCols(), GetBoardCols() * GetBoardRows() / 4);
 }
 
 void Board::CountDroppedZapItem() {

@@ -190,7 +190,7 @@ bool CascadeSweep::DropSpotItem(Cell cell) {
 
 bool CascadeSweep::CascadeEmitMasterItem(Cell cell, Cell destination) {
     const Ref<Emitter> emitter = spots[cell]->GetEmitter();
-    std::optional<EmitResult> result = emitter ? emitter->Emit() : std::nullopt;
+    std::optional<EmitResult> result = emitter ? emitter->Emit(destination) : std::nullopt;
     if (!result)
         return false;
 
