@@ -80,6 +80,11 @@ TEST(TextLayoutTest, WrapsShrinksAndSaysWhenItDoesNotFit) {
     EXPECT_FALSE(LayOutText(text, {.size = 20}, narrow).fits);
     EXPECT_EQ(LayOutText(text, {.size = 20, .wrap = true}, {narrow.x, 0}).lineCount, 2);
     EXPECT_FALSE(LayOutText("unbreakable", {.size = 20, .wrap = true}, {50, 0}).fits);
+    const float half = LayOutText("zap-trolleys", {.size = 20}).size.x * 0.7f;
+    const TextLayout hyphenated = LayOutText("zap-trolleys", {.size = 20, .wrap = true}, {half, 0});
+    EXPECT_TRUE(hyphenated.fits) << "a word may break after its hyphen";
+    EXPECT_EQ(hyphenated.lineCount, 2);
+    EXPECT_EQ(hyphenated.glyphs.size(), 12u) << "and the hyphen stays";
 
     const TextLayout shrunk = LayOutText(text, {.size = 20, .minSize = 10}, narrow);
     EXPECT_TRUE(shrunk.fits);

@@ -92,12 +92,16 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit) {
         lines.widest = std::max(lines.widest, line.width);
     };
 
+    // A line may end at a space, which is dropped, or after a hyphen, which stays on the line ("zap-" "trolleys").
     Line line{0, 0, 0};
     Line atLastGap{0, 0, 0};
+    bool gapIsSpace = true;
     while (line.end < letters.size()) {
         const Letter& letter = letters[line.end];
-        if (letter.codePoint == ' ')
+        if (letter.codePoint == ' ') {
             atLastGap = line;
+            gapIsSpace = true;
+        }
 
         std::size_t next;
         if (letter.codePoint == '\n') {
@@ -105,10 +109,14 @@ Lines BreakLines(const std::vector<Letter>& letters, float limit) {
         } else if (line.width + letter.advance <= limit || line.end == line.begin) {
             line.width += letter.advance;
             ++line.end;
+            if (letter.codePoint == '-' && line.end - line.begin > 1) {
+                atLastGap = line;
+                gapIsSpace = false;
+            }
             continue;
         } else if (atLastGap.end > line.begin) {
             line = atLastGap;
-            next = line.end + 1;
+            next = line.end + (gapIsSpace ? 1 : 0);
         } else {
             lines.brokeWord = true;
             next = line.end;
