@@ -5,17 +5,35 @@
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
+#include "support/MixedLevels.h"
 
 namespace flonk {
+namespace {
 
-Ref<Board> OpenBenchBoard(unsigned size, unsigned seed) {
-    constexpr unsigned plenty = 1'000'000;
+LevelData LevelOf(BenchLayout layout) {
+    switch (layout) {
+    case BenchLayout::plain: break;
+    case BenchLayout::workshop: return WorkshopLevel();
+    case BenchLayout::oddments: return OddmentsLevel();
+    }
     LevelData level;
-    level.levelId = "bench";
-    level.boardCols = level.boardRows = size;
     level.precreateItems = true;
+    level.levelGoalSpecs = {{"red", 0}, {"blue", 0}};
+    return level;
+}
+
+} // namespace
+
+Ref<Board> OpenBenchBoard(unsigned size, unsigned seed, BenchLayout layout) {
+    constexpr unsigned plenty = 1'000'000;
+    LevelData level = LevelOf(layout);
+    level.levelId = "bench";
+    // The mixed levels are drawn from the bottom left, so a larger board leaves their pieces where they were.
+    level.boardCols = std::max(level.boardCols, size);
+    level.boardRows = std::max(level.boardRows, size);
     level.initMoveCount = plenty;
-    level.levelGoalSpecs = {{"red", plenty}, {"blue", plenty}};
+    for (LevelGoalSpec& goal : level.levelGoalSpecs)
+        goal.count = plenty;
 
     Random::Seed(seed);
     Stage::Open("Bench", [&](Node& root) {
@@ -24,6 +42,15 @@ Ref<Board> OpenBenchBoard(unsigned size, unsigned seed) {
     Engine::Current().RunFrame();
     BoardDriver::Settle();
     return BoardDriver::FindBoard();
+}
+
+BenchLayout LayoutOf(long argument) {
+    return static_cast<BenchLayout>(argument);
+}
+
+const char* NameOf(BenchLayout layout) {
+    constexpr const char* names[] = {"plain", "workshop", "oddments"};
+    return names[static_cast<int>(layout)];
 }
 
 } // namespace flonk

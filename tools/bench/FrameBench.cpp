@@ -1,8 +1,12 @@
+#include <chrono>
+
+#include <SDL_render.h>
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchBoard.h"
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Screen.h"
 
 namespace flonk {
 namespace {
@@ -15,21 +19,130 @@ void ZapBottomRows(Board& board, int rowCount) {
     board.ZapSpotItemList(cells, [&board] { board.SetNeedCascade(); });
 }
 
-// Logic and painting, up to where SDL takes over, while the largest board bursts, falls and refills. Must stay under 1
-// ms.
+// Keeps the largest board bursting, falling and refilling. True when it set off another burst.
+bool Cascade(Board& board) {
+    const bool bursts = !board.IsDoingStuff();
+    if (bursts)
+        ZapBottomRows(board, 3);
+    Engine::Current().RunFrame();
+    return bursts;
+}
+
+// Logic and painting, up to where SDL takes over. Must stay under 1 ms. The argument names the layout.
 void CascadeFrame(benchmark::State& state) {
-    const Ref<Board> board = OpenBenchBoard(12, 1);
+    const BenchLayout layout = LayoutOf(state.range(0));
+    state.SetLabel(NameOf(layout));
+    const Ref<Board> board = OpenBenchBoard(12, 1, layout);
     Engine& engine = Engine::Current();
     engine.GetRenderer().Paint(); // loads the pictures
+    double bursts = 0;
     for (auto _ : state) {
-        if (!board->IsDoingStuff())
-            ZapBottomRows(*board, 3);
-        engine.RunFrame();
+        bursts += Cascade(*board);
         benchmark::DoNotOptimize(&engine.GetRenderer().Paint());
+    }
+    // Game seconds from one burst to the next: a board that never came to rest would show none.
+    state.counters["burstSeconds"] = static_cast<double>(state.iterations()) * Engine::headlessFrameSeconds / bursts;
+}
+
+// A frame that first draws every picture and glyph of the board, as the first frame of a level does, and as a frame of
+// play would that shows a piece for the first time. The argument names the layout.
+void FrameLoadingThePictures(benchmark::State& state) {
+    const BenchLayout layout = LayoutOf(state.range(0));
+    state.SetLabel(NameOf(layout));
+    OpenBenchBoard(12, 1, layout);
+    Renderer& renderer = Engine::Current().GetRenderer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer.ForgetTextures();
+        state.ResumeTiming();
+        renderer.Paint();
     }
 }
 
-BENCHMARK(CascadeFrame)->Unit(benchmark::kMillisecond);
+// A screen-sized picture to draw on, as the headless surface is tiny, and a way to wait until the device is done.
+class Canvas {
+public:
+    explicit Canvas(SDL_Renderer* device)
+        : device(device),
+          target(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y))) {
+        SDL_SetRenderTarget(device, target);
+    }
+    ~Canvas() {
+        SDL_SetRenderTarget(device, nullptr);
+        SDL_DestroyTexture(target);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void Finish() {
+        Uint32 pixel;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+
+private:
+    SDL_Renderer* device;
+    SDL_Texture* target;
+};
+
+// The least a loop can do to show the same quads: SDL alone, clearing and drawing each batch as it is.
+void DrawBare(Renderer& renderer, const DrawList& list) {
+    SDL_Renderer* device = renderer.Device();
+    SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+    SDL_RenderClear(device);
+    for (const DrawList::Batch& batch : list.batches) {
+        SDL_Texture* texture = renderer.PageTexture(batch.page);
+        SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+                           batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount);
+    }
+    SDL_RenderPresent(device);
+}
+
+// A whole cascade frame, drawn, against a bare SDL loop that draws the very quads of that frame, in turns, so that
+// both meet the same load on the machine. "ratio" must stay at 1.5 or under. With the argument 1 each side's time runs
+// until the device has drawn its picture; with 0 it stops once the triangles are handed over, as with a graphics card
+// that draws while the next frame is made.
+void CascadeFrameAgainstBareSdl(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const Ref<Board> board = OpenBenchBoard(12, 1);
+    Renderer& renderer = Engine::Current().GetRenderer();
+    Canvas canvas(renderer.Device());
+    const bool waits = state.range(0) != 0;
+    renderer.Paint(); // loads the pictures
+
+    std::chrono::duration<double> game{}, bare{};
+    DrawList frame;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        Cascade(*board);
+        frame = renderer.Paint();
+        renderer.Submit();
+        renderer.Present();
+        if (waits)
+            canvas.Finish();
+        const std::chrono::duration<double> gameFrame = Clock::now() - start;
+        canvas.Finish();
+
+        start = Clock::now();
+        DrawBare(renderer, frame);
+        if (waits)
+            canvas.Finish();
+        bare += Clock::now() - start;
+        canvas.Finish();
+
+        game += gameFrame;
+        state.SetIterationTime(gameFrame.count());
+    }
+    state.counters["bareMs"] = 1000 * bare.count() / static_cast<double>(state.iterations());
+    state.counters["quads"] = static_cast<double>(frame.indices.size()) / 6;
+    state.counters["ratio"] = game / bare;
+}
+
+BENCHMARK(CascadeFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameLoadingThePictures)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(CascadeFrameAgainstBareSdl)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace flonk

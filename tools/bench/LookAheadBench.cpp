@@ -10,14 +10,18 @@
 namespace flonk {
 namespace {
 
-// Times a decision on the largest board, into which the benchmark's argument strews that many zap items.
+// Times a decision on the largest board, into which the first argument strews that many zap items, in place of plain
+// ones; the second names the layout.
 template <class Decision>
 void TimeDecision(benchmark::State& state, Decision decide) {
-    const Ref<Board> board = OpenBenchBoard(12, 1);
+    const BenchLayout layout = LayoutOf(state.range(1));
+    state.SetLabel(NameOf(layout));
+    const Ref<Board> board = OpenBenchBoard(12, 1, layout);
     constexpr const char* zapFlavors[] = {"szap", "tzap", "hzap", "azap", "vzap", "hvzap", "dzap"};
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < state.range(0);) {
         const Ref<Item> plain = board->GetSpotItem(Cell{Random::Int(0, 12), Random::Int(0, 12)});
-        board->DestroyThenCreateSpotItem(plain->col, plain->row, zapFlavors[i % 7], board->GetRandomItemColor());
+        if (plain && plain->flavor == "symbol")
+            board->DestroyThenCreateSpotItem(plain->col, plain->row, zapFlavors[i++ % 7], board->GetRandomItemColor());
     }
 
     for (auto _ : state) {
@@ -53,21 +57,34 @@ void TargetZapCombinationChooses(benchmark::State& state) {
     TimeDecision(state, [&](Board& board) { board.GetTzapComboTopTargetPos({{0, 0}}, "hvzap", "red", target); });
 }
 
-// "gameSeconds" is the game time played in one real second, and must be 500 or more.
+// "gameSeconds" is the game time played in one real second, and must be 500 or more. The argument names the layout.
 void BestBotPlays(benchmark::State& state) {
     constexpr int bestMoveBot = 3;
     constexpr double secondsPerRound = 60;
-    TestBotDirector::Of(*OpenBenchBoard(9, 1))->SetBotIndex(bestMoveBot);
+    const BenchLayout layout = LayoutOf(state.range(0));
+    state.SetLabel(NameOf(layout));
+    TestBotDirector::Of(*OpenBenchBoard(9, 1, layout))->SetBotIndex(bestMoveBot);
     for (auto _ : state)
         Engine::Current().RunFor(secondsPerRound);
     state.counters["gameSeconds"] = {secondsPerRound, benchmark::Counter::kIsIterationInvariantRate};
 }
 
-BENCHMARK(HardZapbotChoosesItsMove)->Arg(0)->Arg(14)->Unit(benchmark::kMillisecond);
-BENCHMARK(HardZapbotWeighsColorAndTargetZap)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(TargetZapChooses)->Arg(0)->Arg(14)->Unit(benchmark::kMillisecond);
-BENCHMARK(TargetZapCombinationChooses)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BestBotPlays)->Unit(benchmark::kMillisecond);
+// Each on plain items and on both mixed layouts; the hard zapbot and the target zap also with 14 zap items about.
+void EveryLayout(benchmark::internal::Benchmark* bench, std::initializer_list<long> zapCounts) {
+    for (const long zapCount : zapCounts)
+        for (const BenchLayout layout : {BenchLayout::plain, BenchLayout::workshop, BenchLayout::oddments})
+            bench->Args({zapCount, static_cast<long>(layout)});
+}
+
+BENCHMARK(HardZapbotChoosesItsMove)->Apply([](auto* bench) {
+                                       EveryLayout(bench, {0, 14});
+                                   }) -> Unit(benchmark::kMillisecond);
+BENCHMARK(HardZapbotWeighsColorAndTargetZap)
+    ->Apply([](auto* bench) { EveryLayout(bench, {0}); }) -> Unit(benchmark::kMillisecond);
+BENCHMARK(TargetZapChooses)->Apply([](auto* bench) { EveryLayout(bench, {0, 14}); }) -> Unit(benchmark::kMillisecond);
+BENCHMARK(TargetZapCombinationChooses)
+    ->Apply([](auto* bench) { EveryLayout(bench, {0}); }) -> Unit(benchmark::kMillisecond);
+BENCHMARK(BestBotPlays)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace flonk

@@ -68,6 +68,10 @@ void Renderer::Submit() {
     }
 }
 
+void Renderer::Present() {
+    SDL_RenderPresent(device);
+}
+
 Bitmap Renderer::Capture() {
     Paint();
     return DrawOffScreen(RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y), [this] { Submit(); });

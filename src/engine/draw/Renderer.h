@@ -15,9 +15,14 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* device) : device(device), atlas(device) {}
 
-    // The two halves of drawing a frame.
+    // The steps of drawing a frame: the triangles, handing them to SDL, and showing the picture.
     const DrawList& Paint();
     void Submit();
+    void Present();
+
+    // What the frame's batches are drawn with, for comparing against SDL alone.
+    SDL_Renderer* Device() const { return device; }
+    SDL_Texture* PageTexture(int page) const { return atlas.Texture(page); }
 
     // Draws the scene off screen, at the screen's size.
     Bitmap Capture();

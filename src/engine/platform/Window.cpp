@@ -145,7 +145,7 @@ bool Window::IsMinimized() const {
 void Window::DrawFrame() {
     renderer->Paint();
     renderer->Submit();
-    SDL_RenderPresent(device);
+    renderer->Present();
 }
 
 double Window::RefreshSeconds() const {
