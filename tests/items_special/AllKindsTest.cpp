@@ -155,5 +155,32 @@ TEST_F(AllKindsTest, EveryBotPlaysLevelsOfEveryKindAtWorkToTheirEnd) {
         }
 }
 
+// The zapbot plays the same board through the same look-ahead, from the other side, with each kind at work.
+TEST_F(AllKindsTest, TheZapbotAtEachSkillPlaysLevelsOfEveryKindAtWorkToTheirEnd) {
+    AllowProblem("ShuffleItems found no valid way");
+    rules = {};
+    for (LevelData level : {WorkshopLevel(), OddmentsLevel()}) {
+        level.gameMode = "versus";
+        level.initMoveCount = 8;
+        for (const std::string skill : {"easy", "medium", "hard"}) {
+            SCOPED_TRACE(level.levelId + " against the " + skill + " zapbot");
+            GameManager::SetZapbotSkillLevel(skill);
+            Start(level);
+            BoardDriver::PlayWithBot("firstmove");
+            ASSERT_NE(BoardDriver::Result(), "");
+            // It ends for a reason: the player's goals met, the zapbot's met, or every move used.
+            if (BoardDriver::Result() == "victory") {
+                EXPECT_TRUE(board->AllPlayerLevelGoalsReached());
+            } else if (!board->IsVersusLevelDefeat()) {
+                EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
+            }
+            unsigned zapbotProgress = board->GetOpponentScore();
+            for (const LevelGoalSpec& goal : board->GetLevelGoalList())
+                zapbotProgress += goal.count - board->GetOpponentLevelGoalRemainingCount(goal);
+            EXPECT_GT(zapbotProgress, 0u) << "the zapbot never got anywhere";
+        }
+    }
+}
+
 } // namespace
 } // namespace flonk
