@@ -79,8 +79,12 @@ void ShowHeading(ChoiceStepper& heading, const Spot& spot) {
         return;
     }
     const std::string kind = flavor == "randomitem" ? spot.GetItem()->GetColor() : flavor;
-    heading.Show(ItemThemeManager::GetItemDisplayName(kind),
-                 GameManager::GetItemThemeManager().GetActiveThemeItemFlavorSprite(kind));
+    const ItemThemeManager& theme = GameManager::GetItemThemeManager();
+    // A plain item has no picture of its own kind: it is its colour's.
+    Sprite picture = theme.GetActiveThemeItemFlavorSprite(kind);
+    if (!picture && spot.HasItem())
+        picture = theme.GetActiveThemeItemColorSprite(spot.GetItem()->GetColor());
+    heading.Show(ItemThemeManager::GetItemDisplayName(kind), picture);
 }
 
 } // namespace

@@ -232,6 +232,23 @@ TEST_F(EditBoardTest, ALinkIntoALoopIsUndoneInTheLevelThatIsTried) {
     EXPECT_EQ(board->GetEditLevelData().shifterSpecs[1].extra, "endOfLine");
 }
 
+TEST_F(EditBoardTest, ATryoutIsTitledWithTheNumberThatSavingGivesTheLevel) {
+    for (const char* id : {"first", "second"}) {
+        level.levelId = id;
+        BoardDriver::StorePlayerLevel(level);
+    }
+    const std::tuple<unsigned, bool, std::string> cases[] = {
+        {0, false, "level 3"}, // a new level goes after the last
+        {1, true, "level 3"},  // and so does a clone
+        {2, false, "level 2"}, // an edited level keeps its place
+    };
+    for (const auto& [number, clone, title] : cases) {
+        Open(number, clone);
+        StartTryout();
+        EXPECT_EQ(OnScreen::TextOf("levelNumberText"), title) << number << (clone ? " cloned" : "");
+    }
+}
+
 TEST_F(EditBoardTest, ANameMustBeShortCleanAndUnused) {
     BoardDriver::StorePlayerLevel(level);
     const std::pair<std::string, std::string> names[] = {

@@ -93,6 +93,8 @@ TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
     const auto stored = [this] { return Written().itemSpecs.at(0); };
     Select({2, 2});
     Click("configDecButton");
+    EXPECT_EQ(TextOf("configTitleText"), "item");
+    EXPECT_TRUE(Shown("configTitlePanel/valueImage")) << "the heading shows the item's picture";
     Click("flavorIncButton", 2);
     Click("colorDecButton");
     EXPECT_EQ(stored(), (ItemSpec{2, 2, "randomitem", "hzap"}));

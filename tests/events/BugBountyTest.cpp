@@ -43,6 +43,8 @@ TEST_F(BugBountyTest, EachOfThePlayersBountiesIsGrantedOnceOnAVisitOfItsOwn) {
     EXPECT_EQ(GameManager::GetPowerupCount("shuffle"), 0u) << "one bounty a visit";
     ExpectFits("a bounty");
     Tap("thanks!");
+    Tap("#levelButton2");
+    EXPECT_TRUE(Shown("levelDetailCanvas")) << "the column opens what the bounty unlocked";
 
     Visit();
     ASSERT_TRUE(Shown("bugBountyCanvas"));

@@ -63,9 +63,12 @@ def paw():
     return sticker(disc(40), solid(disc(37), PURPLE) + toes + pad)
 
 
-def silhouette(drawing, shade, opacity):
-    matrix = f"0 0 0 0 {shade} 0 0 0 0 {shade} 0 0 0 0 {shade} 0 0 0 {opacity} 0"
-    return f'<filter id="flat"><feColorMatrix values="{matrix}"/></filter><g filter="url(#flat)">{drawing}</g>'
+def unearned(drawing, darkest=0.25):
+    """The drawing in greys from `darkest` to white, so that a tint shows it still to be won with its design kept:
+    a round sticker as a flat shape would be a blank disc."""
+    row = " ".join(f"{weight * (1 - darkest):.4f}" for weight in (0.2126, 0.7152, 0.0722)) + f" 0 {darkest}"
+    matrix = f"{row} {row} {row} 0 0 0 1 0"
+    return f'<filter id="grey"><feColorMatrix values="{matrix}"/></filter><g filter="url(#grey)">{drawing}</g>'
 
 
 def pictures():
@@ -74,4 +77,4 @@ def pictures():
         yield name, picture(drawing)
         yield f"{name}bg", picture(f'<g opacity=".3">{drawing}</g>')
         yield f"{name}small", picture(placed(drawing, scale=0.5, x=-25, y=-25), 50, 50)
-        yield f"{name}smallbg", picture(placed(silhouette(drawing, 1, 1), scale=0.5, x=-25, y=-25), 50, 50)
+        yield f"{name}smallbg", picture(placed(unearned(drawing), scale=0.5, x=-25, y=-25), 50, 50)

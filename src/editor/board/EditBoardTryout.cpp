@@ -57,11 +57,15 @@ void EditBoard::OnStartTryoutButtonPressed() {
     EnableSuggestedMoveAnim();
 }
 
+// A new level and a clone are tried under the number that saving will give them, after the suite's last level.
 void EditBoard::ShowTryoutTitle() {
-    const unsigned number = GameManager::GetEditLevelNumber();
+    const unsigned editNumber = GameManager::GetEditLevelNumber();
+    const bool isAppended = editNumber == 0 || GameManager::GetEditLevelClone();
+    const auto suite = GameManager::GetLevelSuite();
+    const unsigned number =
+        isAppended ? suite->GetFirstLevelNumber() + static_cast<unsigned>(suite->GetLevelCount()) : editNumber;
     const std::string& title = GetEditLevelData().title;
-    GetReadoutUI()->UpdateLevelTitle(number != 0 ? number : GameManager::GetLevelSuite()->GetLevelCount(),
-                                     title.empty() ? "(" + Localize("level name") + ")" : title,
+    GetReadoutUI()->UpdateLevelTitle(number, title.empty() ? "(" + Localize("level name") + ")" : title,
                                      GetLevelGoalSummaryText(), GetLevelDataSourceNumberTitle(true), false);
 }
 

@@ -50,6 +50,7 @@ void HomeUI::OnStart() {
     backgroundAnimHue = RoundToInt(backgroundAnimHsvColor.h * 360);
     GameManager::AddUpdateItemThemeListener({this, &HomeUI::OnUpdateItemTheme});
     GameManager::AddUpdateLanguageListener({this, &HomeUI::OnUpdateLanguage});
+    GameManager::AddUpdateKeysListener({this, &HomeUI::OnUpdateKeys});
     Init();
 }
 
@@ -154,6 +155,12 @@ void HomeUI::OnUpdateLanguage() {
     DropHelp();
 
     // A load that is under way ends with a refresh of its own.
+    if (!sourceSwitcher->IsLoading())
+        RefreshLevels();
+}
+
+// A bounty that unlocks everything comes while the column shows the levels locked.
+void HomeUI::OnUpdateKeys() {
     if (!sourceSwitcher->IsLoading())
         RefreshLevels();
 }

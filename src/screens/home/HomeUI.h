@@ -96,6 +96,7 @@ private:
     void CheckCallouts();
     void OnUpdateItemTheme();
     void OnUpdateLanguage();
+    void OnUpdateKeys();
     void DropHelp();
 
     // HomeUISources.cpp
