@@ -213,6 +213,15 @@ bool BoardSim::SimZapPhase(double deadline) {
     return anyZap;
 }
 
+float BoardSim::SimMoveValue(const SpotPair& move) {
+    Reset();
+    if (board.SpotsCanCombineItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow))
+        SimCombineItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow);
+    else
+        SimSwapItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow);
+    return GetCurrSimValue();
+}
+
 float BoardSim::GetCurrSimValue() const {
     const SimTally& tally = currBoardSimState->GetTally();
     const float score = static_cast<float>(tally.totalScore);

@@ -37,6 +37,10 @@ public:
     void SimSwapItems(int sourceCol, int sourceRow, int targetCol, int targetRow);
     void SimCombineItems(int sourceCol, int sourceRow, int targetCol, int targetRow);
 
+    // From the snapshot, the move as the player makes it (a combination where the two items combine, else a swap),
+    // valued as by GetCurrSimValue.
+    float SimMoveValue(const SpotPair& move);
+
     // Zaps the cell or, given a flavour and a colour, lets such an item go off there.
     void SimItemZap(int col, int row, const std::string& overrideItemFlavor = {},
                     const std::string& overrideItemColor = {});

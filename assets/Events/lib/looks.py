@@ -7,43 +7,36 @@ Names are in English; the game looks up the display names, and builds phrases ro
 """
 
 
-def fest(key, name, item, items, logo, button, offers):
+def coin_look(key, logo, button, rewards):
+    """What every coin event's look holds: its coin's pictures, and a colour for each offer or wheel."""
     art = f"events/{key}"
+    return {
+        "logoGradientStart": logo[0],
+        "logoGradientEnd": logo[1],
+        "sprite": art,
+        "bgSprite": f"{art}bg",
+        "smallSprite": f"{art}small",
+        "smallBgSprite": f"{art}smallbg",
+        "levelButtonSpriteColor": button[0],
+        "levelButtonBgSpriteColor": button[1],
+        **{f"reward{i}Color": colour for i, colour in enumerate(rewards, 1)},
+    }
+
+
+def fest(key, name, item, items, logo, button, offers):
+    assert len(offers) == 4, key
     return {
         "festDisplayName": name,
         "festItemDisplayName": item,
         "festItemDisplayNamePlural": items,
         "festItemTemplate": f"item.festitem.{key}",
-        "logoGradientStart": logo[0],
-        "logoGradientEnd": logo[1],
-        "sprite": art,
-        "bgSprite": f"{art}bg",
-        "smallSprite": f"{art}small",
-        "smallBgSprite": f"{art}smallbg",
-        "levelButtonSpriteColor": button[0],
-        "levelButtonBgSpriteColor": button[1],
-        "reward1Color": offers[0],
-        "reward2Color": offers[1],
-        "reward3Color": offers[2],
-        "reward4Color": offers[3],
+        **coin_look(key, logo, button, offers),
     }
 
 
 def stickers(key, logo, button, wheels):
-    art = f"events/{key}"
-    return {
-        "logoGradientStart": logo[0],
-        "logoGradientEnd": logo[1],
-        "sprite": art,
-        "bgSprite": f"{art}bg",
-        "smallSprite": f"{art}small",
-        "smallBgSprite": f"{art}smallbg",
-        "levelButtonSpriteColor": button[0],
-        "levelButtonBgSpriteColor": button[1],
-        "reward1Color": wheels[0],
-        "reward2Color": wheels[1],
-        "reward3Color": wheels[2],
-    }
+    assert len(wheels) == 3, key
+    return coin_look(key, logo, button, wheels)
 
 
 FESTS = [

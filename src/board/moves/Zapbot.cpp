@@ -68,12 +68,7 @@ std::optional<SpotPair> ChooseByLookAhead(Board& board, const std::vector<SpotPa
     for (const SpotPair& move : moves) {
         if (!board.GetSpotItem(move.Source()) || !board.GetSpotItem(move.Target()))
             continue;
-        sim.Reset();
-        if (IsCombination(board, move))
-            sim.SimCombineItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow);
-        else
-            sim.SimSwapItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow);
-        if (const float value = sim.GetCurrSimValue(); value > bestValue) {
+        if (const float value = sim.SimMoveValue(move); value > bestValue) {
             bestValue = value;
             bestMove = move;
         }

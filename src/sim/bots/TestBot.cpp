@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board/Board.h"
+#include "board/moves/Zapbot.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "sim/BoardSim.h"
@@ -11,10 +12,6 @@ namespace flonk {
 namespace {
 
 using Moves = std::vector<SpotPair>;
-
-bool IsCombination(const Board& board, const SpotPair& move) {
-    return board.SpotsCanCombineItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow);
-}
 
 class TestBotFirstMove : public TestBot {
 public:
@@ -49,12 +46,7 @@ public:
         SpotPair best;
         float bestValue = std::numeric_limits<float>::lowest();
         for (const SpotPair& move : moves) {
-            sim.Reset();
-            if (IsCombination(board, move))
-                sim.SimCombineItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow);
-            else
-                sim.SimSwapItems(move.sourceCol, move.sourceRow, move.targetCol, move.targetRow);
-            if (const float value = sim.GetCurrSimValue(); value > bestValue) {
+            if (const float value = sim.SimMoveValue(move); value > bestValue) {
                 bestValue = value;
                 best = move;
             }
@@ -77,7 +69,7 @@ MoveDesc TestBot::GetNextMove(Board& board) const {
     if (validMoves.empty())
         return {};
     const SpotPair move = Choose(board, validMoves);
-    return {IsCombination(board, move) ? "combine" : "swap", move};
+    return {Zapbot::IsCombination(board, move) ? "combine" : "swap", move};
 }
 
 std::vector<std::unique_ptr<TestBot>> TestBot::MakeAll() {

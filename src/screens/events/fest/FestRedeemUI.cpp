@@ -6,9 +6,7 @@
 #include "events/coins/FestManager.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
-#include "kit/Panel.h"
 #include "kit/Ui.h"
-#include "screens/events/common/EventButton.h"
 #include "screens/events/fest/FestRedeemButton.h"
 #include "server/WebManager.h"
 
@@ -42,32 +40,15 @@ std::vector<std::string> FestRedeemUI::BundleOf(unsigned cost) {
     }
 }
 
-FestRedeemUI::FestRedeemUI() : Modal(1060) {
-    const auto ui = Ui(card);
-    auto title = ui.Row(16).Named("titleRow");
-    festImages.push_back(title.Picture("festImage", {}, 84));
-    festTitleText = title.Title("festTitleText").FontSize(40).Wrap().Grow();
-    festImages.push_back(title.Picture("festImage2", {}, 84));
-
-    auto count = ui.Well("countPanel").AsRow(10).Pad(20, 8);
-    count.Caption("countTitleText", "your festival items:");
-    countValueText = count.Title("countValueText").FontSize(40).Tint(palette::gold);
-    festImages.push_back(count.Picture("countImage", {}, 48));
-    countPanel = count;
-    auto timer = ui.Well("timerPanel").Pad(20, 8);
-    timerText = timer.Title("timerText").FontSize(32).Tint(palette::gold);
-    timerPanel = timer;
-
-    auto middle = ui.Stack().Named("middle");
+FestRedeemUI::FestRedeemUI() : CoinShopUI(1060, "") {
+    BuildStanding("your festival items:");
     BuildOffers(middle);
     BuildConfirmPanel(middle);
-    auto notice = middle.Add<Panel>("insufficientFundsPanel", palette::card).Pin(anchor::center).Pad(30, 24).Hidden();
-    notice->rimColor = palette::gold;
-    notice.Title("insufficientFundsText", "not enough festival items for that one yet!").FontSize(30).Wrap();
-    insufficientFundsPanel = notice;
-
-    doneButton =
-        ui.Button("doneButton", "done", palette::green).Width(300).OnClick({this, &FestRedeemUI::DoneButtonPressed});
+    BuildNotice(middle, "not enough festival items for that one yet!");
+    doneButton = Ui(card)
+                     .Button("doneButton", "done", palette::green)
+                     .Width(300)
+                     .OnClick({this, &FestRedeemUI::DoneButtonPressed});
 }
 
 void FestRedeemUI::BuildOffers(Ref<Widget> parent) {
@@ -84,7 +65,7 @@ void FestRedeemUI::BuildOffers(Ref<Widget> parent) {
         rewardImages[i] = offer.Picture("reward" + suffix + "Image", Sprite("events/bundle" + suffix), 120);
         auto price = offer.Row(6).Named("price");
         price.Title("costText").FontSize(40).Tint(palette::gold)->SetText(suffix); // a number, not a text to translate
-        festImages.push_back(price.Picture("costImage", {}, 40));
+        coinImages.push_back(price.Picture("costImage", {}, 40));
         rewardDescTexts[i] = offer.Paragraph("reward" + suffix + "DescText", bundleDescs[i]).FontSize(20).Grow();
         rewardButtons[i] = offer;
     }
@@ -110,45 +91,29 @@ void FestRedeemUI::BuildConfirmPanel(Ref<Widget> parent) {
 void FestRedeemUI::Init(Ref<FestRedeemButton> homeButton, Ref<AudioSource> sound) {
     festRedeemButton = std::move(homeButton);
     soundAudioSource = std::move(sound);
-    festActive = Fest().IsEventActive();
-    for (const Ref<Image>& image : festImages)
-        image->SetSprite(Fest().GetLook().sprite);
-    festTitleText->SetText(Fest().GetFestDisplayTitle());
-    ShowCount();
-    if (!festActive) {
-        timerText->SetText(EventButton::PendingTimerText(Fest()));
-    }
+    ShowStanding(Fest());
+    titleText->SetText(Fest().GetFestDisplayTitle());
     for (std::size_t i = 0; i < rewardButtons.size(); ++i)
         rewardButtons[i]->SetColor(Lerp(Fest().GetLook().rewardColors[i], Color::Black(), 0.35f).WithAlpha(1));
 
     CancelCalls("HideConfirmPanel");
-    CancelCalls("HideInsufficientFundsPanel");
     HideConfirmPanel();
-    insufficientFundsPanel->SetActive(false);
-    countPanel->SetActive(festActive);
-    timerPanel->SetActive(!festActive);
     SetActive(true);
 }
 
-void FestRedeemUI::ShowCount() {
-    countValueText->SetText(festActive ? std::to_string(Fest().GetFestCoinCount()) : "");
-}
-
 void FestRedeemUI::RedeemButtonPressed(unsigned cost) {
-    if (festActive && rewardRedeemCost == 0)
+    if (active && rewardRedeemCost == 0)
         CheckRedeem(cost);
 }
 
 void FestRedeemUI::ConfirmRedeemButtonPressed() {
-    if (festActive && rewardRedeemCost != 0)
+    if (active && rewardRedeemCost != 0)
         ConfirmRedeem();
 }
 
 void FestRedeemUI::CheckRedeem(unsigned cost) {
     if (Fest().GetFestCoinCount() < cost) {
-        insufficientFundsPanel->SetActive(true);
-        CancelCalls("HideInsufficientFundsPanel");
-        CallAfter("HideInsufficientFundsPanel", hideDelay, [this] { insufficientFundsPanel->SetActive(false); });
+        ShowNotice();
         return;
     }
     rewardRedeemCost = cost;
@@ -176,7 +141,7 @@ void FestRedeemUI::ConfirmRedeem() {
         rewardRedeemCost = cost;
         return;
     }
-    ShowCount();
+    ShowCount(Fest().GetFestCoinCount());
     if (festRedeemButton)
         festRedeemButton->UpdateAvailableCount();
     confirmRedeemButton->SetActive(false);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kit/Modal.h"
+#include "screens/events/coins/CoinShopUI.h"
 
 namespace flonk {
 
@@ -10,11 +10,10 @@ class AudioSource;
 class FestRedeemButton;
 class Image;
 class Label;
-class Panel;
 
 // The fest shop: four bundles of powerups for the fest's coins. A purchase asks first, and then takes the coins and
 // hands over the powerups in one go.
-class FestRedeemUI : public Modal {
+class FestRedeemUI : public CoinShopUI {
 public:
     static constexpr std::array<unsigned, 4> costs{20, 30, 40, 50};
     static constexpr char logStatName[] = "festredeem";
@@ -37,19 +36,11 @@ private:
     void CheckRedeem(unsigned cost);
     void ConfirmRedeem();
     void HideConfirmPanel();
-    void ShowCount();
 
-    std::vector<Ref<Image>> festImages;
-    Ref<Label> festTitleText;
-    Ref<Widget> countPanel;
-    Ref<Label> countValueText;
-    Ref<Widget> timerPanel;
-    Ref<Label> timerText;
     Ref<Widget> rewardPanel;
     std::array<Ref<GlossButton>, 4> rewardButtons;
     std::array<Ref<Image>, 4> rewardImages;
     std::array<Ref<Label>, 4> rewardDescTexts;
-    Ref<Widget> insufficientFundsPanel;
     Ref<Widget> confirmPanel;
     Ref<Label> confirmCostText;
     Ref<Label> confirmRewardDescText;
@@ -61,7 +52,6 @@ private:
 
     Ref<FestRedeemButton> festRedeemButton;
     Ref<AudioSource> soundAudioSource;
-    bool festActive = false;
     unsigned rewardRedeemCost = 0; // of the offer being confirmed
 };
 

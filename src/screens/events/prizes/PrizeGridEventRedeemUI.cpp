@@ -35,12 +35,12 @@ std::string DrawPrize(unsigned gridIndex) {
 
 } // namespace
 
-PrizeGridEventRedeemUI::PrizeGridEventRedeemUI() : Modal(760) {
-    auto ui = Ui(card);
-    AddTitle("prize grid");
-    descText = ui.Paragraph("descText", "win a level for the first time to earn a pick, then uncover any cell to "
-                                        "win its prize. no prize hides in more than two cells!");
-    allClaimedText = ui.Paragraph("allClaimedText", "you found every prize, awww yeah!").Tint(palette::gold);
+PrizeGridEventRedeemUI::PrizeGridEventRedeemUI()
+    : PrizeEventRedeemUI(760, "prize grid",
+                         "win a level for the first time to earn a pick, then uncover any cell to win its prize. no "
+                         "prize hides in more than two cells!",
+                         "you found every prize, awww yeah!") {
+    const auto ui = Ui(card);
 
     auto grid = ui.Well("gridWell").Pad(14, 14);
     auto cells = Ui(grid).Grid(4, 12);
@@ -52,40 +52,32 @@ PrizeGridEventRedeemUI::PrizeGridEventRedeemUI() : Modal(760) {
     Ui(countPanel).Caption("countTitleText", "picks:").FontSize(22);
     countValueText = Ui(countPanel).Title("countValueText").FontSize(34).Tint(palette::gold);
     tapToRedeemText = status.Text("tapToRedeemText", "tap a cell!");
-    timerPanel = status.Panel("timerPanel").AsRow(10).Pad(18, 8);
-    timerText = Ui(timerPanel).Text("timerText");
-    ui.Button("doneButton", "done", palette::green)
-        .Width(300)
-        .OnClick({this, &PrizeGridEventRedeemUI::DoneButtonPressed});
+    BuildTimer(status);
+    BuildDoneButton();
 }
 
 void PrizeGridEventRedeemUI::Init(Ref<PrizeGridEventRedeemButton> homeButton, Ref<AudioSource> audioSource) {
     prizeGridEventRedeemButton = homeButton;
     soundAudioSource = audioSource;
-    prizeGridEventActive = Manager().IsEventActive();
-
-    availableCount = prizeGridEventActive ? Manager().GetAvailableCount() : 0;
-    countValueText->SetText(prizeGridEventActive ? std::to_string(availableCount) : "");
-    if (!prizeGridEventActive)
-        timerText->SetText(EventButton::PendingTimerText(Manager()));
+    const bool running = Manager().IsEventActive();
+    availableCount = running ? Manager().GetAvailableCount() : 0;
+    countValueText->SetText(running ? std::to_string(availableCount) : "");
 
     redeemedCount = 0;
     for (std::size_t i = 0; i < prizeGridButtons.size(); ++i) {
         prizeGridButtons[i]->Init(static_cast<int>(i), [this](int index) { return RedeemPrize(index); });
-        if (prizeGridEventActive && !Manager().GetGridValue(static_cast<unsigned>(i)).empty())
+        if (running && !Manager().GetGridValue(static_cast<unsigned>(i)).empty())
             ++redeemedCount;
     }
-    allClaimed = prizeGridEventActive && redeemedCount >= prizeGridButtons.size();
-    timerPanel->SetActive(!prizeGridEventActive);
+    allClaimed = running && redeemedCount >= prizeGridButtons.size();
     OnAvailableCountChange();
     SetActive(true);
 }
 
 void PrizeGridEventRedeemUI::OnAvailableCountChange() {
-    descText->SetActive(!allClaimed);
-    allClaimedText->SetActive(allClaimed);
+    ShowStanding(Manager(), allClaimed);
     tapToRedeemText->SetActive(!allClaimed && availableCount > 0);
-    countPanel->SetActive(prizeGridEventActive && !allClaimed);
+    countPanel->SetActive(active && !allClaimed);
 }
 
 // The prize is granted and its cell recorded in one save, so that it is never lost nor paid twice.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kit/Modal.h"
+#include "screens/events/prizes/PrizeEventRedeemUI.h"
 
 namespace flonk {
 
@@ -12,7 +12,7 @@ class PrizeGridEventManager;
 class PrizeGridEventRedeemButton;
 
 // The prize grid: twelve covered cells, and a pick for every level won for the first time while the event runs.
-class PrizeGridEventRedeemUI : public Modal {
+class PrizeGridEventRedeemUI : public PrizeEventRedeemUI {
 public:
     static constexpr const char* logStatName = "prizegrideventredeem";
 
@@ -25,20 +25,14 @@ public:
 private:
     void OnAvailableCountChange();
     std::string RedeemPrize(int gridIndex);
-    void DoneButtonPressed() { SetActive(false); }
 
-    Ref<Label> descText;
-    Ref<Label> allClaimedText;
     Ref<Widget> countPanel;
     Ref<Label> countValueText;
     Ref<Label> tapToRedeemText;
-    Ref<Widget> timerPanel;
-    Ref<Label> timerText;
     std::array<Ref<PrizeGridButton>, 12> prizeGridButtons;
 
     Ref<PrizeGridEventRedeemButton> prizeGridEventRedeemButton;
     Ref<AudioSource> soundAudioSource;
-    bool prizeGridEventActive = false;
     unsigned availableCount = 0;
     unsigned redeemedCount = 0;
     bool allClaimed = false;

@@ -43,14 +43,12 @@ Sprite PrizePicture(const std::string& prizeName) {
 
 } // namespace
 
-PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI() : Modal(780) {
-    auto ui = Ui(card);
-    AddTitle("prize ladder");
-    descText = ui.Paragraph("descText", "win a level for the first time to climb a rung. "
-                                        "the stars on the way pay out their prizes!");
-    allClaimedText = ui.Paragraph("allClaimedText", "you reached the top, awww yeah!").Tint(palette::gold);
-    timerPanel = ui.Panel("timerPanel").AsRow(10).Pad(18, 8);
-    timerText = Ui(timerPanel).Text("timerText");
+PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
+    : PrizeEventRedeemUI(780, "prize ladder",
+                         "win a level for the first time to climb a rung. the stars on the way pay out their prizes!",
+                         "you reached the top, awww yeah!") {
+    const auto ui = Ui(card);
+    BuildTimer(ui);
 
     auto well = ui.Well("ladderWell").AsRow(24).Pad(24, 12);
     auto ladder = Ui(well).Stack().Size(ladderWidth, ladderHeight).Named("ladder");
@@ -59,9 +57,7 @@ PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI() : Modal(780) {
     for (std::size_t i = 0; i < shineImages.size(); ++i)
         BuildTier(*tiers, i);
 
-    ui.Button("doneButton", "done", palette::green)
-        .Width(300)
-        .OnClick({this, &PrizeLadderEventRedeemUI::DoneButtonPressed});
+    BuildDoneButton();
 }
 
 void PrizeLadderEventRedeemUI::BuildLadder(Widget& ladder) {
@@ -101,15 +97,13 @@ void PrizeLadderEventRedeemUI::BuildTier(Widget& tiers, std::size_t tierIndex) {
 void PrizeLadderEventRedeemUI::Init(Ref<PrizeLadderEventRedeemButton> homeButton, Ref<AudioSource> audioSource) {
     prizeLadderEventRedeemButton = homeButton;
     soundAudioSource = audioSource;
-    prizeLadderEventActive = Manager().IsEventActive();
-    const unsigned climbs = prizeLadderEventActive ? Manager().GetAvailableCount() : 0;
-    const unsigned climbed = prizeLadderEventActive ? Manager().GetRedeemedCount() : 0;
-    allClaimed = prizeLadderEventActive && climbed + climbs >= rungCount;
+    const bool running = Manager().IsEventActive();
+    const unsigned climbs = running ? Manager().GetAvailableCount() : 0;
+    const unsigned climbed = running ? Manager().GetRedeemedCount() : 0;
+    allClaimed = running && climbed + climbs >= rungCount;
 
     animImages.clear();
     spinImages.clear();
-    if (!prizeLadderEventActive)
-        timerText->SetText(EventButton::PendingTimerText(Manager()));
 
     for (std::size_t i = 0; i < railImages.size(); ++i)
         railImages[i]->SetActive(climbed + climbs > FirstClimbOfRail(i));
@@ -149,9 +143,7 @@ void PrizeLadderEventRedeemUI::Init(Ref<PrizeLadderEventRedeemButton> homeButton
         redeemedCount = climbed;
     }
 
-    timerPanel->SetActive(!prizeLadderEventActive);
-    descText->SetActive(!allClaimed);
-    allClaimedText->SetActive(allClaimed);
+    ShowStanding(Manager(), allClaimed);
     animImageIndex = 0;
     angle = 0;
     animTime = Time::Now() + animDeltaTime;

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "kit/Modal.h"
+#include "screens/events/prizes/PrizeEventRedeemUI.h"
 
 namespace flonk {
 
@@ -12,7 +12,7 @@ class PrizeLadderEventRedeemButton;
 
 // The prize ladder: every level won for the first time while the event runs is a rung to climb. Opening the screen
 // climbs all that wait, one rung after another, and pays each tier of prizes on the way.
-class PrizeLadderEventRedeemUI : public Modal {
+class PrizeLadderEventRedeemUI : public PrizeEventRedeemUI {
 public:
     static constexpr unsigned rungCount = 18;
     static constexpr std::array<unsigned, 4> rewardIndexes{2, 6, 11, 17};
@@ -32,19 +32,13 @@ private:
     void BuildLadder(Widget& ladder);
     void BuildTier(Widget& tiers, std::size_t tierIndex);
     void RevealNext();
-    void DoneButtonPressed() { SetActive(false); }
 
-    Ref<Label> descText;
-    Ref<Label> allClaimedText;
-    Ref<Widget> timerPanel;
-    Ref<Label> timerText;
     std::array<Ref<Widget>, 4> railImages;
     std::array<Ref<Image>, rungCount> rungImages;
     std::array<Ref<Image>, 4> shineImages;
 
     Ref<PrizeLadderEventRedeemButton> prizeLadderEventRedeemButton;
     Ref<AudioSource> soundAudioSource;
-    bool prizeLadderEventActive = false;
     unsigned availableCount = 0;
     unsigned redeemedCount = 0;
     bool allClaimed = false;

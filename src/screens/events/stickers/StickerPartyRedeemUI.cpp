@@ -12,7 +12,6 @@
 #include "kit/ItemPicture.h"
 #include "kit/Panel.h"
 #include "kit/Ui.h"
-#include "screens/events/common/EventButton.h"
 #include "screens/events/stickers/StickerPartyRedeemButton.h"
 #include "server/WebManager.h"
 
@@ -21,7 +20,6 @@ namespace {
 
 constexpr float wheelSide = 360;
 constexpr float prizeRadius = 100;
-constexpr float noticeDelay = 2;
 constexpr float prizeDelay = 3;
 constexpr const char* itemColors[] = {"red", "orange", "yellow", "green", "blue", "purple"};
 
@@ -46,43 +44,25 @@ StickerPartyRedeemUI::Rest StickerPartyRedeemUI::RestOf(float wheelAngle) {
     return {static_cast<float>(angle), std::clamp((angle - 1) / 90, 0, 3)};
 }
 
-StickerPartyRedeemUI::StickerPartyRedeemUI() : Modal(1100) {
-    const auto ui = Ui(card);
-    auto title = ui.Row(16).Named("titleRow");
-    stickerImages.push_back(title.Picture("stickerImage", {}, 84));
-    title.Title("titleText", "sticker party prize wheels!").FontSize(40).Grow();
-    stickerImages.push_back(title.Picture("stickerImage2", {}, 84));
-
-    auto items = ui.Row(8).Named("itemRow");
+StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(1100, "sticker party prize wheels!") {
+    auto items = Ui(card).Row(8).Named("itemRow");
     for (const char* color : itemColors) {
         const auto item = items.Add<ItemPicture>(std::string("item ") + color, 52);
         smallStickerImages.push_back(Ui(item).Picture("stickerImage", {}, 24).Pin(anchor::topRight, {4, 4}));
         itemColorImageMap[color] = item;
     }
+    BuildStanding("your stickers:");
 
-    auto count = ui.Well("countPanel").AsRow(10).Pad(20, 8);
-    count.Caption("countTitleText", "your stickers:");
-    countValueText = count.Title("countValueText").FontSize(40).Tint(palette::gold);
-    stickerImages.push_back(count.Picture("countImage", {}, 48));
-    countPanel = count;
-    auto timer = ui.Well("timerPanel").Pad(20, 8);
-    timerText = timer.Title("timerText").FontSize(32).Tint(palette::gold);
-    timerPanel = timer;
-
-    auto middle = ui.Stack().Named("middle");
     BuildWheels(middle);
-    auto notice = middle.Add<Panel>("insufficientFundsPanel", palette::card).Pin(anchor::center).Pad(30, 24).Hidden();
-    notice->rimColor = palette::gold;
-    notice.Title("insufficientFundsText", "not enough stickers for that wheel yet!").FontSize(30).Wrap();
-    insufficientFundsPanel = notice;
-    auto prize = middle.Add<Panel>("confirmPanel", palette::card).Pin(anchor::center).Pad(30, 24).Gap(8).Hidden();
+    BuildNotice(middle, "not enough stickers for that wheel yet!");
+    auto prize = Ui(middle).Add<Panel>("confirmPanel", palette::card).Pin(anchor::center).Pad(30, 24).Gap(8).Hidden();
     prize->rimColor = palette::gold;
     prize.Title("confirmTitleText", "you won:").FontSize(30);
     confirmRewardImage = prize.Picture("confirmRewardImage", {}, 140);
     confirmRewardDescText = prize.Title("confirmRewardDescText").FontSize(36).Tint(palette::gold);
     confirmPanel = prize;
 
-    auto buttons = ui.Row(20);
+    auto buttons = Ui(card).Row(20);
     spinButton = buttons.Button("spinButton", "spin!", palette::orange)
                      .Width(300)
                      .OnClick({this, &StickerPartyRedeemUI::SpinButtonPressed});
@@ -143,37 +123,27 @@ void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
 void StickerPartyRedeemUI::Init(Ref<StickerPartyRedeemButton> homeButton, Ref<AudioSource> sound) {
     stickerPartyRedeemButton = std::move(homeButton);
     soundAudioSource = std::move(sound);
-    partyActive = Party().IsEventActive();
+    ShowStanding(Party());
     const CoinEventSpec& look = Party().GetLook();
     for (const auto& [color, image] : itemColorImageMap)
         image->Show("symbol", color);
-    for (const Ref<Image>& image : stickerImages)
-        image->SetSprite(look.sprite);
     for (const Ref<Image>& image : smallStickerImages)
         image->SetSprite(Party().GetStickerTinySprite());
 
     CancelCalls("HideConfirmPanel");
-    CancelCalls("HideInsufficientFundsPanel");
     spinInProgress = false;
     wheelSpinDamper = wheelSpinDamperDelta = 0;
     wheelRotateAngle = defaultWheelRotateAngle;
     SetWheelIndex(2);
     SetButtonsInteractable(true);
 
-    countValueText->SetText(partyActive ? std::to_string(Party().GetFestCoinCount()) : "");
-    if (!partyActive) {
-        timerText->SetText(EventButton::PendingTimerText(Party()));
-    }
     for (std::size_t tier = 0; tier < 3; ++tier) {
         prizeWheelButtons[tier]->SetColor(Lerp(look.rewardColors[tier], Color::Black(), 0.3f).WithAlpha(1));
         prizeWheelImages[tier]->SetColor(look.rewardColors[tier]);
         prizePointerImages[tier]->SetColor(look.rewardColors[tier]);
     }
     confirmPanel->SetActive(false);
-    insufficientFundsPanel->SetActive(false);
-    countPanel->SetActive(partyActive);
-    timerPanel->SetActive(!partyActive);
-    spinButton->SetActive(partyActive);
+    spinButton->SetActive(active);
     SetActive(true);
 }
 
@@ -211,17 +181,15 @@ void StickerPartyRedeemUI::OnFixedStep() {
 }
 
 void StickerPartyRedeemUI::StartSpin() {
-    if (!partyActive || spinInProgress || confirmPanel->IsActive())
+    if (!active || spinInProgress || confirmPanel->IsActive())
         return;
     spinCost = spinCosts[static_cast<std::size_t>(wheelIndex)];
     const unsigned total = Party().GetFestCoinCount();
     if (total < spinCost) {
-        insufficientFundsPanel->SetActive(true);
-        CancelCalls("HideInsufficientFundsPanel");
-        CallAfter("HideInsufficientFundsPanel", noticeDelay, [this] { insufficientFundsPanel->SetActive(false); });
+        ShowNotice();
         return;
     }
-    countValueText->SetText(std::to_string(total - spinCost));
+    ShowCount(total - spinCost);
     SetButtonsInteractable(false);
     spinInProgress = true;
     wheelRotateAngle = baseWheelSpinAngle;

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "kit/Modal.h"
+#include "screens/events/coins/CoinShopUI.h"
 
 namespace flonk {
 
@@ -13,7 +13,7 @@ class StickerPartyRedeemButton;
 
 // The sticker party's three prize wheels. The player picks one, spins it for its price in stickers, and wins the
 // prize of the quarter that the wheel stops under the pointer. The stickers are taken when it stops.
-class StickerPartyRedeemUI : public Modal {
+class StickerPartyRedeemUI : public CoinShopUI {
 public:
     static constexpr std::array<unsigned, 3> spinCosts{20, 30, 40};
     static constexpr std::array<std::array<const char*, 4>, 3> prizeNames{{
@@ -60,20 +60,14 @@ private:
     void SetButtonsInteractable(bool on);
     void Play(const std::string& sound) const;
 
-    std::vector<Ref<Image>> stickerImages;
     std::vector<Ref<Image>> smallStickerImages;
     std::map<std::string, Ref<ItemPicture>> itemColorImageMap;
-    Ref<Widget> countPanel;
-    Ref<Label> countValueText;
-    Ref<Widget> timerPanel;
-    Ref<Label> timerText;
     Ref<Widget> rewardPanel;
     std::array<Ref<GlossButton>, 3> prizeWheelButtons;
     std::array<Ref<Image>, 3> prizeWheelImages;
     std::array<Ref<Image>, 3> prizePointerImages;
     std::array<Ref<Widget>, 3> prizeButtonBorders;
     std::array<Ref<Widget>, 3> wheelHolders;
-    Ref<Widget> insufficientFundsPanel;
     Ref<Widget> confirmPanel;
     Ref<Image> confirmRewardImage;
     Ref<Label> confirmRewardDescText;
@@ -82,7 +76,6 @@ private:
 
     Ref<StickerPartyRedeemButton> stickerPartyRedeemButton;
     Ref<AudioSource> soundAudioSource;
-    bool partyActive = false;
     unsigned spinCost = 0;
     int wheelIndex = 2;
     float wheelRotateAngle = 0; // each fixed step; 0 stands still

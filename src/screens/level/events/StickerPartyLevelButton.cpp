@@ -1,7 +1,6 @@
 #include "screens/level/events/StickerPartyLevelButton.h"
 
 #include "board/Board.h"
-#include "board/IBoardProtocol.h"
 #include "engine/base/Random.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "events/coins/StickerPartyManager.h"
@@ -10,17 +9,9 @@
 namespace flonk {
 
 void StickerPartyLevelButton::Init(Ref<Board> owner, VoidDelegate onPress) {
-    const StickerPartyManager& party = GameManager::GetStickerPartyManager();
-    const IBoardProtocol& host = owner->GetBoardProtocol();
-    levelFestCoinCount = party.GetLevelFestCoinCount(host.GetLevelId());
-    levelFestCoinMaxCount = party.GetLevelFestCoinMaxCount(host.GetLevelData().get());
-    if (levelFestCoinCount < levelFestCoinMaxCount)
-        SetFill(levelFestCoinCount, levelFestCoinMaxCount);
-    tagPlan =
-        EmitPlan(tagRules, levelFestCoinCount, levelFestCoinMaxCount, static_cast<int>(owner->GetRemainingMoveCount()));
-    const CoinEventSpec& look = party.GetLook();
-    Show(std::move(owner), std::move(onPress), {look.logoGradientStart, look.logoGradientEnd}, look.sprite,
-         look.bgSprite);
+    const auto moves = static_cast<int>(owner->GetRemainingMoveCount());
+    ShowCoins(GameManager::GetStickerPartyManager(), std::move(owner), std::move(onPress));
+    tagPlan = EmitPlan(tagRules, GetLevelFestCoinCount(), GetMaxFestCoinCount(), moves);
 }
 
 void StickerPartyLevelButton::InitItemTagSprite(const Item&, Ref<SpriteRenderer> tag) {
@@ -33,17 +24,6 @@ void StickerPartyLevelButton::InitItemTagSprite(const Item&, Ref<SpriteRenderer>
                                             Random::Float(-stickerOffsetRange, stickerOffsetRange)});
     tag->flipX = Random::Float() < 0.5f;
     tag->SetRotation(Random::Float(-stickerRotateRange, stickerRotateRange));
-}
-
-void StickerPartyLevelButton::TagItemCollected(Ref<SpriteRenderer> tag) {
-    ++collectedFestCoinCount;
-    if (tag)
-        Reel(std::move(tag));
-}
-
-void StickerPartyLevelButton::OnReeled() {
-    SetFill(levelFestCoinCount + reeledCoinCount, levelFestCoinMaxCount);
-    PlayArrivalSound(levelFestCoinCount + reeledCoinCount == levelFestCoinMaxCount);
 }
 
 } // namespace flonk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/coins/EmitPlan.h"
-#include "screens/level/events/EventLevelButton.h"
+#include "screens/level/events/CoinLevelButton.h"
 
 namespace flonk {
 
@@ -9,7 +9,7 @@ class Item;
 
 // The sticker party's counter in a level. It also hands out the stickers: on a plan of used moves, a new item gets
 // one, which comes off and flies here when the item is zapped.
-class StickerPartyLevelButton : public EventLevelButton {
+class StickerPartyLevelButton : public CoinLevelButton {
 public:
     static constexpr EmitPlan::Rules tagRules{.usualInterval = 2, .minEmitMoveInterval = 1, .maxEmitMoveInterval = 5};
     static constexpr float stickerOffsetRange = 0.25f;
@@ -21,18 +21,9 @@ public:
     void InitItemTagSprite(const Item& item, Ref<SpriteRenderer> tag);
 
     // Counts the sticker, and flies it here.
-    void TagItemCollected(Ref<SpriteRenderer> tag);
-
-    unsigned GetCollectedFestCoinCount() const { return collectedFestCoinCount; }
-    unsigned GetLevelFestCoinCount() const { return levelFestCoinCount; }
-    unsigned GetMaxFestCoinCount() const { return levelFestCoinMaxCount; }
+    void TagItemCollected(Ref<SpriteRenderer> tag) { Collect(std::move(tag)); }
 
 private:
-    void OnReeled() override;
-
-    unsigned levelFestCoinCount = 0;
-    unsigned levelFestCoinMaxCount = 0;
-    unsigned collectedFestCoinCount = 0;
     EmitPlan tagPlan;
 };
 
