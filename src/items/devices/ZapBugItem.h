@@ -53,6 +53,7 @@ private:
         Phase phase = Phase::Shake;
         float phaseTime = 0;
         bool holdsTarget = true;
+        bool awaitsTarget = false; // landed, while another zap finishes with the item there
     };
 
     std::optional<Cell> DrawTarget() const;
@@ -61,6 +62,7 @@ private:
     void FlyAdvance();
     void Enter(Phase phase);
     void FlyEnd();
+    void ZapTarget();
     void Settle();
     void ReleaseTarget();
     void SetBodyLayer(const SortingLayer& layer);
