@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include "driver/BoardCommands.h"
+#include "engine/Engine.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Screen.h"
+#include "engine/platform/Http.h"
 #include "soak/Soak.h"
 #include "support/HomeTest.h"
 #include "support/ServerTest.h"
@@ -31,7 +33,12 @@ std::size_t ResidentBytes() {
 class SceneSoakTest : public HomeTest<ServerTest>, public testing::WithParamInterface<int> {
 protected:
     // Random taps find dead ends and refusals by design; what this looks for is a crash, a hang or a locked screen.
-    SceneSoakTest() { AllowProblem(""); }
+    // Frames run on while a request is out, as in a live game, so that a stalled reply holds up only its caller.
+    SceneSoakTest() {
+        AllowProblem("");
+        Engine::Current().WaitForRequests(false);
+        Http::SetTimeout(2);
+    }
 
     void Visit(const std::string& scene) {
         if (scene == sceneNames::level)
