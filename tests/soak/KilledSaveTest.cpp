@@ -32,13 +32,16 @@ protected:
             }
         }
         close(reports[1]);
+        // From the first save that came back on, so that a slow start does not use up the time.
+        unsigned last = from, count = 0;
+        if (read(reports[0], &count, sizeof count) == sizeof count)
+            last = count;
         usleep(microseconds);
         kill(saver, SIGKILL);
         int status = 0;
         waitpid(saver, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself";
 
-        unsigned last = from, count = 0;
         while (read(reports[0], &count, sizeof count) == sizeof count)
             last = count;
         close(reports[0]);
@@ -58,7 +61,7 @@ TEST_F(KilledSaveTest, NoKillLosesOrBreaksTheRecord) {
 
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
-        const unsigned reported = SaveUntilKilled(count, Random::Int(0, 20'000));
+        const unsigned reported = SaveUntilKilled(count, Random::Int(0, 10'000));
         caughtMidway += Files::Exists(Folders::InData("temptdypudkeqcd"));
         saves += reported - count;
         Restart();
