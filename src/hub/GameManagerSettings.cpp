@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/data/Crypto.h"
 #include "engine/platform/Device.h"
@@ -17,6 +18,17 @@ PlayerIdentity PlayerIdentity::Load() {
             Settings::GetString(keys::playerStatus)};
 }
 
+namespace {
+
+// A hand-edited or damaged file may hold any number; what is out of range is brought into it, and what is no number
+// at all gives way to the default.
+float StoredFloat(const char* key, float fallback, float min, float max) {
+    const float stored = Settings::GetFloat(key, fallback);
+    return std::isfinite(stored) ? std::clamp(stored, min, max) : fallback;
+}
+
+} // namespace
+
 GameSettings GameSettings::Load() {
     const GameSettings defaults;
     return {
@@ -25,9 +37,9 @@ GameSettings GameSettings::Load() {
         .languageCode = Settings::GetString(keys::languageCode),
         .isSoundOn = Settings::GetInt(keys::soundOn, defaults.isSoundOn) == 1,
         .isMusicOn = Settings::GetInt(keys::musicOn, defaults.isMusicOn) == 1,
-        .soundVolume = Settings::GetFloat(keys::soundVolume, defaults.soundVolume),
-        .musicVolume = Settings::GetFloat(keys::musicVolume, defaults.musicVolume),
-        .speed = Settings::GetFloat(keys::gameSpeed, defaults.speed),
+        .soundVolume = StoredFloat(keys::soundVolume, defaults.soundVolume, 0, 1),
+        .musicVolume = StoredFloat(keys::musicVolume, defaults.musicVolume, 0, 1),
+        .speed = StoredFloat(keys::gameSpeed, defaults.speed, -HUGE_VALF, HUGE_VALF), // GetSpeed keeps it in range
     };
 }
 

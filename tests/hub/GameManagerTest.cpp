@@ -91,6 +91,22 @@ TEST_F(GameManagerTest, OddStoredSettingsAreReadWithCare) {
     EXPECT_FALSE(GameManager::IsSoundOn());
     EXPECT_EQ(GameManager::GetSpeed(), 2);
     EXPECT_FLOAT_EQ(GameManager::GetSpeedPercent(), 2.9f / 1.9f);
+
+    // A damaged or hand-edited file: a volume out of range would invert or deafen, and no number is no speed.
+    const std::tuple<const char*, float, float, float> cases[] = {{"-1", 0, 0, 0.1f},
+                                                                  {"4294967296", 1, 1, 2},
+                                                                  {"nan", 1, 0.5f, 1},
+                                                                  {"inf", 1, 0.5f, 1},
+                                                                  {"0.3", 0.3f, 0.3f, 0.3f}};
+    for (const auto& [stored, sound, music, speed] : cases) {
+        SCOPED_TRACE(stored);
+        for (const char* key : {"SoundVolume", "MusicVolume", "GameSpeed"})
+            Settings::SetString(key, stored);
+        Restart();
+        EXPECT_FLOAT_EQ(GameManager::GetSoundVolume(), sound);
+        EXPECT_FLOAT_EQ(GameManager::GetMusicVolume(), music);
+        EXPECT_FLOAT_EQ(GameManager::GetSpeed(), speed);
+    }
 }
 
 TEST_F(GameManagerTest, AFullResetFromChapterThreeKeepsOnlyWhoThePlayerIs) {

@@ -181,16 +181,21 @@ TEST_F(DeviceTest, ABugAnswersToItsColorAndIsSpentByItsLastFlight) {
     EXPECT_EQ(BoardDriver::Result(), "victory");
 }
 
-// The other zap takes the item, and the bug waits for it to go before it lands.
-TEST_F(DeviceTest, ABugLandsAfterAnotherZapHasTakenItsItem) {
+// The other zap lands first, a little before or at the moment of landing, and must run to its end.
+TEST_F(DeviceTest, ABugLandingOnAnItemThatIsAlreadyBeingZappedWaitsForThatZap) {
     legend["B"] = {"zapbug"};
-    Start({"B g"});
-    BoardDriver::Zap({0, 0});
-    RunFor(1.72);
-    BoardDriver::Zap({1, 0});
-    Settle();
-    EXPECT_EQ(Picture(), BoardPicture{". B"});
-    EXPECT_EQ(board->GetPlayerZapCount("green"), 1u);
+    for (const double lead : {1.72, 1.8, 1.85}) {
+        SCOPED_TRACE(lead);
+        Start({"B g"});
+        BoardDriver::Zap({0, 0});
+        RunFor(lead);
+        bool isOtherZapDone = false;
+        board->ZapSpotItem(1, 0, [&] { isOtherZapDone = true; });
+        Settle();
+        EXPECT_TRUE(isOtherZapDone);
+        EXPECT_EQ(Picture(), BoardPicture{". B"});
+        EXPECT_EQ(board->GetPlayerZapCount("green"), 1u);
+    }
 }
 
 TEST_F(DeviceTest, ABugRemovedAtTakeOffLeavesNothingBehind) {

@@ -7,11 +7,8 @@
 namespace flonk::soak {
 
 // What a random board may rightly run into.
-inline constexpr const char* fairProblems[] = {"ZapBug target spot still has item",
-                                               "ShuffleItems found no valid way",
-                                               "forfeiting turn",
-                                               "CascadeSpotPortal short circuit",
-                                               "Board.SpotNudgeItem",
+inline constexpr const char* fairProblems[] = {"ShuffleItems found no valid way", "forfeiting turn",
+                                               "CascadeSpotPortal short circuit", "Board.SpotNudgeItem",
                                                "nowhere to put its special item"};
 
 inline int NumberFromEnvironment(const char* name, int fallback) {

@@ -31,6 +31,11 @@ bool IsPrey(const Item& item) {
            std::ranges::count(sparedFlavors, item.flavor) == 0;
 }
 
+// Some other zap, fall or combination has the item in hand, and will finish with it in its own time.
+bool IsTakenInHand(const Item& item) {
+    return item.IsZapCombining() || item.IsQueuedForDestroy() || item.IsMoving();
+}
+
 bool CanLandOn(const Spot& spot) {
     return spot.CanHaveItem() && !spot.IsBusy() && !spot.IsPreZapping() && !spot.SuppressItemDrag() &&
            !spot.GetBoard()->AnyItemDibsOnSpot(spot.GetCol(), spot.GetRow()) &&
@@ -170,8 +175,8 @@ void ZapBugItem::FlyAdvance() {
     }
 
     case Phase::Rest:
-        if (flight->awaitsPrey)
-            Land();
+        if (flight->awaitsTarget)
+            ZapTarget();
         return;
     }
 }
@@ -186,27 +191,28 @@ void ZapBugItem::FlyEnd() {
     Enter(Phase::Rest);
     board->PlaySoundZapBugItem("rest");
     board->GetSpot(flight->target)->SetBGColor(Spot::restColor, "fast");
-    Land();
+    ZapTarget();
 }
 
-// An item that another zap has already taken is left to that zap, and the bug settles once it is gone.
-void ZapBugItem::Land() {
+// Cutting another zap short would lose its effects and its report, so the bug hovers until the cell is its own.
+void ZapBugItem::ZapTarget() {
     const Ref<Item> prey = board->GetSpotItem(flight->target);
-    flight->awaitsPrey = prey && prey->IsQueuedForZap();
-    if (!flight->awaitsPrey)
+    flight->awaitsTarget = prey && IsTakenInHand(*prey);
+    if (!flight->awaitsTarget)
         board->ZapSpotItem(flight->target.col, flight->target.row, WhileAlive([this] { Settle(); }));
 }
 
 void ZapBugItem::Settle() {
+    // What its zap set off may have brought another piece here; that one is not the bug's to destroy.
     const Cell to = flight->target;
-    if (board->GetSpotItem(to)) {
-        Log("***ZapBug target spot still has item {},{}", to.col, to.row);
-        board->DestroySpotItem(to.col, to.row);
-    }
     ReleaseTarget();
-    board->SyncSpotItem(col, row, nullptr);
-    MoveToSpotImmediate(to.col, to.row);
-    board->SyncSpotItem(to.col, to.row, this);
+    if (const Ref<Item> other = board->GetSpotItem(to)) {
+        Log("ZapBug.Settle found {} on its landing cell, and goes back to {},{}", other->Describe(), col, row);
+    } else {
+        board->SyncSpotItem(col, row, nullptr);
+        MoveToSpotImmediate(to.col, to.row);
+        board->SyncSpotItem(to.col, to.row, this);
+    }
 
     chassis->SetParent(this, Keep::LocalPlace);
     chassis->SetPosition({0, 0});

@@ -53,7 +53,7 @@ private:
         Phase phase = Phase::Shake;
         float phaseTime = 0;
         bool holdsTarget = true;
-        bool awaitsPrey = false; // another zap has the item at the target, and the bug waits for it to go
+        bool awaitsTarget = false; // landed, while another zap finishes with the item there
     };
 
     std::optional<Cell> DrawTarget() const;
@@ -61,8 +61,8 @@ private:
     void FlyBegin(VoidDelegate done);
     void FlyAdvance();
     void Enter(Phase phase);
-    void Land();
     void FlyEnd();
+    void ZapTarget();
     void Settle();
     void ReleaseTarget();
     void SetBodyLayer(const SortingLayer& layer);
