@@ -1,7 +1,13 @@
 #include "screens/level/events/EventLevelCard.h"
 
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/IBoardProtocol.h"
+#include "events/coins/CoinEventManager.h"
 #include "hub/language/Localize.h"
 #include "kit/Ui.h"
+#include "screens/level/events/CoinLevelButton.h"
 
 namespace flonk {
 
@@ -24,6 +30,16 @@ void EventLevelCard::DoneButtonPressed() {
 
 std::string EventLevelCard::StatusText(const std::string& english, unsigned collected, unsigned remaining) {
     return Localize(english) + " " + std::to_string(collected) + " " + Localize("of") + " " + std::to_string(remaining);
+}
+
+void EventLevelCard::ShowCoinStatus(const CoinEventManager& event, const Board& board, const CoinLevelButton& button,
+                                    const std::string& collectedEnglish, const std::string& allDoneEnglish) {
+    const unsigned most = button.GetMaxFestCoinCount();
+    const unsigned remaining =
+        most - std::min(event.GetLevelFestCoinCount(board.GetBoardProtocol().GetLevelId()), most);
+    levelStatusText->SetText(remaining == 0
+                                 ? Localize(allDoneEnglish)
+                                 : StatusText(collectedEnglish, button.GetCollectedFestCoinCount(), remaining));
 }
 
 } // namespace flonk

@@ -5,6 +5,8 @@
 namespace flonk {
 
 class Board;
+class CoinEventManager;
+class CoinLevelButton;
 class Image;
 class Label;
 
@@ -22,6 +24,11 @@ protected:
 
     // "collected on this level try: 2 of 5", or, when nothing is left to collect, the text for that.
     static std::string StatusText(const std::string& english, unsigned collected, unsigned remaining);
+
+    // The status of a coin event's level: what this try has collected of what earlier tries left, or the text for
+    // having it all.
+    void ShowCoinStatus(const CoinEventManager& event, const Board& board, const CoinLevelButton& button,
+                        const std::string& collectedEnglish, const std::string& allDoneEnglish);
 
     // Sits above the done button.
     Ref<Label> levelStatusText;

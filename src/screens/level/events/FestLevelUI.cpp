@@ -1,10 +1,8 @@
 #include "screens/level/events/FestLevelUI.h"
 
 #include "board/Board.h"
-#include "board/IBoardProtocol.h"
 #include "events/coins/FestManager.h"
 #include "hub/GameManager.h"
-#include "hub/language/Localize.h"
 #include "kit/Ui.h"
 #include "screens/level/events/FestLevelButton.h"
 
@@ -27,16 +25,9 @@ void FestLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
     festTitleText->SetText(fest.GetFestDisplayTitle());
     Open(std::move(callback));
 
-    if (const Ref<FestLevelButton> button = board ? board->GetFestButton() : nullptr) {
-        const unsigned most = button->GetMaxFestCoinCount();
-        const unsigned remaining =
-            most - std::min(fest.GetLevelFestCoinCount(board->GetBoardProtocol().GetLevelId()), most);
-        levelStatusText->SetText(
-            remaining == 0
-                ? Localize("all festival items already collected on previous level tries -- "
-                           "nice work!")
-                : StatusText("collected on this level try:", button->GetCollectedFestCoinCount(), remaining));
-    }
+    if (const Ref<FestLevelButton> button = board ? board->GetFestButton() : nullptr)
+        ShowCoinStatus(fest, *board, *button, "collected on this level try:",
+                       "all festival items already collected on previous level tries -- nice work!");
 }
 
 } // namespace flonk

@@ -1,10 +1,8 @@
 #include "screens/level/events/StickerPartyLevelUI.h"
 
 #include "board/Board.h"
-#include "board/IBoardProtocol.h"
 #include "events/coins/StickerPartyManager.h"
 #include "hub/GameManager.h"
-#include "hub/language/Localize.h"
 #include "kit/ItemPicture.h"
 #include "kit/Ui.h"
 #include "screens/level/events/StickerPartyLevelButton.h"
@@ -37,16 +35,10 @@ void StickerPartyLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
         image->SetSprite(party.GetStickerTinySprite());
     Open(std::move(callback));
 
-    if (const Ref<StickerPartyLevelButton> button = board ? board->GetStickerPartyButton() : nullptr) {
-        const unsigned most = button->GetMaxFestCoinCount();
-        const unsigned remaining =
-            most - std::min(party.GetLevelFestCoinCount(board->GetBoardProtocol().GetLevelId()), most);
-        levelStatusText->SetText(
-            remaining == 0
-                ? Localize("you already collected all of the stickers for this level "
-                           "on previous level tries -- nice work!")
-                : StatusText("stickers collected on this level try:", button->GetCollectedFestCoinCount(), remaining));
-    }
+    if (const Ref<StickerPartyLevelButton> button = board ? board->GetStickerPartyButton() : nullptr)
+        ShowCoinStatus(
+            party, *board, *button, "stickers collected on this level try:",
+            "you already collected all of the stickers for this level on previous level tries -- nice work!");
 }
 
 } // namespace flonk
