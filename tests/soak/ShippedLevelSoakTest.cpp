@@ -48,6 +48,7 @@ TEST_P(ShippedLevelSoakTest, EveryWayOfPlayingEndsCleanly) {
         GameManager::SetSpeed(GameManager::gameSpeedMax);
         ASSERT_NO_THROW(BoardDriver::PlayWithBot(way));
         EXPECT_TRUE(board->IsLevelTryOver());
+        EXPECT_GT(board->GetUsedMoveCount(), 0u);
         EXPECT_TRUE(board->AllPlayerLevelGoalsReached() || board->GetRemainingMoveCount() == 0 ||
                     board->IsVersusLevelDefeat())
             << "ended for no reason";
