@@ -88,7 +88,8 @@ void FestRedeemUI::BuildConfirmPanel(Ref<Widget> parent) {
 }
 
 std::string FestRedeemUI::ButtonTitle() const {
-    return Fest().GetFestDisplayName() + "!";
+    const std::string name = Fest().GetFestDisplayName();
+    return name.empty() ? "" : name + "!";
 }
 
 void FestRedeemUI::Refresh() {
