@@ -163,11 +163,6 @@ public:
     bool ItemSanityMapContains(unsigned itemId) const;
     void ItemSanityCheck(bool suppressCascadeIfInsane);
 
-    // An aid for hunting a lost callback: the check names every wrapped one that has not been called.
-    VoidDelegate CallbackSanityMapAdd(VoidDelegate callback, std::string desc);
-    void CallbackSanityMapRemove(unsigned callbackId);
-    void CallbackSanityCheck() const;
-
     // The cascade.
     void CascadeAll(VoidDelegate doneCallback);
     bool IsCascading() const;
@@ -297,7 +292,6 @@ public:
     void ClearItemClickOverrideCallback() { SetItemClickOverrideCallback({}); }
     void EnableSuggestedMoveAnim();
     void DisableSuggestedMoveAnim();
-    void ResetAllSpotBGColors();
     void UpdateHoverInfo(const std::string& info);
 
     // Moves without a finger. They test nothing and spend no move; the caller asks for whatever must follow.

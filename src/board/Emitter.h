@@ -51,7 +51,6 @@ public:
 
     // For the editor, whose configurations are "standard", "custom" and "disabled".
     bool GetIsEnabled() const { return isEnabled; }
-    void SetIsEnabled(bool newIsEnabled, bool suppressUpdateColor = false);
     void UpdateColor();
     void SetEditConfig(const std::string& editConfigFlavor);
 

@@ -87,7 +87,6 @@ public:
 
     // A match listener hears of each match on one of its four neighbours.
     virtual bool IsMatchListener() const { return false; }
-    virtual bool IsMatchListenerPos(const CellList& cells) const;
     virtual void MatchListenerNotify(int /*matchCol*/, int /*matchRow*/, VoidDelegate done) { done(); }
 
     // For the look-ahead: collect the cells that the effect would hit, and change nothing.
@@ -149,7 +148,6 @@ public:
 
     // Motions that leave the cell as it is.
     void SetIsRotating();
-    void ClearIsRotating();
     void SetIsShaking() { isShaking = true; }
     void ClearIsShaking() { isShaking = false; }
     void SetIsExploding();

@@ -253,11 +253,6 @@ void Item::SetIsRotating() {
     SetSpecialSortingLayer();
 }
 
-void Item::ClearIsRotating() {
-    isRotating = false;
-    ClearSpecialSortingLayer();
-}
-
 void Item::UpdateRotation() {
     if (!isRotating)
         return;

@@ -26,7 +26,6 @@ struct CensusState {
 
 struct SanityState {
     std::map<unsigned, Ref<Item>> itemSanityMap;
-    std::map<unsigned, std::string> callbackSanityMap;
     double idleSafetyNetCheckTime = 0;
 };
 

@@ -53,7 +53,6 @@ struct LevelSuite {
     void Combobulate();
 
     void ConvertFromDataAsset(LevelSuiteSO asset);
-    LevelSuiteSO ConvertToDataAsset() const;
 
     void Fields(FieldVisitor& field);
 };

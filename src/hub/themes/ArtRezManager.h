@@ -13,9 +13,6 @@ public:
 
     int GetRezDelta() const { return rezDelta; }
 
-    // Pixels per unit; 0 for a factor outside -2 to 2.
-    static int GetRezFactorPpu(int rezFactor);
-
     // A sprite without a fitting counterpart comes back as it is.
     Sprite GetRezSprite(Sprite sprite) const;
     Sprite GetRezSprite(Sprite sprite, int extraRezDelta) const;
