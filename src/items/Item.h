@@ -134,8 +134,6 @@ public:
     void NudgeTowardSpot(int targetCol, int targetRow, VoidDelegate done);
     void UnNudgeFromSpot(VoidDelegate done);
     void FlushMoveQueue();
-    void SuspendMoveQueue() { suspendMoveQueue = true; }
-    void ResumeMoveQueue() { suspendMoveQueue = false; }
     void SetSpeedFactor(float factor) { speedFactor = factor; }
     bool IsMoving() const { return isMoving || !itemMoves.empty(); }
     bool IsHolding() const;
@@ -161,7 +159,6 @@ public:
     virtual void OnPointerDown(const PointerEvent& pointer);
     virtual void OnDrag(const PointerEvent& pointer);
     virtual void OnPointerUp(const PointerEvent& pointer);
-    bool IsDragging() const { return isDragging; }
 
     // Ignores the rest of the present touch, release included: for the board, once it has ended the touch itself.
     void ForgetTouch();
@@ -259,7 +256,6 @@ private:
 
     std::vector<std::shared_ptr<ItemMove>> itemMoves;
     float speedFactor = defaultSpeedFactor;
-    bool suspendMoveQueue = false;
     bool dibsRegistered = false;
     bool isRotating = false;
     bool isShaking = false;

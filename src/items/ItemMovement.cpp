@@ -130,8 +130,6 @@ void Item::SetMoveToCallback(VoidDelegate callback, bool prevWasPreserved) {
 }
 
 void Item::UpdateMovement() {
-    if (suspendMoveQueue)
-        return;
     if (isMoving && AdvanceTowardTarget())
         Arrive();
 

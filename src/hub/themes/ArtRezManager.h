@@ -11,8 +11,6 @@ class ArtRezManager {
 public:
     explicit ArtRezManager(Vec2 screenPixels);
 
-    int GetRezDelta() const { return rezDelta; }
-
     // A sprite without a fitting counterpart comes back as it is.
     Sprite GetRezSprite(Sprite sprite) const;
     Sprite GetRezSprite(Sprite sprite, int extraRezDelta) const;

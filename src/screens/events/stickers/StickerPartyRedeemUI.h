@@ -43,7 +43,6 @@ public:
     static Rest RestOf(float wheelAngle);
 
     bool IsSpinning() const { return spinInProgress; }
-    int GetWheelIndex() const { return wheelIndex; }
 
     void OnFixedStep() override;
 
