@@ -52,7 +52,7 @@ struct ZapSpotItemSpec;
 
 // Plays one level: the one face that items, screens, events, the look-ahead and the editor call. It builds the level
 // that its host names, and from then on runs its state machine every frame. Each group of operations below has its
-// own source file and its own part of BoardPlayState.
+// own source file and its own part of BoardPlayState, declared beside that file; the sounds it offers are BoardSounds.
 //
 // The board decides first and animates afterwards: a cell's item is written into its spot and into the master board
 // at once, and the item claims the cell with dibs until it gets there. Every done-callback is called exactly once,
