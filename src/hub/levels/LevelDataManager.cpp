@@ -133,9 +133,4 @@ void LevelDataManager::SaveSingleLevelToJsonFile(const LevelData& levelData) {
     Log("level data saved to {}", Export("leveldataid" + levelData.levelId, ToJson(levelData)));
 }
 
-void LevelDataManager::SaveLevelSuiteToJsonFile() {
-    const std::string subject = fmt::format("levelsuite{}{}", levelSources::KeyOf(levelDataSource), levelChapter);
-    Log("level suite saved to {}", Export(subject, ToJson(GetLevelSuite())));
-}
-
 } // namespace flonk
