@@ -13,10 +13,9 @@ namespace flonk {
 // A file that cannot be read is moved aside rather than left for the next save to overwrite, so
 // that a wrong setting never costs a player their progress.
 //
-// Saves are written by one background writer, in the order they were asked for, so that no frame
-// waits for the disk. Each is written whole to a temporary file, synced and renamed into place. A
-// newer save of a file replaces one that the writer has not begun. Everything else here sees the
-// newest save asked for, written or not.
+// Saves go to the FileWriter, which seals and writes them off the main thread, in order, each
+// synced and renamed into place; a newer save of a file replaces one not yet begun. Everything
+// else here sees the newest save asked for, written or not.
 class SavedFile {
 public:
     // The temporary name is "temp" followed by the name, unless one is given.
@@ -56,7 +55,7 @@ public:
         return record;
     }
 
-    // Waits until every save asked for is on disk. The engine does so when it stops.
+    // Waits until every save asked for is on disk, as the engine does when it stops.
     static void Flush();
 
 private:
