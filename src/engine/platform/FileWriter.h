@@ -30,7 +30,7 @@ void Settle(const std::string& path, bool drop = false);
 // As Settle, and gives the failure of the path's last write, if it failed, instead of logging it.
 std::string SettleAndTakeFailure(const std::string& path);
 
-// Waits until every write asked for is in place. A reset does so too, as the engine stops.
+// Waits until every write asked for is in place. The engine does so as it stops, and a reset again after that.
 void Flush();
 
 } // namespace flonk::FileWriter
