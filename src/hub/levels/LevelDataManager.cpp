@@ -93,7 +93,8 @@ void LevelDataManager::LoadPlayerLevelSuite() {
 }
 
 void LevelDataManager::SavePlayerLevelSuite() const {
-    PlayerLevelFile().Save(*levelSuite);
+    // The editor tells the player whether their level was kept.
+    PlayerLevelFile().SaveAndWait(*levelSuite);
 }
 
 void LevelDataManager::ResetPlayerLevelSuiteAndDataSource() {
