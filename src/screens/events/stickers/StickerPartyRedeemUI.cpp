@@ -53,9 +53,16 @@ StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(1100, "sticker party p
     }
     BuildStanding("your stickers:");
 
-    BuildWheels(middle);
-    BuildNotice(middle, "not enough stickers for that wheel yet!");
-    auto prize = Ui(middle).Add<Panel>("confirmPanel", palette::card).Pin(anchor::center).Pad(30, 24).Gap(8).Hidden();
+    // The notice and the prize sit over the wheel, clear of the buttons that pick one.
+    const Ref<Widget> wheels = BuildWheels(middle);
+    Ui(BuildNotice(wheels, "not enough stickers for that wheel yet!")).MaxWidth(wheelSide);
+    auto prize = Ui(wheels)
+                     .Add<Panel>("confirmPanel", palette::card)
+                     .Pin(anchor::center)
+                     .Pad(30, 24)
+                     .Gap(8)
+                     .MaxWidth(wheelSide)
+                     .Hidden();
     prize->rimColor = palette::gold;
     prize.Title("confirmTitleText", "you won:").FontSize(30);
     confirmRewardImage = prize.Picture("confirmRewardImage", {}, 140);
@@ -78,7 +85,7 @@ void StickerPartyRedeemUI::ShowTierTexts() {
                                                       Localize("1 sticker", "2 stickers", spinCosts[tier]));
 }
 
-void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
+Ref<Widget> StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
     auto panel = Ui(parent).Row(24).Named("rewardPanel");
     rewardPanel = panel;
     auto tiers = panel.Column(12).Named("tierButtons");
@@ -118,6 +125,7 @@ void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
         prizeWheelImages[tier] = wheel;
         wheelHolders[tier] = holder;
     }
+    return wheels;
 }
 
 void StickerPartyRedeemUI::Init(Ref<StickerPartyRedeemButton> homeButton, Ref<AudioSource> sound) {

@@ -50,7 +50,7 @@ public:
     void OnFixedStep() override;
 
 private:
-    void BuildWheels(Ref<Widget> parent);
+    Ref<Widget> BuildWheels(Ref<Widget> parent);
     void ShowTierTexts();
     void SetWheelIndex(int index);
     void StartSpin();
