@@ -85,6 +85,8 @@ void ChapterMap::AddLeadingEntry(const LevelSuite& suite) {
 void ChapterMap::AddLevels(const LevelSuite& suite) {
     const bool locksInOrder =
         dataSource != player && dataSource != cloud && dataSource != zapbot2 && !GameManager::IsInfiniKeysEnabled();
+    // Whatever was reached once stays open, also when restored progress brought it.
+    const unsigned maxUnlockedLevel = locksInOrder ? Player().GetMaxUnlockedLevelNumber(dataSource) : 0;
     bool lockRest = false;
     unsigned levelNumber = suite.firstLevelNumber;
     for (const auto& level : suite.levels) {
@@ -98,7 +100,7 @@ void ChapterMap::AddLevels(const LevelSuite& suite) {
                            .isVersus = level->IsVersus(),
                            .isNewlyWon = IsNewWin() && WasJustTried(id)};
         std::string& status = entry.completion.status;
-        if (lockRest)
+        if (lockRest && entry.levelNumber > maxUnlockedLevel)
             status = "locked";
 
         // Losing a level opens the next one too, so that nobody is stuck. Walking away from it does not.
