@@ -21,6 +21,11 @@ void CoinEventButton::Init() {
     EventButton::Init();
 }
 
+void CoinEventButton::OnUpdateLanguage() {
+    TitleText()->SetText(TitleOf());
+    EventButton::OnUpdateLanguage();
+}
+
 unsigned CoinEventButton::AvailableCount() const {
     return event.GetFestCoinCount();
 }

@@ -20,6 +20,7 @@ protected:
 
     unsigned AvailableCount() const override;
     std::string ActiveTimerSuffix() const override;
+    void OnUpdateLanguage() override;
 
     CoinEventManager& event;
 };
