@@ -14,7 +14,8 @@ EventButton::EventButton(TimedEventManager& manager, Color face, const std::stri
     timerText = Ui(SubtitleText()).Named("timerText").FontSize(20).Wrap();
     availableValueText = ui.Badge("availableValueText").Hidden();
     clicked.Add({this, &EventButton::Pressed});
-    GameManager::AddUpdateLanguageListener({this, [this] { OnUpdateLanguage(); }});
+    // The timer is put together from pieces, so no localizer keeps it in the player's language.
+    GameManager::AddUpdateLanguageListener({this, &EventButton::UpdateTimer});
 }
 
 void EventButton::Init() {

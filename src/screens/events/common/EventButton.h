@@ -39,9 +39,6 @@ protected:
     // Follows the time left while the event is active, such as " • tap for prizes"; localised.
     virtual std::string ActiveTimerSuffix() const { return ""; }
 
-    // The timer is put together from pieces, so no localizer keeps it in the player's language.
-    virtual void OnUpdateLanguage() { UpdateTimer(); }
-
     Ref<Label> timerText;
     Ref<Badge> availableValueText;
 
