@@ -29,6 +29,7 @@
 #include "screens/level/events/StickerPartyLevelButton.h"
 #include "support/GameTest.h"
 #include "support/LevelPicture.h"
+#include "support/OnScreen.h"
 
 namespace flonk {
 namespace {
@@ -350,7 +351,19 @@ unsigned PrizeCount(const std::string& prize) {
                                   : GameManager::GetPowerupCount(prize);
 }
 
-// The stickers are taken when the wheel stops, and the prize is the one it stops on.
+// The tier buttons that a shown notice or prize card lies over, even in part.
+std::vector<std::string> TierButtonsUnder(const Widget& card) {
+    std::vector<std::string> covered;
+    EXPECT_TRUE(card.IsShown()) << card.Name();
+    for (const char* name : {"tier1PrizeWheelButton", "tier2PrizeWheelButton", "tier3PrizeWheelButton"})
+        if (const Ref<Widget> button = OnScreen::Find(name);
+            !button || !button->CanvasBounds().Intersection(card.CanvasBounds()).IsEmpty())
+            covered.push_back(name);
+    return covered;
+}
+
+// The stickers are taken when the wheel stops, and the prize is the one it stops on. Neither the notice nor the
+// prize hides the buttons that pick a wheel.
 TEST_F(CoinEventsTest, AWheelSpinsForItsPriceAndPaysWhereItStops) {
     StartStickerParty();
     const auto wheels = OpenCard<StickerPartyRedeemUI>();
@@ -361,6 +374,8 @@ TEST_F(CoinEventsTest, AWheelSpinsForItsPriceAndPaysWhereItStops) {
     wheels->SpinButtonPressed();
     EXPECT_FALSE(wheels->IsSpinning());
     EXPECT_TRUE(Root().Find("insufficientFundsPanel")->IsActive());
+    RunFrame();
+    EXPECT_THAT(TierButtonsUnder(*Root().Find("insufficientFundsPanel").As<Widget>()), testing::IsEmpty());
 
     wheels->TierPrizeWheelButtonPressed(0);
     wheels->SpinButtonPressed();
@@ -378,6 +393,8 @@ TEST_F(CoinEventsTest, AWheelSpinsForItsPriceAndPaysWhereItStops) {
     const std::string won = StickerPartyRedeemUI::prizeNames[0][static_cast<std::size_t>(rest.quarter)];
     for (const auto& [prize, count] : before)
         EXPECT_EQ(PrizeCount(prize), count + (prize == won ? 1 : 0)) << prize;
+    RunFrame();
+    EXPECT_THAT(TierButtonsUnder(*Root().Find("confirmPanel").As<Widget>()), testing::IsEmpty());
 }
 
 TEST_F(CoinEventsTest, TheFirstSightOfAnOccurrenceWipesTheCountsOfEveryLevelOnce) {

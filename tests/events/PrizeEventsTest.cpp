@@ -1,6 +1,7 @@
 // The prize grid and the prize ladder: their schedule, what first wins earn, and what each pick or climb pays.
 #include <numeric>
 
+#include "engine/audio/SoundCapture.h"
 #include "engine/data/Json.h"
 #include "events/prizes/PrizeGridEventManager.h"
 #include "events/prizes/PrizeLadderEventManager.h"
@@ -215,7 +216,7 @@ TEST_F(PrizeEventScreensTest, AFirstWinInALevelEarnsAPickAndAClimbThatTheButtons
     GoHome();
     EXPECT_TRUE(Shown("prizeGridEventRedeemButton"));
     EXPECT_FALSE(Shown("availableValueText"));
-    EXPECT_EQ(TextOf("timerText"), "4 days left ");
+    EXPECT_EQ(TextOf("timerText"), "4 days left");
 
     Tap("level m1");
     Tap("play");
@@ -227,7 +228,7 @@ TEST_F(PrizeEventScreensTest, AFirstWinInALevelEarnsAPickAndAClimbThatTheButtons
     Tap("#doneButton");
     AwaitScene(sceneNames::home);
     RunFor(1);
-    EXPECT_THAT(Texts("timerText"), ElementsAre("4 days left  • tap for prizes", "4 days left  • tap for prizes"));
+    EXPECT_THAT(Texts("timerText"), ElementsAre("4 days left • tap for prizes", "4 days left • tap for prizes"));
     EXPECT_THAT(Texts("countText"), testing::IsSupersetOf({"1"}));
 }
 
@@ -252,12 +253,14 @@ TEST_F(PrizeEventScreensTest, ACellOfTheGridUncoversItsPrizeOnceAndTheCountFollo
     Tap("#prizeGridButton0");
     EXPECT_EQ(TextOf("countValueText"), "0");
     EXPECT_FALSE(Shown("tapToRedeemText"));
+    SoundCapture sounds;
     Tap("#prizeGridButton1");
     EXPECT_EQ(PrizeTotal(), before + 2);
+    EXPECT_EQ(sounds.Count("buzzer"), 1) << "a tap without a pick is answered";
 
     Tap("done");
     EXPECT_FALSE(Shown("prizeGridEventRedeemCanvas"));
-    EXPECT_EQ(TextOf("timerText"), "4 days left ");
+    EXPECT_EQ(TextOf("timerText"), "4 days left");
 }
 
 TEST_F(PrizeEventScreensTest, OpeningTheLadderClimbsRungByRungAndPaysTheTierReached) {

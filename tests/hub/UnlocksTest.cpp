@@ -85,6 +85,12 @@ TEST_F(UnlocksTest, AFullResetClosesPacksDropsTheirAnnouncementAndAnnouncesThemA
     EXPECT_FALSE(Tips().GetFanfareSpec());
 }
 
+TEST_F(UnlocksTest, OneNewTipIsAnnouncedInTheSingular) {
+    WriteTips("one", 2, {"TipPanelC1"});
+    Play(3, "victory");
+    EXPECT_THAT(Tips().GetFanfareSpec(), Optional(FieldsAre("tippanel", "1 new gameplay tip unlocked", "one")));
+}
+
 TEST_F(UnlocksTest, ALevelsOwnTipsComeFirstEvenWhileClosed) {
     WriteTips("a", 0, {"TipPanelAMatch", "TipPanelBPortal", "TipPanelBShifter", "TipPanelCPortal"});
     WriteTips("b", 50, {"TipPanelDMagnet", "TipPanelDTrolley"});

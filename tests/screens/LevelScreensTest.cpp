@@ -132,6 +132,9 @@ TEST_F(LevelScreensTest, TheMovesBarWarnsAndForgetsItsWarningWithTheNextLevel) {
     readout->InitMoves(3);
     readout->UpdateMoves(12);
     EXPECT_EQ(bar->GetColor(), palette::sky);
+    EXPECT_EQ(bar->Fraction(), 1) << "bonus moves fill the bar, but never past its track";
+    readout->UpdateMoves(6);
+    EXPECT_EQ(bar->Fraction(), 0.5f) << "and it measures from the most moves held since";
 }
 
 TEST_F(LevelScreensTest, TheTitleLineCyclesUntilItIsTappedAndReadsNoTagsInATitle) {

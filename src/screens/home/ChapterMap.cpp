@@ -85,6 +85,8 @@ void ChapterMap::AddLeadingEntry(const LevelSuite& suite) {
 void ChapterMap::AddLevels(const LevelSuite& suite) {
     const bool locksInOrder =
         dataSource != player && dataSource != cloud && dataSource != zapbot2 && !GameManager::IsInfiniKeysEnabled();
+    // Whatever was reached once stays open, also when restored progress brought it.
+    const unsigned maxUnlockedLevel = locksInOrder ? Player().GetMaxUnlockedLevelNumber(dataSource) : 0;
     bool lockRest = false;
     unsigned levelNumber = suite.firstLevelNumber;
     for (const auto& level : suite.levels) {
@@ -98,7 +100,7 @@ void ChapterMap::AddLevels(const LevelSuite& suite) {
                            .isVersus = level->IsVersus(),
                            .isNewlyWon = IsNewWin() && WasJustTried(id)};
         std::string& status = entry.completion.status;
-        if (lockRest)
+        if (lockRest && entry.levelNumber > maxUnlockedLevel)
             status = "locked";
 
         // Losing a level opens the next one too, so that nobody is stuck. Walking away from it does not.
@@ -150,8 +152,9 @@ std::optional<ChapterMap::Suggestion> ChapterMap::GetFallbackSuggestion() const 
 
 void ChapterMap::AddTrailingEntry(const LevelSuite& suite) {
     if (suite.completionResult == "unlock") {
-        AddChapterEnd();
-        if (IsKeyChapterBeaten() && TryUnlockNextChapter() && chapter == 1)
+        const bool unlocked = IsKeyChapterBeaten() && TryUnlockNextChapter();
+        AddChapterEnd(unlocked);
+        if (unlocked && chapter == 1)
             UnlockArcade();
     } else if (!suite.completionResult.empty()) {
         AddSpecialEntry(Kind::ChapterEnd, "unlock your reward!");
@@ -160,16 +163,17 @@ void ChapterMap::AddTrailingEntry(const LevelSuite& suite) {
     } else if (dataSource == cloud && GameManager::GetLevelDataManager().NextCloudChapterChunkAvailable()) {
         AddSpecialEntry(Kind::NextBatch, "next batch");
     } else if (dataSource == zapbot2) {
-        AddChapterEnd();
-        if (IsRematchChapterBeaten())
-            TryUnlockNextChapter();
+        AddChapterEnd(IsRematchChapterBeaten() && TryUnlockNextChapter());
     }
 }
 
-void ChapterMap::AddChapterEnd() {
+// Its label tells of a chapter unlocked by this very visit too.
+void ChapterMap::AddChapterEnd(bool suggest) {
     AddSpecialEntry(Kind::ChapterEnd, chapter < maxUnlockedChapter        ? "next chapter already unlocked"
                                       : maxUnlockedChapter < chapterCount ? "unlock the next chapter!"
                                                                           : "more chapters coming soon!");
+    if (suggest)
+        suggestion = {entries.size() - 1, true};
 }
 
 // Every level is won against some zapbot, and one against the hard one.
@@ -193,9 +197,8 @@ bool ChapterMap::IsKeyChapterBeaten() const {
 bool ChapterMap::TryUnlockNextChapter() {
     if (chapter >= chapterCount || chapter != maxUnlockedChapter)
         return false;
-    Player().SetMaxUnlockedChapter(dataSource, maxUnlockedChapter + 1);
+    Player().SetMaxUnlockedChapter(dataSource, ++maxUnlockedChapter);
     fanfares.push_back({"star", Localize("new chapter unlocked!"), ""});
-    suggestion = {entries.size() - 1, true};
     return true;
 }
 

@@ -60,7 +60,7 @@ private:
     std::string KeyStatusOf(const LevelSuite& suite, const std::string& levelId);
     void SuggestLevel(bool firstUnfinished);
     void AddTrailingEntry(const LevelSuite& suite);
-    void AddChapterEnd();
+    void AddChapterEnd(bool suggest);
     bool IsRematchChapterBeaten() const;
     bool IsKeyChapterBeaten() const;
     bool TryUnlockNextChapter();
@@ -70,7 +70,7 @@ private:
     const std::string dataSource;
     const unsigned chapter;
     const unsigned chapterCount;
-    const unsigned maxUnlockedChapter;
+    unsigned maxUnlockedChapter;
 };
 
 } // namespace flonk

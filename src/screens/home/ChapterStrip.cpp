@@ -40,7 +40,8 @@ void ChapterStrip::ShowEntries(const std::vector<ChapterEntry>& entries) {
     for (const ChapterEntry& entry : entries) {
         auto cell = Ui(this).Add<Image>("cell", ColorOf(entry), hasGaps ? cellWidth / 2 : 0).Grow();
         if (!entry.keyStatus.empty())
-            cell.Picture("bubble", Sprite(entry.keyStatus == "keyGold" ? "home/bubblegold" : "home/bubblegray"), 20)
+            // A key, as on the level's button: a plain light disc here reads as a second scroll thumb.
+            cell.Picture("key", Sprite(entry.keyStatus == "keyGold" ? "home/keygold" : "home/keygray"), 24)
                 .Pin(anchor::center);
     }
 }

@@ -5,6 +5,7 @@
 #include "hub/player/PlayerDataManager.h"
 #include "screens/cards/RestoreProgressUI.h"
 #include "screens/home/HomeUI.h"
+#include "screens/home/SourceSwitcher.h"
 #include "server/WebManager.h"
 
 namespace flonk {
@@ -34,6 +35,9 @@ void HomeUI::CheckRestoreProgress() {
 }
 
 void HomeUI::OfferRestoredProgress(const std::string& specId) {
+    // The column still shows the levels and the chapter's end as they were before.
+    if (!sourceSwitcher->IsLoading())
+        RefreshLevels();
     restoreProgressButton->SetActive(true);
     restoreProgressButton->SetInteractable(true);
     webManager->LogRestoreProgress(specId, [](const WebActionStatusSpec&, const std::string& error) {

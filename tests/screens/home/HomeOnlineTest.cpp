@@ -60,6 +60,18 @@ TEST_F(HomeOnlineTest, SharedChaptersComeInBatchesAndTheChoiceLasts) {
     EXPECT_TRUE(Shown("cloudLevelDetailCanvas"));
 }
 
+// The levels and the chapter's end show the restored progress at once, not at the next visit.
+TEST_F(HomeOnlineTest, RestoredProgressShowsInTheColumnAtOnce) {
+    server.Edit([](StandInWorld& world) { world.restoreGrant = {.specid = "g1", .mainchapter = 2, .mainlevel = 3}; });
+    GoHome(1);
+    ASSERT_TRUE(Shown("restoreProgressButton"));
+    EXPECT_THAT(Statuses(), testing::Not(testing::Contains("locked")));
+    EXPECT_EQ(Texts("levelNameText").back(), "next chapter already unlocked");
+    Tap("#restoreProgressButton");
+    RunFor(2);
+    EXPECT_TRUE(Shown("restoreProgressCanvas"));
+}
+
 TEST_F(HomeOnlineTest, AFailedSharedChapterGivesWayToTheMainOnesUntilTheNextVisit) {
     ExpectProblem("LoadCloudChapterFromWeb failed");
     Share(3);

@@ -2,9 +2,11 @@
 
 #include "engine/platform/Config.h"
 #include "engine/platform/DateClock.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
+#include "foundation/Utils.h"
 #include "hub/language/LanguageManager.h"
 #include "hub/unlocks/TipPanelManager.h"
 #include "kit/Ui.h"
@@ -167,7 +169,21 @@ TEST_F(HomeScreenTest, ALanguageChangeLeavesNoTextAsItWas) {
             all.insert(label->Text());
         return all;
     };
+    // With a fest running and a prize ladder due, whose buttons' names and timers are put together too.
+    const DateTime now = DateTime::UtcNow();
+    const auto occurrence = [&](const std::string& name, int startDay, int endDay, const std::string& extra) {
+        return fmt::format(R"([{{"internalName":"{}","startTimestamp":"{}","endTimestamp":"{}"{}}}])", name,
+                           Utils::DateTimeToTimestampString(now.AddDays(startDay)),
+                           Utils::DateTimeToTimestampString(now.AddDays(endDay)), extra);
+    };
+    WriteAsset("FestSpecs/test.json",
+               occurrence("festtest", -1, 3,
+                          R"(,"festDisplayName":"blossom fest","festItemDisplayName":"blossom",)"
+                          R"("festItemDisplayNamePlural":"blossoms","festItemTemplate":"item.festitem.blossom")"));
+    WriteAsset("PrizeLadderEventSpecs/test.json", occurrence("laddertest", 1, 5, ""));
+    Restart();
     GoHome();
+    ASSERT_TRUE(Shown("festRedeemButton"));
     GameManager::SetLanguageCode("ru");
     const auto switched = texts();
     Restart();

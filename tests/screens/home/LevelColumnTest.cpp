@@ -78,7 +78,9 @@ TEST_F(LevelColumnTest, ARematchChapterNeedsEveryLevelWonAndOneAgainstTheHardZap
     EXPECT_EQ(Player().GetMaxUnlockedChapter("zapbot2"), 1u);
 
     Book("v1", "victory3");
-    EXPECT_EQ(Map().suggestion->entryIndex, 2u);
+    const ChapterMap unlocking = Map();
+    EXPECT_EQ(unlocking.suggestion->entryIndex, 2u);
+    EXPECT_EQ(unlocking.entries.back().name, "next chapter already unlocked");
     EXPECT_THAT(Map().fanfares, IsEmpty());
     EXPECT_EQ(Player().GetMaxUnlockedChapter("zapbot2"), 2u);
 
@@ -158,6 +160,7 @@ TEST_F(LevelColumnTest, AFanfareEarnedInTheMiddleOfAVisitOpensTheScreenAgain) {
     Home()->LevelDataSourceChanged("", 1);
     RunFor(2);
     EXPECT_THAT(Texts("fanfareText"), ElementsAre("first", "new chapter unlocked!", "minigame arcade"));
+    EXPECT_EQ(Texts("levelNameText").back(), "next chapter already unlocked") << "as the fanfare says";
     EXPECT_TRUE(Shown("arcadeButton"));
     Tap("#doneButton");
     RunFor(3);

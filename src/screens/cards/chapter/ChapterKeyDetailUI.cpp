@@ -11,6 +11,7 @@
 #include "screens/level/bonus/BonusGoalMultiMatchUI.h"
 #include "screens/level/bonus/BonusGoalMultiZapUI.h"
 #include "screens/level/bonus/BonusGoalUI.h"
+#include "screens/level/readouts/GoalText.h"
 
 namespace flonk {
 namespace {
@@ -19,10 +20,6 @@ constexpr char multiMatchDesc[] =
     "zap each of these items 2 times\n— and win the level —\nto earn a key toward\nunlocking the next chapter!";
 constexpr char multiZapDesc[] =
     "zap any of these items 2 times\n— and win the level —\nto earn a key toward\nunlocking the next chapter!";
-
-std::string CountText(unsigned count) {
-    return count > 0 ? std::to_string(count) : "--";
-}
 
 } // namespace
 
@@ -78,7 +75,7 @@ void ChapterKeyDetailUI::ShowMultiMatch(const BonusGoalMultiMatchUI& goal) {
         item->Show("symbol", color);
         if (count >= goal.GetTargetValue())
             item.Picture("completeImage", Sprite("home/earned"), 38).Pin(anchor::bottomRight, {6, -2});
-        column.Text("countText").FontSize(30)->SetText(CountText(count));
+        column.Text("countText").FontSize(30)->SetText(GoalCountText(count, goal.GetTargetValue()));
     }
 }
 
@@ -87,7 +84,7 @@ void ChapterKeyDetailUI::ShowMultiZap(const BonusGoalMultiZapUI& goal) {
     zapItemRow->DestroyChildren();
     for (const auto& [flavor, color] : BonusGoalMultiZapUI::zapColorMap)
         zapItemRow->Add<ItemPicture>(flavor, 76)->Show(flavor, color);
-    multiZapValueText->SetText(CountText(goal.GetGoalValue()));
+    multiZapValueText->SetText(GoalCountText(goal.GetGoalValue(), goal.GetTargetValue()));
 }
 
 } // namespace flonk

@@ -35,12 +35,13 @@ void CoinShopUI::BuildStanding(const std::string& countCaption) {
     middle = ui.Stack().Named("middle");
 }
 
-void CoinShopUI::BuildNotice(Ref<Widget> parent, const std::string& english) {
+Ref<Widget> CoinShopUI::BuildNotice(Ref<Widget> parent, const std::string& english) {
     auto notice =
         Ui(parent).Add<Panel>("insufficientFundsPanel", palette::card).Pin(anchor::center).Pad(30, 24).Hidden();
     notice->rimColor = palette::gold;
     notice.Title("insufficientFundsText", english).FontSize(30).Wrap();
     insufficientFundsPanel = notice;
+    return notice;
 }
 
 void CoinShopUI::Init(Ref<CoinEventButton> button, Ref<AudioSource> sound) {

@@ -38,8 +38,8 @@ protected:
     // Builds the count and the wait under what the card holds so far, and the middle under them.
     void BuildStanding(const std::string& countCaption);
 
-    // Builds the notice over the middle of the card; call it after the middle's other children.
-    void BuildNotice(Ref<Widget> middle, const std::string& english);
+    // Builds the notice over the given part of the card, and returns it; call it after the part's other children.
+    Ref<Widget> BuildNotice(Ref<Widget> middle, const std::string& english);
 
     // Shows the player's coins, or nothing before the event starts.
     void ShowCount(unsigned count);

@@ -1,6 +1,7 @@
 #include "screens/events/common/EventButton.h"
 
 #include "events/schedule/TimedEventManager.h"
+#include "hub/GameManager.h"
 #include "kit/Ui.h"
 #include "screens/home/HomeUI.h"
 
@@ -13,6 +14,8 @@ EventButton::EventButton(TimedEventManager& manager, Color face, const std::stri
     timerText = Ui(SubtitleText()).Named("timerText").FontSize(20).Wrap();
     availableValueText = ui.Badge("availableValueText").Hidden();
     clicked.Add({this, &EventButton::Pressed});
+    // The timer is put together from pieces, so no localizer keeps it in the player's language.
+    GameManager::AddUpdateLanguageListener({this, &EventButton::UpdateTimer});
 }
 
 void EventButton::Init() {
@@ -34,7 +37,11 @@ void EventButton::UpdateTimer() {
         timerText->SetText(PendingTimerText(manager));
     } else if (manager.IsEventActive()) {
         const std::string left = manager.GetActiveEventTimerString();
-        timerText->SetText((left.empty() ? Localize("ended!") : left + " " + Localize("left ")) + ActiveTimerSuffix());
+        // The space tells this "left" of time from the "left" of a direction; the suffix brings its own.
+        std::string leftWord = Localize("left ");
+        while (leftWord.ends_with(' '))
+            leftWord.pop_back();
+        timerText->SetText((left.empty() ? Localize("ended!") : left + " " + leftWord) + ActiveTimerSuffix());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "events/prizes/PrizeGridEventManager.h"
 #include "hub/GameManager.h"
 #include "hub/player/PlayerDataManager.h"
+#include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/events/prizes/PrizeGridButton.h"
 #include "server/WebManager.h"
@@ -79,8 +80,14 @@ void PrizeGridEventRedeemUI::OnAvailableCountChange() {
 // The prize is granted and its cell recorded in one save, so that it is never lost nor paid twice.
 std::string PrizeGridEventRedeemUI::RedeemPrize(int gridIndex) {
     const auto cell = static_cast<unsigned>(gridIndex);
-    if (availableCount == 0 || !Manager().IsEventActive() || !Manager().GetGridValue(cell).empty())
+    if (!Manager().IsEventActive() || !Manager().GetGridValue(cell).empty())
         return "";
+    // A tap without a pick points at the count, so that it does not seem to be lost.
+    if (availableCount == 0) {
+        Chuff(*countPanel);
+        GameManager::PlaySound("buzzer", soundAudioSource);
+        return "";
+    }
     --availableCount;
     ++redeemedCount;
     allClaimed = redeemedCount >= prizeGridButtons.size();

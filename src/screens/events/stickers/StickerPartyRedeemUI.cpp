@@ -52,9 +52,16 @@ StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "sticke
     }
     BuildStanding("your stickers:");
 
-    BuildWheels(middle);
-    BuildNotice(middle, "not enough stickers for that wheel yet!");
-    auto prize = Ui(middle).Add<Panel>("confirmPanel", palette::card).Pin(anchor::center).Pad(30, 24).Gap(8).Hidden();
+    // The notice and the prize sit over the wheel, clear of the buttons that pick one.
+    const Ref<Widget> wheels = BuildWheels(middle);
+    Ui(BuildNotice(wheels, "not enough stickers for that wheel yet!")).MaxWidth(wheelSide);
+    auto prize = Ui(wheels)
+                     .Add<Panel>("confirmPanel", palette::card)
+                     .Pin(anchor::center)
+                     .Pad(30, 24)
+                     .Gap(8)
+                     .MaxWidth(wheelSide)
+                     .Hidden();
     prize->rimColor = palette::gold;
     prize.Title("confirmTitleText", "you won:").FontSize(30);
     confirmRewardImage = prize.Picture("confirmRewardImage", {}, 140);
@@ -77,7 +84,7 @@ void StickerPartyRedeemUI::ShowTierTexts() {
                                                       Localize("1 sticker", "2 stickers", spinCosts[tier]));
 }
 
-void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
+Ref<Widget> StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
     auto panel = Ui(parent).Row(24).Named("rewardPanel");
     rewardPanel = panel;
     auto tiers = panel.Column(12).Named("tierButtons");
@@ -117,6 +124,7 @@ void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
         prizeWheelImages[tier] = wheel;
         wheelHolders[tier] = holder;
     }
+    return wheels;
 }
 
 std::string StickerPartyRedeemUI::ButtonTitle() const {

@@ -48,7 +48,7 @@ public:
 
 private:
     void Refresh() override;
-    void BuildWheels(Ref<Widget> parent);
+    Ref<Widget> BuildWheels(Ref<Widget> parent);
     void ShowTierTexts();
     void SetWheelIndex(int index);
     void StartSpin();

@@ -1,5 +1,7 @@
 #include "screens/level/readouts/MovesBar.h"
 
+#include <algorithm>
+
 namespace flonk {
 namespace {
 
@@ -22,6 +24,8 @@ void MovesBar::Init(unsigned initTotalMoves) {
 void MovesBar::UpdateRemainingMoves(unsigned newRemainingMoves) {
     if (totalMoves == 0)
         return;
+    // Bonus moves can lift the count above the level's own.
+    totalMoves = std::max(totalMoves, newRemainingMoves);
     SetFraction(static_cast<float>(newRemainingMoves) / static_cast<float>(totalMoves));
     if (newRemainingMoves <= dangerRemMoves)
         SetColor(dangerColor);
