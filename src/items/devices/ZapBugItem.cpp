@@ -211,8 +211,9 @@ void ZapBugItem::Settle() {
     const Cell to = flight->target;
     ReleaseTarget();
     if (const Ref<Item> other = board->GetSpotItem(to)) {
-        Log("***ZapBug target spot still has item {},{} ({}), going back to {},{}", to.col, to.row, other->Describe(),
-            col, row);
+        // Not a fault: a piece may wander, fall or be made on the cell while the bug is in the air.
+        Log("ZapBug target spot still has item {},{} ({}), going back to {},{}", to.col, to.row, other->Describe(), col,
+            row);
     } else {
         board->SyncSpotItem(col, row, nullptr);
         MoveToSpotImmediate(to.col, to.row);
