@@ -6,6 +6,7 @@
 #include "items/vehicles/TrackCarFlagItem.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
+#include "items/vehicles/TrolleyPath.h"
 #include "items/vehicles/TrolleyStationItem.h"
 #include "items/vehicles/ZapCarItem.h"
 #include "items/vehicles/ZapGarageItem.h"
@@ -314,6 +315,11 @@ TEST_F(VehicleTest, ATrolleyWithAMissingOrDamagedTrackNeverHoldsUpTheLevel) {
     EXPECT_FALSE(ItemAt(0, 0)->IsZappable());
     board->DestroySpotItem(0, 0);
     Zap({1, 0});
+
+    // A path without a single piece has nowhere to put the car, and says so instead of reading past its end.
+    const TrolleyPath::Placement nowhere = TrolleyPath({}, {3, 4}).PlaceAt(0.5f);
+    EXPECT_EQ(nowhere.position, Vec2(0, 0));
+    EXPECT_TRUE(log.Contains("Trolley.GetStationHeadAxlePosition called when no path exists"));
 }
 
 } // namespace

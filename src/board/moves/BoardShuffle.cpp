@@ -97,6 +97,10 @@ void Board::ShuffleItemsInternal(ShuffleItemsDoneCallback doneCallback) {
     const Grid<Ref<Item>> itemsBefore = state->grid.masterBoard;
     for (const SpotPair& step : steps) {
         const Ref<Item>& item = itemsBefore[step.Source()];
+        if (!item) {
+            Log("***ShuffleItems error: found null item where no null item should be");
+            continue;
+        }
         SyncSpotItem(step.targetCol, step.targetRow, item);
         MoveItemWrapper(item, step.targetCol, step.targetRow, moves.Part());
     }

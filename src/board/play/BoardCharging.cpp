@@ -35,6 +35,10 @@ void Board::UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_
 // A kind's chance to be asked first is its share of the chargeable pieces.
 void Board::ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback) {
     const RegistryState& registries = state->registries;
+    if (CountChargeables(registries) == 0) {
+        Log("Board.ChargeZapCallback called with no listeners");
+        return doneCallback();
+    }
     std::array kinds{&registries.masterGhostBlockerList, &registries.masterTrolleyList,
                      &registries.masterZapFillGunList};
     const int draw = Random::Int(0, CountChargeables(registries));

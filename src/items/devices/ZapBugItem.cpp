@@ -123,7 +123,11 @@ MathPathBezierCubic ZapBugItem::PlanPath(Cell targetCell) const {
 }
 
 void ZapBugItem::FlyBegin(VoidDelegate done) {
-    const std::optional<Cell> targetCell = flight ? std::nullopt : DrawTarget();
+    if (flight) {
+        Log("***FlyBegin called when already zapasyncing, short-circuiting 2nd call");
+        return done();
+    }
+    const std::optional<Cell> targetCell = DrawTarget();
     if (!targetCell)
         return done();
     flight = Flight{*targetCell, PlanPath(*targetCell)};
@@ -207,7 +211,9 @@ void ZapBugItem::Settle() {
     const Cell to = flight->target;
     ReleaseTarget();
     if (const Ref<Item> other = board->GetSpotItem(to)) {
-        Log("ZapBug.Settle found {} on its landing cell, and goes back to {},{}", other->Describe(), col, row);
+        // Not a fault: a piece may wander, fall or be made on the cell while the bug is in the air.
+        Log("ZapBug target spot still has item {},{} ({}), going back to {},{}", to.col, to.row, other->Describe(), col,
+            row);
     } else {
         board->SyncSpotItem(col, row, nullptr);
         MoveToSpotImmediate(to.col, to.row);

@@ -104,6 +104,10 @@ Vec2 TrolleyPath::PointAt(float place) const {
 }
 
 TrolleyPath::Placement TrolleyPath::PlaceAt(float place) const {
+    if (segments.empty()) {
+        Log("Trolley.GetStationHeadAxlePosition called when no path exists");
+        return {};
+    }
     const float offset = SegmentAt(place).isCurve ? axleSegmentOffsetCurve : axleSegmentOffsetStraight;
     const Vec2 head = PointAt(place + offset);
     const Vec2 tail = PointAt(place - offset);

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/Spot.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/themes/ItemThemeManager.h"
@@ -97,6 +98,10 @@ bool ZapCarItem::CanMoveToward(Side side) const {
 }
 
 void ZapCarItem::BudnBegin(Side side, VoidDelegate done) {
+    if (budnCallback.IsHeld()) {
+        Log("***BudnBegin called when budnCallback already exists, short-circuiting the old one");
+        budnCallback.Release();
+    }
     budnCallback.Hold(std::move(done));
     remMoveCount = baseMoveCount;
     board->SetSpotZapped(spot);

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/Spot.h"
 #include "board/play/WanderPlans.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "items_special/shared/ItemHelpers.h"
@@ -12,6 +13,18 @@ namespace {
 
 constexpr float delayBetweenStarts = 0.07f;
 constexpr float wanderSpeedFactor = 0.3f;
+
+// How the log speaks of a move: a ghost blocker floats, a sneaky blocker sneaks.
+struct WanderWords {
+    const char* kind;
+    const char* move;
+    const char* moving;
+};
+
+WanderWords WordsFor(const std::string& flavor) {
+    return flavor == "ghostblocker" ? WanderWords{"GhostBlocker", "Float", "floating"}
+                                    : WanderWords{"SneakyBlocker", "Sneak", "sneaking"};
+}
 
 } // namespace
 
@@ -33,18 +46,30 @@ void WanderingItem::MaybeScheduleWander(VoidDelegate done) {
 void WanderingItem::SubclassUpdate() {
     if (!delayedWanderCallback.IsHeld() || Time::Now() < delayedWanderTime)
         return;
-    --GetPlans().delayedCount;
+    DecDelayedCount();
     Wander(GetWanderSteps(), delayedWanderCallback.Take());
+}
+
+void WanderingItem::DecDelayedCount() {
+    int& delayedCount = GetPlans().delayedCount;
+    if (delayedCount > 0)
+        --delayedCount;
+    else
+        Log("{} delayed{}Count tried to go negative, pinning at zero", WordsFor(flavor).kind, WordsFor(flavor).move);
 }
 
 void WanderingItem::SubclassPreDestroy() {
     if (delayedWanderCallback.IsHeld())
-        --GetPlans().delayedCount;
+        DecDelayedCount();
     if (isUnderWay)
         GetPlans().claimedCells.erase(GetCell());
 }
 
 void WanderingItem::Wander(CellList steps, VoidDelegate done) {
+    if (isUnderWay) {
+        Log("{} called when already {}, ignored", WordsFor(flavor).move, WordsFor(flavor).moving);
+        return done();
+    }
     std::erase_if(steps, [this](Cell step) { return !CanEnter(GetCell() + step); });
     if (steps.empty() || !IsFreeToLeave())
         return done();

@@ -38,6 +38,7 @@ protected:
 
 private:
     WanderPlans& GetPlans() const;
+    void DecDelayedCount();
     bool IsFreeToLeave() const;
     bool CanEnter(Cell cell) const;
     void MoveTo(Cell cell, VoidDelegate done);

@@ -91,6 +91,10 @@ void RankleBoxItem::SafetyWrappedZap(VoidDelegate done) {
 }
 
 void RankleBoxItem::Unbox(VoidDelegate done) {
+    if (unboxDoneCallback.IsHeld()) {
+        Log("RankleBoxItem.Unbox called when already unboxing");
+        return done();
+    }
     unboxEndTime = Time::Now() + unboxDuration / GameManager::GetSpeed();
     unboxDirection = Random::Chance(0.5f) ? 1 : -1;
     unboxDoneCallback.Hold(std::move(done));
