@@ -45,6 +45,7 @@ BoardSimState::BoardSimState(Board& board, const CellList& excludeItemSpotList, 
     : board(board), isOpponent(isOpponent), ground(board.GetBoardCols(), board.GetBoardRows()),
       snapshot(ground.Cols(), ground.Rows()) {
     TakeSnapshot(excludeItemSpotList);
+    KeepBits();
     Reset();
 }
 
@@ -79,8 +80,70 @@ SimPiece BoardSimState::Examine(Ref<Item> item) {
     return piece;
 }
 
+// The bits cover boards of up to 32 by 32, which is every board there is; a larger one goes without.
+void BoardSimState::KeepBits() {
+    const int cols = ground.Cols();
+    const int rows = ground.Rows();
+    keepsBits = cols <= 32 && rows <= 32;
+    if (!keepsBits)
+        return;
+    groundBits = {.fallGroundCols = std::vector<std::uint32_t>(rows),
+                  .slideGroundCols = std::vector<std::uint32_t>(rows),
+                  .holdsFastRows = std::vector<std::uint32_t>(cols),
+                  .feedRows = std::vector<std::uint32_t>(cols),
+                  .blockerRows = std::vector<std::uint32_t>(cols)};
+    for (int col = 0; col < cols; ++col) {
+        for (int row = 0; row < rows; ++row) {
+            const SimGround& here = ground[{col, row}];
+            const bool isOpen = !here.isBlocker && !here.isPassthru;
+            groundBits.fallGroundCols[row] |= (isOpen && !here.holdsItemFast ? 1u : 0u) << col;
+            groundBits.slideGroundCols[row] |= (isOpen && !here.hasEmitter ? 1u : 0u) << col;
+            groundBits.holdsFastRows[col] |= (here.holdsItemFast ? 1u : 0u) << row;
+            groundBits.feedRows[col] |= (here.hasEmitter || here.portalSource ? 1u : 0u) << row;
+            groundBits.blockerRows[col] |= (here.isBlocker ? 1u : 0u) << row;
+        }
+    }
+
+    simSpots = snapshot;
+    bits = {.heldCols = std::vector<std::uint32_t>(rows),
+            .fallingCols = std::vector<std::uint32_t>(rows),
+            .heldRows = std::vector<std::uint32_t>(cols),
+            .cascadableRows = std::vector<std::uint32_t>(cols)};
+    for (int col = 0; col < cols; ++col)
+        for (int row = 0; row < rows; ++row)
+            SetPiece({col, row}, snapshot[{col, row}].piece);
+    snapshotBits = bits;
+}
+
+void BoardSimState::SetPiece(Cell cell, SimPiece* piece) {
+    simSpots[cell].piece = piece;
+    if (!keepsBits)
+        return;
+    const std::uint32_t colBit = 1u << cell.col;
+    const std::uint32_t rowBit = 1u << cell.row;
+    const bool isCascadable = piece && piece->isCascadable;
+    const auto put = [](std::uint32_t& word, std::uint32_t bit, bool isSet) {
+        word = isSet ? word | bit : word & ~bit;
+    };
+    put(bits.heldCols[cell.row], colBit, piece);
+    put(bits.fallingCols[cell.row], colBit, isCascadable && (groundBits.fallGroundCols[cell.row] & colBit));
+    put(bits.heldRows[cell.col], rowBit, piece);
+    put(bits.cascadableRows[cell.col], rowBit, isCascadable);
+}
+
+void BoardSimState::SwapItems(Cell a, Cell b) {
+    SimPiece* piece = simSpots[a].piece;
+    SetPiece(a, simSpots[b].piece);
+    SetPiece(b, piece);
+}
+
+void BoardSimState::PlaceSnapshotItem(Cell from, Cell to) {
+    SetPiece(to, snapshot[from].piece);
+}
+
 void BoardSimState::Reset() {
     simSpots = snapshot;
+    bits = snapshotBits;
     tally = {};
     delayedZapPosList.clear();
     availZapFillGuns = board.GetActiveZapFillGunList();
@@ -132,7 +195,7 @@ unsigned BoardSimState::GetZapCount(const std::string& zapCountName) const {
 Ref<Item> BoardSimState::SimCreateItem(Cell cell, const std::string& itemFlavor, std::string itemColor,
                                        bool isVirtual) {
     if (!isVirtual)
-        simSpots[cell].piece = nullptr;
+        SetPiece(cell, nullptr);
     const ObjectTemplate* itemTemplate = board.GetItemTemplate(itemFlavor, itemColor);
     if (!itemTemplate) {
         Log("error: BoardSimState.SimCreateItem no prefab for item flavor {}", itemFlavor);
@@ -159,7 +222,7 @@ Ref<Item> BoardSimState::SimCreateItem(Cell cell, const std::string& itemFlavor,
     if (isVirtual) {
         virtualItems.emplace(key, item);
     } else {
-        simSpots[cell].piece = &createdPieces.emplace_back(Examine(item));
+        SetPiece(cell, &createdPieces.emplace_back(Examine(item)));
         tally.createdItemScore += ItemThemeManager::GetZapCombineScoreValue(item->flavor);
     }
     return item;

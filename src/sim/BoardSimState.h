@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -110,8 +111,8 @@ public:
     void DebugLog(const std::string& debugTitle) const;
 
     // Setting up a candidate. A virtual item stands in no cell; an item that cannot be made leaves its cell empty.
-    void SwapItems(Cell a, Cell b) { std::swap(simSpots[a].piece, simSpots[b].piece); }
-    void PlaceSnapshotItem(Cell from, Cell to) { simSpots[to].piece = snapshot[from].piece; }
+    void SwapItems(Cell a, Cell b);
+    void PlaceSnapshotItem(Cell from, Cell to);
     void AddScore(int points) { tally.totalScore += points; }
     Ref<Item> SimCreateItem(Cell cell, const std::string& itemFlavor, std::string itemColor, bool isVirtual);
 
@@ -136,6 +137,9 @@ private:
     SimPiece* PieceAt(Cell cell) const { return simSpots.Contains(cell) ? simSpots[cell].piece : nullptr; }
     void TakeSnapshot(const CellList& excludeItemSpotList);
     SimPiece Examine(Ref<Item> item);
+    void KeepBits();
+    // Every change of a cell's piece goes through here, which keeps the bits.
+    void SetPiece(Cell cell, SimPiece* piece);
 
     void CountSpotZap(const Spot& spot);
     void CountGrillHit(Cell cell);
@@ -157,6 +161,8 @@ private:
     bool IsOpenToVehicles(Cell cell) const;
 
     bool SimCascadeRow(int row);
+    bool SimCascadeRowByBits(int row);
+    bool WillBeFedFromAboveByBits(Cell gap) const;
     bool FindUnsettledCols(int row);
     bool SimCascadeSpotVert(Cell cell);
     bool SimCascadeSpotDiag(Cell cell);
@@ -203,6 +209,26 @@ private:
     std::vector<char> nearGapCols;
     bool hasPortals = false;
     std::vector<std::pair<Cell, const SimPiece*>> portalCascadedItems;
+
+    // The grid as bits, which let the cascade pass over the cells that have nothing to do: by row a bit for each
+    // column, and by column a bit for each row.
+    struct GroundBits {
+        std::vector<std::uint32_t> fallGroundCols;  // neither blocked, passed through nor holding its item fast
+        std::vector<std::uint32_t> slideGroundCols; // neither blocked, passed through nor emitting
+        std::vector<std::uint32_t> holdsFastRows;
+        std::vector<std::uint32_t> feedRows; // an emitter or the end of a portal
+        std::vector<std::uint32_t> blockerRows;
+    };
+    struct PieceBits {
+        std::vector<std::uint32_t> heldCols;
+        std::vector<std::uint32_t> fallingCols; // an item that can fall, on ground that lets it
+        std::vector<std::uint32_t> heldRows;
+        std::vector<std::uint32_t> cascadableRows;
+    };
+    bool keepsBits = false;
+    GroundBits groundBits;
+    PieceBits bits;
+    PieceBits snapshotBits;
 };
 
 } // namespace flonk

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "board/Board.h"
 #include "board/Shifter.h"
 #include "board/Spot.h"
@@ -17,17 +19,52 @@ constexpr Cell up{0, 1};
 // Nothing comes out of the emitters: the look-ahead cannot know what they would give.
 bool BoardSimState::SimCascadeAll() {
     portalCascadedItems.clear();
+    const bool byBits = keepsBits && !hasPortals;
     int sweeps = 0;
     for (; sweeps < maxSweeps; ++sweeps) {
         bool moved = false;
         for (int col = 0; col < GetBoardCols(); ++col)
             moved |= SimDropSpotItem({col, 0});
         for (int row = 1; row < GetBoardRows(); ++row)
-            moved |= SimCascadeRow(row);
+            moved |= byBits ? SimCascadeRowByBits(row) : SimCascadeRow(row);
         if (!moved)
             break;
     }
     return sweeps > 0;
+}
+
+// The same as SimCascadeRow, told by the bits, for a board without portals: nothing comes into the row, so only a
+// cell that holds an item that can fall, beside a gap below, has anything to do. Every other cell would be looked at
+// and left alone, drawing no random number.
+bool BoardSimState::SimCascadeRowByBits(int row) {
+    const auto allCols = static_cast<std::uint32_t>((std::uint64_t{1} << GetBoardCols()) - 1);
+    const std::uint32_t gapsBelow = allCols & ~bits.heldCols[row - 1];
+    if (gapsBelow == 0)
+        return false;
+    const bool leftToRight = Random::Int(0, 2) == 1;
+    const std::uint32_t movers = (gapsBelow | gapsBelow << 1 | gapsBelow >> 1) & bits.fallingCols[row];
+    if (movers == 0)
+        return false;
+
+    // The gaps below only fill up while the row is worked through, so these hold every cell that may move.
+    const std::uint32_t openBelow = gapsBelow & groundBits.slideGroundCols[row - 1];
+    const std::uint32_t diagMovers = movers & (openBelow << 1 | openBelow >> 1);
+    const auto eachCol = [&](std::uint32_t cols, auto visit) {
+        while (cols != 0) {
+            const int col = leftToRight ? std::countr_zero(cols) : 31 - std::countl_zero(cols);
+            cols &= ~(1u << col);
+            visit(col);
+        }
+    };
+
+    std::uint32_t fell = 0;
+    eachCol(movers & gapsBelow, [&](int col) {
+        if (SimCascadeSpotVert({col, row}))
+            fell |= 1u << col;
+    });
+    bool slid = false;
+    eachCol(diagMovers & ~fell, [&](int col) { slid |= SimCascadeSpotDiag({col, row}); });
+    return fell != 0 || slid;
 }
 
 // Only the columns around the gaps need a closer look, and most rows have none. Without portals, a column that is
@@ -137,6 +174,8 @@ bool BoardSimState::CanSlideInto(Cell cell) const {
 }
 
 bool BoardSimState::WillBeFedFromAbove(Cell gap) const {
+    if (keepsBits)
+        return WillBeFedFromAboveByBits(gap);
     const SimPiece* lid = simSpots[gap + up].piece;
     if (lid && !lid->isCascadable && !ground[gap + up].holdsItemFast)
         return false;
@@ -148,6 +187,20 @@ bool BoardSimState::WillBeFedFromAbove(Cell gap) const {
             return false;
     }
     return false;
+}
+
+// The same, told by the bits of the gap's column.
+bool BoardSimState::WillBeFedFromAboveByBits(Cell gap) const {
+    const std::uint32_t held = bits.heldRows[gap.col];
+    const std::uint32_t cascadable = bits.cascadableRows[gap.col];
+    const std::uint32_t holdsFast = groundBits.holdsFastRows[gap.col];
+    const std::uint32_t lid = 1u << (gap.row + 1);
+    if (held & ~cascadable & ~holdsFast & lid)
+        return false;
+
+    const std::uint32_t feeds = (cascadable & ~holdsFast) | groundBits.feedRows[gap.col];
+    const std::uint32_t stops = (feeds | held | groundBits.blockerRows[gap.col]) & ~(lid - 1);
+    return (stops & -stops & feeds) != 0;
 }
 
 // An item takes each portal once in a cascade, or it would circle for ever.
@@ -164,8 +217,9 @@ bool BoardSimState::SimCascadeSpotPortal(Cell target) {
 }
 
 void BoardSimState::SimCascadeSpotItem(Cell source, Cell target) {
-    SimPiece* piece = std::exchange(simSpots[source].piece, nullptr);
-    simSpots[target].piece = piece;
+    SimPiece* piece = simSpots[source].piece;
+    SetPiece(source, nullptr);
+    SetPiece(target, piece);
     if (piece->isDroppable)
         tally.totalItemsDropped += 1.0f / GetBoardRows();
 }
@@ -176,7 +230,7 @@ bool BoardSimState::SimDropSpotItem(Cell cell) {
         return false;
 
     // The fractions of its way down count toward the same whole item.
-    simSpots[cell].piece = nullptr;
+    SetPiece(cell, nullptr);
     tally.totalItemsDropped = std::floor(tally.totalItemsDropped) + 1;
     AddScore(piece->zapScore);
     IncItemZapCount(piece->item->flavor, piece->item->GetColor());
@@ -207,7 +261,7 @@ void BoardSimState::SimShiftSinglePath(std::span<const Ref<Shifter>> tiles) {
         riders.push_back(rider);
     }
     for (std::size_t i = 0; i < tiles.size(); ++i)
-        simSpots[tiles[i]->GetTarget()].piece = riders[i];
+        SetPiece(tiles[i]->GetTarget(), riders[i]);
 }
 
 } // namespace flonk
