@@ -87,11 +87,7 @@ void BoardSimState::KeepBits() {
     keepsBits = cols <= 32 && rows <= 32;
     if (!keepsBits)
         return;
-    groundBits = {.fallGroundCols = std::vector<std::uint32_t>(rows),
-                  .slideGroundCols = std::vector<std::uint32_t>(rows),
-                  .holdsFastRows = std::vector<std::uint32_t>(cols),
-                  .feedRows = std::vector<std::uint32_t>(cols),
-                  .blockerRows = std::vector<std::uint32_t>(cols)};
+    groundBits = {};
     for (int col = 0; col < cols; ++col) {
         for (int row = 0; row < rows; ++row) {
             const SimGround& here = ground[{col, row}];
@@ -105,10 +101,7 @@ void BoardSimState::KeepBits() {
     }
 
     simSpots = snapshot;
-    bits = {.heldCols = std::vector<std::uint32_t>(rows),
-            .fallingCols = std::vector<std::uint32_t>(rows),
-            .heldRows = std::vector<std::uint32_t>(cols),
-            .cascadableRows = std::vector<std::uint32_t>(cols)};
+    bits = {};
     for (int col = 0; col < cols; ++col)
         for (int row = 0; row < rows; ++row)
             SetPiece({col, row}, snapshot[{col, row}].piece);
@@ -121,14 +114,15 @@ void BoardSimState::SetPiece(Cell cell, SimPiece* piece) {
         return;
     const std::uint32_t colBit = 1u << cell.col;
     const std::uint32_t rowBit = 1u << cell.row;
-    const bool isCascadable = piece && piece->isCascadable;
-    const auto put = [](std::uint32_t& word, std::uint32_t bit, bool isSet) {
-        word = isSet ? word | bit : word & ~bit;
+    const std::uint32_t held = piece ? ~0u : 0;
+    const std::uint32_t cascadable = piece && piece->isCascadable ? ~0u : 0;
+    const auto put = [](std::uint32_t& word, std::uint32_t bit, std::uint32_t value) {
+        word = (word & ~bit) | (bit & value);
     };
-    put(bits.heldCols[cell.row], colBit, piece);
-    put(bits.fallingCols[cell.row], colBit, isCascadable && (groundBits.fallGroundCols[cell.row] & colBit));
-    put(bits.heldRows[cell.col], rowBit, piece);
-    put(bits.cascadableRows[cell.col], rowBit, isCascadable);
+    put(bits.heldCols[cell.row], colBit, held);
+    put(bits.fallingCols[cell.row], colBit, cascadable & groundBits.fallGroundCols[cell.row]);
+    put(bits.heldRows[cell.col], rowBit, held);
+    put(bits.cascadableRows[cell.col], rowBit, cascadable);
 }
 
 void BoardSimState::SwapItems(Cell a, Cell b) {
@@ -144,7 +138,9 @@ void BoardSimState::PlaceSnapshotItem(Cell from, Cell to) {
 void BoardSimState::Reset() {
     simSpots = snapshot;
     bits = snapshotBits;
-    tally = {};
+    SimCounts zapCounts = std::move(tally.zapCounts);
+    zapCounts.Clear();
+    tally = {.zapCounts = std::move(zapCounts)};
     delayedZapPosList.clear();
     availZapFillGuns = board.GetActiveZapFillGunList();
     availGhostBlockers = board.GetActiveGhostBlockerList();
@@ -171,20 +167,38 @@ Ref<Item> BoardSimState::GetSpotItem(Cell cell) const {
     return piece ? piece->item : nullptr;
 }
 
+namespace {
+
+// Told by the length and a few letters of the two parts joined: enough to tell apart the names of one candidate.
+std::size_t NameHash(std::string_view first, std::string_view second) {
+    const std::size_t size = first.size() + second.size();
+    if (size == 0)
+        return 0;
+    const auto letter = [&](std::size_t at) -> std::size_t {
+        return static_cast<unsigned char>(at < first.size() ? first[at] : second[at - first.size()]);
+    };
+    return size | letter(0) << 8 | letter(size / 2) << 16 | letter(size - 1) << 24 | letter((size - 1) / 2) << 32;
+}
+
+} // namespace
+
 void SimCounts::Inc(std::string_view first, std::string_view second) {
-    for (auto& [name, count] : counts) {
-        if (name.size() == first.size() + second.size() && name.starts_with(first) && name.ends_with(second)) {
-            ++count;
+    const std::size_t hash = NameHash(first, second);
+    for (Count& counted : counts) {
+        if (counted.hash == hash && counted.name.size() == first.size() + second.size() &&
+            counted.name.starts_with(first) && counted.name.ends_with(second)) {
+            ++counted.count;
             return;
         }
     }
-    counts.emplace_back(std::string(first).append(second), 1);
+    counts.push_back({std::string(first).append(second), hash, 1});
 }
 
 unsigned SimCounts::Get(std::string_view name) const {
-    for (const auto& [counted, count] : counts)
-        if (counted == name)
-            return count;
+    const std::size_t hash = NameHash(name, {});
+    for (const Count& counted : counts)
+        if (counted.hash == hash && counted.name == name)
+            return counted.count;
     return 0;
 }
 

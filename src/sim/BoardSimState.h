@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -60,15 +61,23 @@ struct BoardSimSpot {
     int zapCount = 0;
 };
 
-// Counts by name, of which a candidate makes only a handful: a short list is quicker to look through than a map.
+// Counts by name, of which a candidate makes only a handful: a short list is quicker to look through than a map, and
+// each name keeps its hash, so that a name is compared only with the one that is likely to be it.
 class SimCounts {
 public:
     // The name is the two parts joined.
     void Inc(std::string_view first, std::string_view second = {});
     unsigned Get(std::string_view name) const;
+    // Forgets the counts, and keeps the room for the next candidate's.
+    void Clear() { counts.clear(); }
 
 private:
-    std::vector<std::pair<std::string, unsigned>> counts;
+    struct Count {
+        std::string name;
+        std::size_t hash = 0;
+        unsigned count = 0;
+    };
+    std::vector<Count> counts;
 };
 
 // What a candidate has achieved.
@@ -176,6 +185,7 @@ private:
     void SimShiftSinglePath(std::span<const Ref<Shifter>> tiles);
 
     CellList QuickMatchCheck() const;
+    CellList QuickMatchCheckByBits() const;
     void SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match);
     void SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor);
     void NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor);
@@ -213,17 +223,17 @@ private:
     // The grid as bits, which let the cascade pass over the cells that have nothing to do: by row a bit for each
     // column, and by column a bit for each row.
     struct GroundBits {
-        std::vector<std::uint32_t> fallGroundCols;  // neither blocked, passed through nor holding its item fast
-        std::vector<std::uint32_t> slideGroundCols; // neither blocked, passed through nor emitting
-        std::vector<std::uint32_t> holdsFastRows;
-        std::vector<std::uint32_t> feedRows; // an emitter or the end of a portal
-        std::vector<std::uint32_t> blockerRows;
+        std::array<std::uint32_t, 32> fallGroundCols{};  // neither blocked, passed through nor holding its item fast
+        std::array<std::uint32_t, 32> slideGroundCols{}; // neither blocked, passed through nor emitting
+        std::array<std::uint32_t, 32> holdsFastRows{};
+        std::array<std::uint32_t, 32> feedRows{}; // an emitter or the end of a portal
+        std::array<std::uint32_t, 32> blockerRows{};
     };
     struct PieceBits {
-        std::vector<std::uint32_t> heldCols;
-        std::vector<std::uint32_t> fallingCols; // an item that can fall, on ground that lets it
-        std::vector<std::uint32_t> heldRows;
-        std::vector<std::uint32_t> cascadableRows;
+        std::array<std::uint32_t, 32> heldCols{};
+        std::array<std::uint32_t, 32> fallingCols{}; // an item that can fall, on ground that lets it
+        std::array<std::uint32_t, 32> heldRows{};
+        std::array<std::uint32_t, 32> cascadableRows{};
     };
     bool keepsBits = false;
     GroundBits groundBits;

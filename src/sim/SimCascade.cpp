@@ -62,8 +62,25 @@ bool BoardSimState::SimCascadeRowByBits(int row) {
         if (SimCascadeSpotVert({col, row}))
             fell |= 1u << col;
     });
+
+    // A gap that stays open keeps its column above as it is while the row is worked through (the item above it
+    // would have fallen in), so whether it is fed from above is told once. A cell with one open gap beside it that
+    // will be fed, or with none, would do nothing and draw no random number.
+    const std::uint32_t sliders = diagMovers & ~fell;
+    const std::uint32_t openNow = groundBits.slideGroundCols[row - 1] & ~bits.heldCols[row - 1] & allCols;
+    std::uint32_t unfed = 0;
+    for (std::uint32_t gaps = openNow & (sliders << 1 | sliders >> 1); gaps != 0; gaps &= gaps - 1) {
+        const int col = std::countr_zero(gaps);
+        if (!WillBeFedFromAboveByBits({col, row - 1}))
+            unfed |= 1u << col;
+    }
     bool slid = false;
-    eachCol(diagMovers & ~fell, [&](int col) { slid |= SimCascadeSpotDiag({col, row}); });
+    eachCol(sliders, [&](int col) {
+        const std::uint32_t open = groundBits.slideGroundCols[row - 1] & ~bits.heldCols[row - 1] & allCols;
+        const std::uint32_t sides = open & ((1u << col) << 1 | (1u << col) >> 1);
+        if (std::popcount(sides) == 2 || (sides & unfed) != 0)
+            slid |= SimCascadeSpotDiag({col, row});
+    });
     return fell != 0 || slid;
 }
 
@@ -120,6 +137,8 @@ bool BoardSimState::SimCascadeRow(int row) {
 }
 
 bool BoardSimState::CanFall(Cell cell) const {
+    if (keepsBits)
+        return (bits.cascadableRows[cell.col] & ~groundBits.holdsFastRows[cell.col] & (1u << cell.row)) != 0;
     const SimPiece* piece = simSpots[cell].piece;
     return piece && piece->isCascadable && !ground[cell].holdsItemFast;
 }
@@ -167,6 +186,9 @@ bool BoardSimState::SimCascadeSpotDiag(Cell cell) {
 }
 
 bool BoardSimState::CanSlideInto(Cell cell) const {
+    if (keepsBits)
+        return simSpots.Contains(cell) &&
+               (groundBits.slideGroundCols[cell.row] & ~bits.heldCols[cell.row] & (1u << cell.col)) != 0;
     if (!simSpots.Contains(cell) || simSpots[cell].piece)
         return false;
     const SimGround& there = ground[cell];

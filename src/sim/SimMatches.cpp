@@ -8,6 +8,8 @@ namespace flonk {
 
 // Every match is made of lines of three and squares of four. Gives the cells of those, sorted.
 CellList BoardSimState::QuickMatchCheck() const {
+    if (keepsBits)
+        return QuickMatchCheckByBits();
     constexpr Cell right{1, 0};
     constexpr Cell up{0, 1};
     CellList cells;
@@ -30,6 +32,44 @@ CellList BoardSimState::QuickMatchCheck() const {
     }
     std::ranges::sort(cells);
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+// The same, a row at a time: the columns of each colour as bits.
+CellList BoardSimState::QuickMatchCheckByBits() const {
+    const int cols = GetBoardCols();
+    const int rows = GetBoardRows();
+    std::vector<std::uint32_t> colorCols((colorNumbers.size() + 1) * rows);
+    for (int col = 0; col < cols; ++col)
+        for (int row = 0; row < rows; ++row)
+            if (const SimPiece* piece = simSpots[{col, row}].piece; piece && piece->matchColor != 0)
+                colorCols[piece->matchColor * rows + row] |= 1u << col;
+
+    std::vector<std::uint32_t> matched(rows);
+    for (std::size_t color = 1; color <= colorNumbers.size(); ++color) {
+        const std::uint32_t* colorRow = &colorCols[color * rows];
+        for (int row = 0; row < rows; ++row) {
+            const std::uint32_t here = colorRow[row];
+            const std::uint32_t startsRow = here & here >> 1 & here >> 2;
+            matched[row] |= startsRow | startsRow << 1 | startsRow << 2;
+            if (row + 2 < rows) {
+                const std::uint32_t startsColumn = here & colorRow[row + 1] & colorRow[row + 2];
+                for (int step = 0; step < 3; ++step)
+                    matched[row + step] |= startsColumn;
+            }
+            if (row + 1 < rows) {
+                const std::uint32_t startsSquare = here & here >> 1 & colorRow[row + 1] & colorRow[row + 1] >> 1;
+                matched[row] |= startsSquare | startsSquare << 1;
+                matched[row + 1] |= startsSquare | startsSquare << 1;
+            }
+        }
+    }
+
+    CellList cells;
+    for (int col = 0; col < cols; ++col)
+        for (int row = 0; row < rows; ++row)
+            if (matched[row] & (1u << col))
+                cells.push_back({col, row});
     return cells;
 }
 
