@@ -97,32 +97,16 @@ void BoardSimState::KeepBits() {
             groundBits.holdsFastRows[col] |= (here.holdsItemFast ? 1u : 0u) << row;
             groundBits.feedRows[col] |= (here.hasEmitter || here.portalSource ? 1u : 0u) << row;
             groundBits.blockerRows[col] |= (here.isBlocker ? 1u : 0u) << row;
+            groundBits.passthruRows[col] |= (here.isPassthru ? 1u : 0u) << row;
         }
     }
 
-    simSpots = snapshot;
+    simSpots = Grid<BoardSimSpot>(cols, rows);
     bits = {};
     for (int col = 0; col < cols; ++col)
         for (int row = 0; row < rows; ++row)
             SetPiece({col, row}, snapshot[{col, row}].piece);
     snapshotBits = bits;
-}
-
-void BoardSimState::SetPiece(Cell cell, SimPiece* piece) {
-    simSpots[cell].piece = piece;
-    if (!keepsBits)
-        return;
-    const std::uint32_t colBit = 1u << cell.col;
-    const std::uint32_t rowBit = 1u << cell.row;
-    const std::uint32_t held = piece ? ~0u : 0;
-    const std::uint32_t cascadable = piece && piece->isCascadable ? ~0u : 0;
-    const auto put = [](std::uint32_t& word, std::uint32_t bit, std::uint32_t value) {
-        word = (word & ~bit) | (bit & value);
-    };
-    put(bits.heldCols[cell.row], colBit, held);
-    put(bits.fallingCols[cell.row], colBit, cascadable & groundBits.fallGroundCols[cell.row]);
-    put(bits.heldRows[cell.col], rowBit, held);
-    put(bits.cascadableRows[cell.col], rowBit, cascadable);
 }
 
 void BoardSimState::SwapItems(Cell a, Cell b) {
@@ -180,13 +164,24 @@ std::size_t NameHash(std::string_view first, std::string_view second) {
     return size | letter(0) << 8 | letter(size / 2) << 16 | letter(size - 1) << 24 | letter((size - 1) / 2) << 32;
 }
 
+// Names are short, and quicker to compare letter by letter than through the library.
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t at = 0; at < a.size(); ++at)
+        if (a[at] != b[at])
+            return false;
+    return true;
+}
+
 } // namespace
 
 void SimCounts::Inc(std::string_view first, std::string_view second) {
     const std::size_t hash = NameHash(first, second);
     for (Count& counted : counts) {
-        if (counted.hash == hash && counted.name.size() == first.size() + second.size() &&
-            counted.name.starts_with(first) && counted.name.ends_with(second)) {
+        const std::string_view name = counted.name;
+        if (counted.hash == hash && name.size() == first.size() + second.size() &&
+            SameLetters(name.substr(0, first.size()), first) && SameLetters(name.substr(first.size()), second)) {
             ++counted.count;
             return;
         }
@@ -197,7 +192,7 @@ void SimCounts::Inc(std::string_view first, std::string_view second) {
 unsigned SimCounts::Get(std::string_view name) const {
     const std::size_t hash = NameHash(name, {});
     for (const Count& counted : counts)
-        if (counted.hash == hash && counted.name == name)
+        if (counted.hash == hash && SameLetters(counted.name, name))
             return counted.count;
     return 0;
 }

@@ -228,17 +228,43 @@ private:
         std::array<std::uint32_t, 32> holdsFastRows{};
         std::array<std::uint32_t, 32> feedRows{}; // an emitter or the end of a portal
         std::array<std::uint32_t, 32> blockerRows{};
+        std::array<std::uint32_t, 32> passthruRows{};
     };
     struct PieceBits {
         std::array<std::uint32_t, 32> heldCols{};
         std::array<std::uint32_t, 32> fallingCols{}; // an item that can fall, on ground that lets it
         std::array<std::uint32_t, 32> heldRows{};
         std::array<std::uint32_t, 32> cascadableRows{};
+        std::vector<std::array<std::uint32_t, 32>> colorCols; // by match colour, then row
     };
     bool keepsBits = false;
     GroundBits groundBits;
     PieceBits bits;
     PieceBits snapshotBits;
 };
+
+inline void BoardSimState::SetPiece(Cell cell, SimPiece* piece) {
+    const SimPiece* old = std::exchange(simSpots[cell].piece, piece);
+    if (!keepsBits)
+        return;
+    if (old && old->matchColor != 0)
+        bits.colorCols[old->matchColor][cell.row] &= ~(1u << cell.col);
+    if (piece && piece->matchColor != 0) {
+        if (bits.colorCols.size() <= static_cast<std::size_t>(piece->matchColor))
+            bits.colorCols.resize(piece->matchColor + 1);
+        bits.colorCols[piece->matchColor][cell.row] |= 1u << cell.col;
+    }
+    const std::uint32_t colBit = 1u << cell.col;
+    const std::uint32_t rowBit = 1u << cell.row;
+    const std::uint32_t held = piece ? ~0u : 0;
+    const std::uint32_t cascadable = piece && piece->isCascadable ? ~0u : 0;
+    const auto put = [](std::uint32_t& word, std::uint32_t bit, std::uint32_t value) {
+        word = (word & ~bit) | (bit & value);
+    };
+    put(bits.heldCols[cell.row], colBit, held);
+    put(bits.fallingCols[cell.row], colBit, cascadable & groundBits.fallGroundCols[cell.row]);
+    put(bits.heldRows[cell.col], rowBit, held);
+    put(bits.cascadableRows[cell.col], rowBit, cascadable);
+}
 
 } // namespace flonk

@@ -78,7 +78,7 @@ bool BoardSimState::SimCascadeRowByBits(int row) {
     eachCol(sliders, [&](int col) {
         const std::uint32_t open = groundBits.slideGroundCols[row - 1] & ~bits.heldCols[row - 1] & allCols;
         const std::uint32_t sides = open & ((1u << col) << 1 | (1u << col) >> 1);
-        if (std::popcount(sides) == 2 || (sides & unfed) != 0)
+        if ((sides & (sides - 1)) != 0 || (sides & unfed) != 0) // both open, or one that stays open
             slid |= SimCascadeSpotDiag({col, row});
     });
     return fell != 0 || slid;
@@ -145,6 +145,16 @@ bool BoardSimState::CanFall(Cell cell) const {
 
 // The first cell from `top` down that is not passed through, if an item can enter it.
 std::optional<Cell> BoardSimState::FindLanding(Cell top) const {
+    if (keepsBits) {
+        // The highest cell that is not passed through, above the first that holds an item or blocks.
+        const std::uint32_t upToTop = static_cast<std::uint32_t>((std::uint64_t{2} << top.row) - 1);
+        const std::uint32_t stops = (bits.heldRows[top.col] | groundBits.blockerRows[top.col]) & upToTop;
+        const std::uint32_t aboveStop = stops == 0 ? upToTop : upToTop & ~((2u << (31 - std::countl_zero(stops))) - 1);
+        const std::uint32_t landings = aboveStop & ~groundBits.passthruRows[top.col];
+        if (landings == 0)
+            return std::nullopt;
+        return Cell{top.col, 31 - std::countl_zero(landings)};
+    }
     for (Cell cell = top; cell.row >= 0; cell = cell + down) {
         if (simSpots[cell].piece || ground[cell].isBlocker)
             break;

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "board/Board.h"
 #include "board/match/MatchTemplateManager.h"
 #include "items/Item.h"
@@ -35,21 +37,15 @@ CellList BoardSimState::QuickMatchCheck() const {
     return cells;
 }
 
-// The same, a row at a time: the columns of each colour as bits.
+// The same, a row at a time, told by the bits of each colour.
 CellList BoardSimState::QuickMatchCheckByBits() const {
-    const int cols = GetBoardCols();
     const int rows = GetBoardRows();
-    std::vector<std::uint32_t> colorCols((colorNumbers.size() + 1) * rows);
-    for (int col = 0; col < cols; ++col)
-        for (int row = 0; row < rows; ++row)
-            if (const SimPiece* piece = simSpots[{col, row}].piece; piece && piece->matchColor != 0)
-                colorCols[piece->matchColor * rows + row] |= 1u << col;
-
-    std::vector<std::uint32_t> matched(rows);
-    for (std::size_t color = 1; color <= colorNumbers.size(); ++color) {
-        const std::uint32_t* colorRow = &colorCols[color * rows];
+    std::array<std::uint32_t, 32> matched{};
+    for (const auto& colorRow : bits.colorCols) {
         for (int row = 0; row < rows; ++row) {
             const std::uint32_t here = colorRow[row];
+            if (here == 0)
+                continue;
             const std::uint32_t startsRow = here & here >> 1 & here >> 2;
             matched[row] |= startsRow | startsRow << 1 | startsRow << 2;
             if (row + 2 < rows) {
@@ -66,10 +62,10 @@ CellList BoardSimState::QuickMatchCheckByBits() const {
     }
 
     CellList cells;
-    for (int col = 0; col < cols; ++col)
-        for (int row = 0; row < rows; ++row)
-            if (matched[row] & (1u << col))
-                cells.push_back({col, row});
+    for (int row = 0; row < rows; ++row)
+        for (std::uint32_t cols = matched[row]; cols != 0; cols &= cols - 1)
+            cells.push_back({std::countr_zero(cols), row});
+    std::ranges::sort(cells);
     return cells;
 }
 
