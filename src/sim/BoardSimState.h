@@ -177,7 +177,7 @@ private:
     bool SimCascadeSpotDiag(Cell cell);
     bool SimCascadeSpotPortal(Cell target);
     bool CanFall(Cell cell) const;
-    std::optional<Cell> FindLanding(Cell top) const;
+    int FindLandingRow(Cell top) const;
     bool CanSlideInto(Cell cell) const;
     bool WillBeFedFromAbove(Cell gap) const;
     void SimCascadeSpotItem(Cell source, Cell target);

@@ -143,25 +143,23 @@ bool BoardSimState::CanFall(Cell cell) const {
     return piece && piece->isCascadable && !ground[cell].holdsItemFast;
 }
 
-// The first cell from `top` down that is not passed through, if an item can enter it.
-std::optional<Cell> BoardSimState::FindLanding(Cell top) const {
+// The row of the first cell from `top` down that is not passed through, if an item can enter it; else -1.
+int BoardSimState::FindLandingRow(Cell top) const {
     if (keepsBits) {
         // The highest cell that is not passed through, above the first that holds an item or blocks.
-        const std::uint32_t upToTop = static_cast<std::uint32_t>((std::uint64_t{2} << top.row) - 1);
+        const auto upToTop = static_cast<std::uint32_t>((std::uint64_t{2} << top.row) - 1);
         const std::uint32_t stops = (bits.heldRows[top.col] | groundBits.blockerRows[top.col]) & upToTop;
         const std::uint32_t aboveStop = stops == 0 ? upToTop : upToTop & ~((2u << (31 - std::countl_zero(stops))) - 1);
         const std::uint32_t landings = aboveStop & ~groundBits.passthruRows[top.col];
-        if (landings == 0)
-            return std::nullopt;
-        return Cell{top.col, 31 - std::countl_zero(landings)};
+        return landings == 0 ? -1 : 31 - std::countl_zero(landings);
     }
     for (Cell cell = top; cell.row >= 0; cell = cell + down) {
         if (simSpots[cell].piece || ground[cell].isBlocker)
             break;
         if (!ground[cell].isPassthru)
-            return cell;
+            return cell.row;
     }
-    return std::nullopt;
+    return -1;
 }
 
 bool BoardSimState::SimCascadeSpotVert(Cell cell) {
@@ -173,10 +171,10 @@ bool BoardSimState::SimCascadeSpotVert(Cell cell) {
 
     if (simSpots[cell + down].piece)
         return false; // the usual case, and the quickest to tell
-    const auto landing = CanFall(cell) ? FindLanding(cell + down) : std::nullopt;
-    if (landing)
-        SimCascadeSpotItem(cell, *landing);
-    return landing.has_value();
+    const int landingRow = CanFall(cell) ? FindLandingRow(cell + down) : -1;
+    if (landingRow >= 0)
+        SimCascadeSpotItem(cell, {cell.col, landingRow});
+    return landingRow >= 0;
 }
 
 // An item slides only into a gap that nothing above can fill.
