@@ -78,7 +78,7 @@ bool BoardSimState::SimCascadeRowByBits(int row) {
     eachCol(sliders, [&](int col) {
         const std::uint32_t open = groundBits.slideGroundCols[row - 1] & ~bits.heldCols[row - 1] & allCols;
         const std::uint32_t sides = open & ((1u << col) << 1 | (1u << col) >> 1);
-        if ((sides & (sides - 1)) != 0 || (sides & unfed) != 0) // both open, or one that stays open
+        if ((sides & (sides - 1)) != 0 || (sides & unfed) != 0) // both open, or the one open is not fed
             slid |= SimCascadeSpotDiag({col, row});
     });
     return fell != 0 || slid;
