@@ -45,6 +45,7 @@ BoardSimState::BoardSimState(Board& board, const CellList& excludeItemSpotList, 
     : board(board), isOpponent(isOpponent), ground(board.GetBoardCols(), board.GetBoardRows()),
       snapshot(ground.Cols(), ground.Rows()) {
     TakeSnapshot(excludeItemSpotList);
+    KeepBits();
     Reset();
 }
 
@@ -79,9 +80,51 @@ SimPiece BoardSimState::Examine(Ref<Item> item) {
     return piece;
 }
 
+// The bits cover boards of up to 32 by 32, which is every board there is; a larger one goes without.
+void BoardSimState::KeepBits() {
+    const int cols = ground.Cols();
+    const int rows = ground.Rows();
+    keepsBits = cols <= 32 && rows <= 32;
+    if (!keepsBits)
+        return;
+    groundBits = {};
+    for (int col = 0; col < cols; ++col) {
+        for (int row = 0; row < rows; ++row) {
+            const SimGround& here = ground[{col, row}];
+            const bool isOpen = !here.isBlocker && !here.isPassthru;
+            groundBits.fallGroundCols[row] |= (isOpen && !here.holdsItemFast ? 1u : 0u) << col;
+            groundBits.slideGroundCols[row] |= (isOpen && !here.hasEmitter ? 1u : 0u) << col;
+            groundBits.holdsFastRows[col] |= (here.holdsItemFast ? 1u : 0u) << row;
+            groundBits.feedRows[col] |= (here.hasEmitter || here.portalSource ? 1u : 0u) << row;
+            groundBits.blockerRows[col] |= (here.isBlocker ? 1u : 0u) << row;
+            groundBits.passthruRows[col] |= (here.isPassthru ? 1u : 0u) << row;
+        }
+    }
+
+    simSpots = Grid<BoardSimSpot>(cols, rows);
+    bits = {};
+    for (int col = 0; col < cols; ++col)
+        for (int row = 0; row < rows; ++row)
+            SetPiece({col, row}, snapshot[{col, row}].piece);
+    snapshotBits = bits;
+}
+
+void BoardSimState::SwapItems(Cell a, Cell b) {
+    SimPiece* piece = simSpots[a].piece;
+    SetPiece(a, simSpots[b].piece);
+    SetPiece(b, piece);
+}
+
+void BoardSimState::PlaceSnapshotItem(Cell from, Cell to) {
+    SetPiece(to, snapshot[from].piece);
+}
+
 void BoardSimState::Reset() {
     simSpots = snapshot;
-    tally = {};
+    bits = snapshotBits;
+    SimCounts zapCounts = std::move(tally.zapCounts);
+    zapCounts.Clear();
+    tally = {.zapCounts = std::move(zapCounts)};
     delayedZapPosList.clear();
     availZapFillGuns = board.GetActiveZapFillGunList();
     availGhostBlockers = board.GetActiveGhostBlockerList();
@@ -108,20 +151,49 @@ Ref<Item> BoardSimState::GetSpotItem(Cell cell) const {
     return piece ? piece->item : nullptr;
 }
 
+namespace {
+
+// Told by the length and a few letters of the two parts joined: enough to tell apart the names of one candidate.
+std::size_t NameHash(std::string_view first, std::string_view second) {
+    const std::size_t size = first.size() + second.size();
+    if (size == 0)
+        return 0;
+    const auto letter = [&](std::size_t at) -> std::size_t {
+        return static_cast<unsigned char>(at < first.size() ? first[at] : second[at - first.size()]);
+    };
+    return size | letter(0) << 8 | letter(size / 2) << 16 | letter(size - 1) << 24 | letter((size - 1) / 2) << 32;
+}
+
+// Names are short, and quicker to compare letter by letter than through the library.
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t at = 0; at < a.size(); ++at)
+        if (a[at] != b[at])
+            return false;
+    return true;
+}
+
+} // namespace
+
 void SimCounts::Inc(std::string_view first, std::string_view second) {
-    for (auto& [name, count] : counts) {
-        if (name.size() == first.size() + second.size() && name.starts_with(first) && name.ends_with(second)) {
-            ++count;
+    const std::size_t hash = NameHash(first, second);
+    for (Count& counted : counts) {
+        const std::string_view name = counted.name;
+        if (counted.hash == hash && name.size() == first.size() + second.size() &&
+            SameLetters(name.substr(0, first.size()), first) && SameLetters(name.substr(first.size()), second)) {
+            ++counted.count;
             return;
         }
     }
-    counts.emplace_back(std::string(first).append(second), 1);
+    counts.push_back({std::string(first).append(second), hash, 1});
 }
 
 unsigned SimCounts::Get(std::string_view name) const {
-    for (const auto& [counted, count] : counts)
-        if (counted == name)
-            return count;
+    const std::size_t hash = NameHash(name, {});
+    for (const Count& counted : counts)
+        if (counted.hash == hash && SameLetters(counted.name, name))
+            return counted.count;
     return 0;
 }
 
@@ -132,7 +204,7 @@ unsigned BoardSimState::GetZapCount(const std::string& zapCountName) const {
 Ref<Item> BoardSimState::SimCreateItem(Cell cell, const std::string& itemFlavor, std::string itemColor,
                                        bool isVirtual) {
     if (!isVirtual)
-        simSpots[cell].piece = nullptr;
+        SetPiece(cell, nullptr);
     const ObjectTemplate* itemTemplate = board.GetItemTemplate(itemFlavor, itemColor);
     if (!itemTemplate) {
         Log("error: BoardSimState.SimCreateItem no prefab for item flavor {}", itemFlavor);
@@ -159,7 +231,7 @@ Ref<Item> BoardSimState::SimCreateItem(Cell cell, const std::string& itemFlavor,
     if (isVirtual) {
         virtualItems.emplace(key, item);
     } else {
-        simSpots[cell].piece = &createdPieces.emplace_back(Examine(item));
+        SetPiece(cell, &createdPieces.emplace_back(Examine(item)));
         tally.createdItemScore += ItemThemeManager::GetZapCombineScoreValue(item->flavor);
     }
     return item;

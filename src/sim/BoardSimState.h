@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -59,15 +61,23 @@ struct BoardSimSpot {
     int zapCount = 0;
 };
 
-// Counts by name, of which a candidate makes only a handful: a short list is quicker to look through than a map.
+// Counts by name, of which a candidate makes only a handful: a short list is quicker to look through than a map, and
+// each name keeps its hash, so that a name is compared only with the one that is likely to be it.
 class SimCounts {
 public:
     // The name is the two parts joined.
     void Inc(std::string_view first, std::string_view second = {});
     unsigned Get(std::string_view name) const;
+    // Forgets the counts, and keeps the room for the next candidate's.
+    void Clear() { counts.clear(); }
 
 private:
-    std::vector<std::pair<std::string, unsigned>> counts;
+    struct Count {
+        std::string name;
+        std::size_t hash = 0;
+        unsigned count = 0;
+    };
+    std::vector<Count> counts;
 };
 
 // What a candidate has achieved.
@@ -110,8 +120,8 @@ public:
     void DebugLog(const std::string& debugTitle) const;
 
     // Setting up a candidate. A virtual item stands in no cell; an item that cannot be made leaves its cell empty.
-    void SwapItems(Cell a, Cell b) { std::swap(simSpots[a].piece, simSpots[b].piece); }
-    void PlaceSnapshotItem(Cell from, Cell to) { simSpots[to].piece = snapshot[from].piece; }
+    void SwapItems(Cell a, Cell b);
+    void PlaceSnapshotItem(Cell from, Cell to);
     void AddScore(int points) { tally.totalScore += points; }
     Ref<Item> SimCreateItem(Cell cell, const std::string& itemFlavor, std::string itemColor, bool isVirtual);
 
@@ -136,6 +146,9 @@ private:
     SimPiece* PieceAt(Cell cell) const { return simSpots.Contains(cell) ? simSpots[cell].piece : nullptr; }
     void TakeSnapshot(const CellList& excludeItemSpotList);
     SimPiece Examine(Ref<Item> item);
+    void KeepBits();
+    // Every change of a cell's piece goes through here, which keeps the bits.
+    void SetPiece(Cell cell, SimPiece* piece);
 
     void CountSpotZap(const Spot& spot);
     void CountGrillHit(Cell cell);
@@ -157,12 +170,14 @@ private:
     bool IsOpenToVehicles(Cell cell) const;
 
     bool SimCascadeRow(int row);
+    bool SimCascadeRowByBits(int row);
+    bool WillBeFedFromAboveByBits(Cell gap) const;
     bool FindUnsettledCols(int row);
     bool SimCascadeSpotVert(Cell cell);
     bool SimCascadeSpotDiag(Cell cell);
     bool SimCascadeSpotPortal(Cell target);
     bool CanFall(Cell cell) const;
-    std::optional<Cell> FindLanding(Cell top) const;
+    int FindLandingRow(Cell top) const;
     bool CanSlideInto(Cell cell) const;
     bool WillBeFedFromAbove(Cell gap) const;
     void SimCascadeSpotItem(Cell source, Cell target);
@@ -170,6 +185,7 @@ private:
     void SimShiftSinglePath(std::span<const Ref<Shifter>> tiles);
 
     CellList QuickMatchCheck() const;
+    CellList QuickMatchCheckByBits() const;
     void SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match);
     void SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor);
     void NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor);
@@ -203,6 +219,52 @@ private:
     std::vector<char> nearGapCols;
     bool hasPortals = false;
     std::vector<std::pair<Cell, const SimPiece*>> portalCascadedItems;
+
+    // The grid as bits, which let the cascade pass over the cells that have nothing to do: by row a bit for each
+    // column, and by column a bit for each row.
+    struct GroundBits {
+        std::array<std::uint32_t, 32> fallGroundCols{};  // neither blocked, passed through nor holding its item fast
+        std::array<std::uint32_t, 32> slideGroundCols{}; // neither blocked, passed through nor emitting
+        std::array<std::uint32_t, 32> holdsFastRows{};
+        std::array<std::uint32_t, 32> feedRows{}; // an emitter or the end of a portal
+        std::array<std::uint32_t, 32> blockerRows{};
+        std::array<std::uint32_t, 32> passthruRows{};
+    };
+    struct PieceBits {
+        std::array<std::uint32_t, 32> heldCols{};
+        std::array<std::uint32_t, 32> fallingCols{}; // an item that can fall, on ground that lets it
+        std::array<std::uint32_t, 32> heldRows{};
+        std::array<std::uint32_t, 32> cascadableRows{};
+        std::vector<std::array<std::uint32_t, 32>> colorCols; // by match colour, then row
+    };
+    bool keepsBits = false;
+    GroundBits groundBits;
+    PieceBits bits;
+    PieceBits snapshotBits;
 };
+
+inline void BoardSimState::SetPiece(Cell cell, SimPiece* piece) {
+    const SimPiece* old = std::exchange(simSpots[cell].piece, piece);
+    if (!keepsBits)
+        return;
+    if (old && old->matchColor != 0)
+        bits.colorCols[old->matchColor][cell.row] &= ~(1u << cell.col);
+    if (piece && piece->matchColor != 0) {
+        if (bits.colorCols.size() <= static_cast<std::size_t>(piece->matchColor))
+            bits.colorCols.resize(piece->matchColor + 1);
+        bits.colorCols[piece->matchColor][cell.row] |= 1u << cell.col;
+    }
+    const std::uint32_t colBit = 1u << cell.col;
+    const std::uint32_t rowBit = 1u << cell.row;
+    const std::uint32_t held = piece ? ~0u : 0;
+    const std::uint32_t cascadable = piece && piece->isCascadable ? ~0u : 0;
+    const auto put = [](std::uint32_t& word, std::uint32_t bit, std::uint32_t value) {
+        word = (word & ~bit) | (bit & value);
+    };
+    put(bits.heldCols[cell.row], colBit, held);
+    put(bits.fallingCols[cell.row], colBit, cascadable & groundBits.fallGroundCols[cell.row]);
+    put(bits.heldRows[cell.col], rowBit, held);
+    put(bits.cascadableRows[cell.col], rowBit, cascadable);
+}
 
 } // namespace flonk

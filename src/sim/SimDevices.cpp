@@ -42,8 +42,11 @@ void BoardSimState::NotifyGunOrCar(Cell cell, Side matchSide, const std::string&
 
 // A gun is taken to want its next colour for all the bars that it lacks. It fires once for a candidate.
 void BoardSimState::ChargeZapFillGuns(const std::string& color) {
+    if (availZapFillGuns.empty())
+        return;
+    const unsigned count = GetZapCount(color);
     const auto full = std::ranges::find_if(availZapFillGuns, [&](const Ref<ZapFillGunItem>& gun) {
-        return GetZapCount(color) >= gun->GetRemainingFillBars() && gun->GetNextFillBarColor() == color;
+        return count >= gun->GetRemainingFillBars() && gun->GetNextFillBarColor() == color;
     });
     if (full == availZapFillGuns.end())
         return;

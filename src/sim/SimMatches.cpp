@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "board/Board.h"
 #include "board/match/MatchTemplateManager.h"
 #include "items/Item.h"
@@ -8,6 +10,8 @@ namespace flonk {
 
 // Every match is made of lines of three and squares of four. Gives the cells of those, sorted.
 CellList BoardSimState::QuickMatchCheck() const {
+    if (keepsBits)
+        return QuickMatchCheckByBits();
     constexpr Cell right{1, 0};
     constexpr Cell up{0, 1};
     CellList cells;
@@ -30,6 +34,38 @@ CellList BoardSimState::QuickMatchCheck() const {
     }
     std::ranges::sort(cells);
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+// The same, a row at a time, told by the bits of each colour.
+CellList BoardSimState::QuickMatchCheckByBits() const {
+    const int rows = GetBoardRows();
+    std::array<std::uint32_t, 32> matched{};
+    for (const auto& colorRow : bits.colorCols) {
+        for (int row = 0; row < rows; ++row) {
+            const std::uint32_t here = colorRow[row];
+            if (here == 0)
+                continue;
+            const std::uint32_t startsRow = here & here >> 1 & here >> 2;
+            matched[row] |= startsRow | startsRow << 1 | startsRow << 2;
+            if (row + 2 < rows) {
+                const std::uint32_t startsColumn = here & colorRow[row + 1] & colorRow[row + 2];
+                for (int step = 0; step < 3; ++step)
+                    matched[row + step] |= startsColumn;
+            }
+            if (row + 1 < rows) {
+                const std::uint32_t startsSquare = here & here >> 1 & colorRow[row + 1] & colorRow[row + 1] >> 1;
+                matched[row] |= startsSquare | startsSquare << 1;
+                matched[row + 1] |= startsSquare | startsSquare << 1;
+            }
+        }
+    }
+
+    CellList cells;
+    for (int row = 0; row < rows; ++row)
+        for (std::uint32_t cols = matched[row]; cols != 0; cols &= cols - 1)
+            cells.push_back({std::countr_zero(cols), row});
+    std::ranges::sort(cells);
     return cells;
 }
 

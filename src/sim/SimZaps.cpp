@@ -29,7 +29,7 @@ void BoardSimState::BasicZap(Cell cell) {
     if (item.HasGlitter())
         IncItemZapCount("zapglitter", "");
     if (item.ZapDestroysItem())
-        simSpot.piece = nullptr;
+        SetPiece(cell, nullptr);
     if (item.flavor != "symbol")
         SetOffDevice(cell, *piece);
 }

@@ -1,4 +1,5 @@
 #include "sim/BoardSim.h"
+#include "engine/base/Random.h"
 #include "engine/data/Text.h"
 #include "sim/BoardSimState.h"
 #include "support/BoardTest.h"
@@ -128,6 +129,44 @@ TEST_F(BoardSimTest, CandidatesLeaveNoTraceOnEachOtherOrOnTheBoard) {
     EXPECT_EQ(Picture(), live);
     EXPECT_EQ(board->FindAll<Item>().size(), 12u);
     EXPECT_EQ(board->GetScore(), 0u);
+}
+
+// A copy that has served many candidates must value the next as a fresh one would, whatever the others left behind:
+// fallen and slid items, cleared lines, zap items made by matches, colours that the snapshot did not have.
+TEST_F(BoardSimTest, AUsedCopyValuesEveryCandidateAsAFreshOne) {
+    LevelData level = Level({"r g # b y r g", "g : b r y g b", "b r g- y r b y", "y b r g| b y r", "r y g b r* g b",
+                             "g r y r b r@ y", "b # r y g y r"},
+                            {{"red", 50}, {"zapspots", 20}, {"score", 90000}});
+    for (const bool refilled : {false, true}) {
+        if (refilled)
+            level.emitterSpecs.clear();
+        LookAhead(level, 4);
+        const auto outcome = [&](BoardSim& copy) {
+            std::string items;
+            for (int col = 0; col < board->GetBoardCols(); ++col)
+                for (int row = 0; row < board->GetBoardRows(); ++row)
+                    if (const Ref<Item> item = copy.GetCurrState().GetSpotItem({col, row}))
+                        items += fmt::format("{}{},{} ", item->flavor, item->GetColor(), col * 100 + row);
+            const SimTally& tally = copy.GetCurrState().GetTally();
+            return fmt::format("{} {} {} {} | {}", copy.GetCurrSimValue(), tally.totalScore, tally.totalSpotsZapped,
+                               copy.GetCurrState().GetZapCount("red"), items);
+        };
+        unsigned seed = 0;
+        for (const auto& [flavor, color] :
+             {std::pair<std::string, std::string>{}, {"hvzap", "red"}, {"szap", "blue"}}) {
+            for (int col = 0; col < board->GetBoardCols(); ++col) {
+                for (int row = 0; row < board->GetBoardRows(); ++row) {
+                    Random::Seed(++seed);
+                    sim->Reset();
+                    sim->SimItemZap(col, row, flavor, color);
+                    BoardSim fresh(*board, {}, 4, 1.0f, false);
+                    Random::Seed(seed);
+                    fresh.SimItemZap(col, row, flavor, color);
+                    EXPECT_EQ(outcome(*sim), outcome(fresh)) << flavor << " at " << col << "," << row;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BoardSimTest, AShuffleIsAnsweredExactlyWhenItLeavesAMove) {

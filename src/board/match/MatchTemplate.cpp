@@ -1,5 +1,7 @@
 #include "board/match/MatchTemplate.h"
 
+#include <cstdint>
+
 #include "board/Board.h"
 #include "board/BoardProxy.h"
 #include "items/Item.h"
@@ -81,10 +83,27 @@ CellList MatchTemplate::FindAnchorsWithin(const CellList& cells) const {
     CellList anchors;
     if (cells.size() < layouts.front().steps.size())
         return anchors;
+
+    // The look-ahead asks this many times a move, so the cells are looked up as bits of columns, row by row.
+    const bool byBits =
+        std::ranges::all_of(cells, [](Cell cell) { return cell.col >= 0 && cell.col < 32 && cell.row >= 0; });
+    std::vector<std::uint32_t> listedCols;
+    if (byBits) {
+        listedCols.resize(std::ranges::max(cells, {}, &Cell::row).row + 1);
+        for (const Cell cell : cells)
+            listedCols[cell.row] |= 1u << cell.col;
+    }
+    const auto contains = [&](Cell cell) {
+        if (!byBits)
+            return std::ranges::binary_search(cells, cell);
+        return cell.col >= 0 && cell.col < 32 && cell.row >= 0 && cell.row < static_cast<int>(listedCols.size()) &&
+               (listedCols[cell.row] >> cell.col & 1) != 0;
+    };
+
     for (const Layout& layout : layouts) {
         for (const Cell first : cells) {
             const Cell anchor = first - layout.steps.front();
-            const auto isListed = [&](Cell step) { return std::ranges::binary_search(cells, anchor + step); };
+            const auto isListed = [&](Cell step) { return contains(anchor + step); };
             if (std::all_of(layout.steps.begin() + 1, layout.steps.end(), isListed))
                 anchors.push_back(anchor);
         }
