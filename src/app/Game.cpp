@@ -10,7 +10,6 @@
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "items/ItemTemplates.h"
-#include "items_special/SpecialItemTemplates.h"
 #include "screens/cards/LoadingUI.h"
 #include "screens/home/HomeUI.h"
 #include "screens/tips/Tip.h"
@@ -19,7 +18,6 @@ namespace flonk {
 
 void SetUpGame() {
     RegisterItemTemplates();
-    RegisterSpecialItemTemplates();
     RegisterMiniGameTemplates();
     Tip::RegisterTemplates();
     Templates::Register<LoadingUI>(ILoadingScreen::templateName);

@@ -14,7 +14,7 @@
 #include "board/screens/BoardReadouts.h"
 #include "board/zap/Pellet.h"
 #include "engine/scene/Routine.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "items/Item.h"
 

@@ -1,6 +1,6 @@
 #include "developer/DevKit.h"
 
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk::dev {
 

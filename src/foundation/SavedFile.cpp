@@ -7,7 +7,7 @@
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
-#include "foundation/SceneHelper.h"
+#include "foundation/utils/SceneHelper.h"
 #include "hub/FindInScene.h"
 #include "hub/GameManager.h"
 #include "hub/HubState.h"

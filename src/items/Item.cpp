@@ -11,8 +11,8 @@
 #include "foundation/SortingLayers.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
-#include "items/base/ItemAdornGlitter.h"
 #include "items/shared/HeldCallback.h"
+#include "items/shared/ItemAdornGlitter.h"
 
 namespace flonk {
 namespace {

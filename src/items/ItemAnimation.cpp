@@ -3,7 +3,7 @@
 #include "engine/scene/Animator.h"
 #include "hub/GameManager.h"
 #include "items/Item.h"
-#include "items/base/ZapEffects.h"
+#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {

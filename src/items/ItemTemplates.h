@@ -18,7 +18,7 @@ void RegisterItemKind(const std::string& flavor, Args... args) {
         ItemPortrait::Register(flavor, [flavor](const std::string& extra) { return Kind::GetPortrait(flavor, extra); });
 }
 
-// Registers the kinds of this folder.
+// Registers every kind of item.
 void RegisterItemTemplates();
 
 } // namespace flonk

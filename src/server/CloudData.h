@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KeyedList.h"
+#include "foundation/utils/KeyedList.h"
 #include "server/CloudRecords.h"
 
 namespace flonk {

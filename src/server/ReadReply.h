@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "server/WebManager.h"
 
 namespace flonk {

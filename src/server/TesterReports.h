@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/data/Json.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 // What the developer tools report to the game server. The timestamps are not sent.
 namespace flonk {

@@ -7,7 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
-#include "items_special/blockers/GhostBlockerItem.h"
+#include "items/blockers/GhostBlockerItem.h"
 
 namespace flonk {
 namespace {

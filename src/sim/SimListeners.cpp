@@ -1,9 +1,9 @@
 #include "board/zap/MultiZapManager.h"
-#include "items_special/blockers/LockItem.h"
-#include "items_special/bombs/ComboBombItem.h"
-#include "items_special/machines/FactoryItem.h"
-#include "items_special/pieces/TwingotItem.h"
-#include "items_special/shared/ItemHelpers.h"
+#include "items/blockers/LockItem.h"
+#include "items/bombs/ComboBombItem.h"
+#include "items/machines/FactoryItem.h"
+#include "items/pieces/TwingotItem.h"
+#include "items/shared/ItemHelpers.h"
 #include "sim/BoardSimState.h"
 
 namespace flonk {

@@ -1,7 +1,7 @@
 #include "board/Board.h"
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
-#include "items_special/blockers/GhostBlockerItem.h"
+#include "items/blockers/GhostBlockerItem.h"
 #include "sim/BoardSimMatchZapHelper.h"
 #include "sim/BoardSimState.h"
 

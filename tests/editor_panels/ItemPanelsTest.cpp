@@ -1,8 +1,8 @@
 #include "editor_panels/FlavorLists.h"
 #include "editor_panels/PanelTest.h"
+#include "items/blockers/BundleItem.h"
+#include "items/blockers/LockItem.h"
 #include "items/devices/ZapGunItem.h"
-#include "items_special/blockers/BundleItem.h"
-#include "items_special/blockers/LockItem.h"
 
 namespace flonk {
 namespace {

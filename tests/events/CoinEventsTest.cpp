@@ -17,7 +17,7 @@
 #include "events/coins/PowerupPartyManager.h"
 #include "events/coins/StickerPartyManager.h"
 #include "events/schedule/TimedEvents.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/PlayerDataManager.h"

@@ -6,7 +6,7 @@
 #include "events/prizes/PrizeGridEventManager.h"
 #include "events/prizes/PrizeLadderEventManager.h"
 #include "events/schedule/TimedEvents.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "screens/events/PrizeLook.h"
 #include "support/HomeTest.h"
 

@@ -11,7 +11,7 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "support/EngineTest.h"
 
 namespace flonk {

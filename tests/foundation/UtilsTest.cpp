@@ -1,10 +1,10 @@
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 #include "engine/platform/Config.h"
 #include "engine/platform/Device.h"
-#include "foundation/HSVColor.h"
-#include "foundation/MathPath.h"
-#include "foundation/RezName.h"
+#include "foundation/utils/HSVColor.h"
+#include "foundation/utils/MathPath.h"
+#include "foundation/utils/RezName.h"
 #include "support/GameTest.h"
 
 namespace flonk {

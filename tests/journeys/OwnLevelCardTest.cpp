@@ -5,7 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "hub/language/LanguageManager.h"

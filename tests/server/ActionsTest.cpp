@@ -1,5 +1,5 @@
 #include "engine/data/Text.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/player/LevelTrySpec.h"
 #include "hub/player/PlayerDataManager.h"
 #include "server/TesterReports.h"

@@ -4,7 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Settings.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/levels/LevelDataManager.h"
 #include "server/CloudDataManager.h"
 #include "server/SillyNamer.h"

@@ -8,7 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "foundation/SavedFile.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/levels/SharedLevelLimits.h"
 #include "server/ReadReply.h"

@@ -1,11 +1,11 @@
 // What the bombs, blockers and special pieces bring to the soak.
-#include "items_special/blockers/BreakdownBlockerItem.h"
-#include "items_special/blockers/BundleItem.h"
-#include "items_special/blockers/GhostBlockerItem.h"
-#include "items_special/blockers/LockItem.h"
-#include "items_special/blockers/SneakyBlockerItem.h"
-#include "items_special/bombs/DoubleAimBombItem.h"
-#include "items_special/machines/FactoryItem.h"
+#include "items/blockers/BreakdownBlockerItem.h"
+#include "items/blockers/BundleItem.h"
+#include "items/blockers/GhostBlockerItem.h"
+#include "items/blockers/LockItem.h"
+#include "items/blockers/SneakyBlockerItem.h"
+#include "items/bombs/DoubleAimBombItem.h"
+#include "items/machines/FactoryItem.h"
 #include "soak/RandomSettings.h"
 
 namespace flonk {

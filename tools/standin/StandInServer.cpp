@@ -13,7 +13,7 @@
 #include "engine/data/Text.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "standin/LoopbackCertificate.h"
 
 namespace flonk {

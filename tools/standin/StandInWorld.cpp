@@ -5,7 +5,7 @@
 
 #include "engine/data/Resources.h"
 #include "engine/data/Text.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk {
 namespace {

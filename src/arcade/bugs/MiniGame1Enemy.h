@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/PhysicsBody.h"
-#include "foundation/MathPath.h"
+#include "foundation/utils/MathPath.h"
 
 namespace flonk {
 

@@ -3,8 +3,8 @@
 #include "arcade/pong/MiniGame3.h"
 #include "engine/base/Random.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "foundation/HSVColor.h"
 #include "foundation/SortingLayers.h"
+#include "foundation/utils/HSVColor.h"
 
 namespace flonk {
 namespace {

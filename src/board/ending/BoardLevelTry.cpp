@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Reset.h"
 #include "events/schedule/TimedEvents.h"
-#include "foundation/SceneHelper.h"
+#include "foundation/utils/SceneHelper.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "hub/player/LevelTrySpec.h"

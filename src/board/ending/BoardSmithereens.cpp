@@ -11,7 +11,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Templates.h"
-#include "foundation/SceneHelper.h"
+#include "foundation/utils/SceneHelper.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "items/Item.h"

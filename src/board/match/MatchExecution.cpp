@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "items/Item.h"
-#include "items/base/ZapEffects.h"
+#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {

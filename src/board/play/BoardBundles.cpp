@@ -2,7 +2,7 @@
 #include "board/BoardPlayState.h"
 #include "engine/base/FanOut.h"
 #include "engine/base/Log.h"
-#include "items_special/blockers/BundleItem.h"
+#include "items/blockers/BundleItem.h"
 
 namespace flonk {
 

@@ -2,10 +2,10 @@
 #include "board/BoardPlayState.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "items/blockers/GhostBlockerItem.h"
 #include "items/devices/ZapFillGunItem.h"
 #include "items/vehicles/TrolleyItem.h"
 #include "items/vehicles/TrolleyStationItem.h"
-#include "items_special/blockers/GhostBlockerItem.h"
 
 namespace flonk {
 namespace {

@@ -10,7 +10,7 @@
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelSource.h"
-#include "items_special/machines/MagnetItem.h"
+#include "items/machines/MagnetItem.h"
 
 namespace flonk {
 namespace {

@@ -1,7 +1,7 @@
 #include "board/BoardPlayState.h"
 #include "board/zap/Pellet.h"
 #include "engine/base/Log.h"
-#include "items/base/ItemAdornGlitter.h"
+#include "items/shared/ItemAdornGlitter.h"
 
 namespace flonk {
 

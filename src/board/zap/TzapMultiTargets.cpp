@@ -3,8 +3,8 @@
 #include "board/IBoardProxy.h"
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
+#include "items/blockers/LockItem.h"
 #include "items/vehicles/TrackCarItem.h"
-#include "items_special/blockers/LockItem.h"
 
 namespace flonk {
 namespace {

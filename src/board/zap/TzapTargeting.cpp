@@ -4,7 +4,7 @@
 #include "board/Spot.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
-#include "items_special/blockers/LockItem.h"
+#include "items/blockers/LockItem.h"
 #include "sim/BoardSim.h"
 
 namespace flonk {

@@ -2,7 +2,7 @@
 
 #include "developer/DevKit.h"
 #include "engine/base/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelData.h"
 #include "server/TesterReports.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/Text.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelSuite.h"

@@ -1,7 +1,7 @@
 #include "developer/screens/TestPlayerDataUI.h"
 
 #include "developer/DevKit.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/player/PlayerDataManager.h"
 #include "kit/Modal.h"

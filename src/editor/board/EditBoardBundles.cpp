@@ -1,6 +1,6 @@
 // Keeping the bundles on the editable board in the groups that their buckles make.
 #include "editor/board/EditState.h"
-#include "items_special/blockers/BundleItem.h"
+#include "items/blockers/BundleItem.h"
 
 namespace flonk {
 namespace {

@@ -4,7 +4,7 @@
 #include "editor/board/EditState.h"
 #include "editor/screen/EditLevelUI.h"
 #include "engine/base/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelSuite.h"

@@ -6,7 +6,7 @@
 #include "editor/screen/EditLevelUI.h"
 #include "engine/base/Log.h"
 #include "engine/data/Text.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSuite.h"
 #include "items/vehicles/TrackCarItem.h"

@@ -9,7 +9,7 @@
 #include "engine/data/Text.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
-#include "items_special/blockers/GhostBlockerItem.h"
+#include "items/blockers/GhostBlockerItem.h"
 
 namespace flonk {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor_panels/paths/ConfigPortalsUI.h"
 #include "editor_panels/paths/ConfigShiftersUI.h"
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelData.h"
 #include "kit/Ui.h"

@@ -4,7 +4,7 @@
 #include "engine/data/Text.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Device.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelData.h"

@@ -2,7 +2,7 @@
 
 #include "editor_panels/FlavorLists.h"
 #include "editor_panels/items/ConfigItemUI.h"
-#include "items_special/bombs/AimedBombs.h"
+#include "items/bombs/AimedBombs.h"
 
 namespace flonk {
 

@@ -2,7 +2,7 @@
 
 #include "editor_panels/items/ConfigItemUI.h"
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
-#include "items_special/blockers/BreakdownBlockerItem.h"
+#include "items/blockers/BreakdownBlockerItem.h"
 
 namespace flonk {
 

@@ -3,7 +3,7 @@
 #include "editor_panels/FlavorLists.h"
 #include "editor_panels/items/ConfigItemUI.h"
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
-#include "items_special/machines/FactoryItem.h"
+#include "items/machines/FactoryItem.h"
 
 namespace flonk {
 

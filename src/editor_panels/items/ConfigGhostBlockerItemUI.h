@@ -5,7 +5,7 @@
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
 #include "editor_panels/widgets/ConfigItemPanelUI.h"
 #include "hub/themes/ItemVocabulary.h"
-#include "items_special/blockers/GhostBlockerItem.h"
+#include "items/blockers/GhostBlockerItem.h"
 
 namespace flonk {
 

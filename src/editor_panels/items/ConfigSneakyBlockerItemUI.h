@@ -3,7 +3,7 @@
 #include "editor_panels/items/ConfigItemUI.h"
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
 #include "editor_panels/widgets/ConfigSidesUI.h"
-#include "items_special/blockers/SneakyBlockerItem.h"
+#include "items/blockers/SneakyBlockerItem.h"
 
 namespace flonk {
 

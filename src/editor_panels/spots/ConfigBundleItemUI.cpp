@@ -7,7 +7,7 @@
 #include "editor_panels/widgets/ConfigSidesUI.h"
 #include "editor_panels/widgets/EveryItemPanel.h"
 #include "editor_panels/widgets/PanelParts.h"
-#include "items_special/blockers/BundleItem.h"
+#include "items/blockers/BundleItem.h"
 
 namespace flonk {
 

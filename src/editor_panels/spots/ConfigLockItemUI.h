@@ -4,7 +4,7 @@
 #include "editor_panels/SpotPanelUI.h"
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
 #include "editor_panels/widgets/ConfigItemPanelXtdUI.h"
-#include "items_special/blockers/LockItem.h"
+#include "items/blockers/LockItem.h"
 
 namespace flonk {
 

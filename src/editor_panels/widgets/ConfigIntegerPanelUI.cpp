@@ -1,7 +1,7 @@
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
 
 #include "engine/scene/Time.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk {
 namespace {

@@ -1,11 +1,11 @@
 #include "editor_panels/widgets/SimpleSettings.h"
 
 #include "editor_panels/FlavorLists.h"
+#include "items/blockers/SlipStickBlockerItem.h"
+#include "items/bombs/AimedBombs.h"
 #include "items/devices/ZapBugItem.h"
-#include "items_special/blockers/SlipStickBlockerItem.h"
-#include "items_special/bombs/AimedBombs.h"
-#include "items_special/pieces/CrystalItem.h"
-#include "items_special/shared/PelletExtraSpec.h"
+#include "items/pieces/CrystalItem.h"
+#include "items/shared/PelletExtraSpec.h"
 
 namespace flonk::simpleSettings {
 

@@ -1,7 +1,7 @@
 #include "events/rewards/DailyRewards.h"
 
 #include "events/RewardDataManager.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/player/ArcadeAccess.h"
 
 namespace flonk::DailyRewards {

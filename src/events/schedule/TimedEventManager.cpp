@@ -1,7 +1,7 @@
 #include "events/schedule/TimedEventManager.h"
 
 #include "engine/base/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk {
 namespace {

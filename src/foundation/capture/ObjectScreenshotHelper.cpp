@@ -11,7 +11,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Widget.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk {
 

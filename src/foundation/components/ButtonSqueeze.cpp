@@ -1,7 +1,7 @@
 #include "foundation/components/ButtonSqueeze.h"
 
 #include "engine/base/Log.h"
-#include "foundation/HSVColor.h"
+#include "foundation/utils/HSVColor.h"
 
 namespace flonk {
 

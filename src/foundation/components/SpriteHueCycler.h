@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "foundation/HSVColor.h"
+#include "foundation/utils/HSVColor.h"
 
 namespace flonk {
 

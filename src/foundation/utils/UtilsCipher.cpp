@@ -2,7 +2,7 @@
 
 #include "engine/data/Crypto.h"
 #include "engine/platform/Config.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk::Utils {
 namespace {

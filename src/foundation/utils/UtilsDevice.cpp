@@ -3,7 +3,7 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk::Utils {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/language/Localize.h"
 
 namespace flonk::Utils {

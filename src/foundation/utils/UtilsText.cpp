@@ -5,7 +5,7 @@
 #include "engine/data/Regex.h"
 #include "engine/data/Text.h"
 #include "engine/platform/Device.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk::Utils {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/data/Regex.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Time.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 
 namespace flonk::Utils {
 namespace {

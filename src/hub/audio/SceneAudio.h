@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "foundation/AudioHelper.h"
+#include "foundation/utils/AudioHelper.h"
 
 namespace flonk {
 

@@ -9,7 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "foundation/SavedFile.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/player/PlayerDataManager.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/base/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/player/LevelTrySpec.h"
 
 namespace flonk {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/KeyedList.h"
+#include "foundation/utils/KeyedList.h"
 #include "hub/player/StatSpecs.h"
 
 namespace flonk {

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Config.h"
 #include "foundation/SavedFile.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 
 namespace flonk {

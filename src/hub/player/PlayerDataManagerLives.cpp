@@ -3,7 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/player/PlayerDataManager.h"
 

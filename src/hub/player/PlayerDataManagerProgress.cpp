@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "events/RewardDataManager.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
 #include "hub/player/PlayerDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/MathPath.h"
+#include "foundation/utils/MathPath.h"
 #include "items/devices/RovingItem.h"
 #include "items/shared/Configurable.h"
 #include "items/shared/HeldCallback.h"

@@ -4,8 +4,8 @@
 #include "board/Spot.h"
 #include "board/zap/PelletManager.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "items/base/ZapEffects.h"
 #include "items/devices/GunShot.h"
+#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 

@@ -8,8 +8,8 @@
 #include "engine/scene/Time.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
-#include "items/base/ZapEffects.h"
 #include "items/shared/Turner.h"
+#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "board/Board.h"
 #include "board/Shifter.h"
-#include "items/base/ZapEffects.h"
+#include "items/shared/ZapEffects.h"
 #include "items/vehicles/TrolleyCar.h"
 #include "items/vehicles/TrolleyStationItem.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/MathPath.h"
+#include "foundation/utils/MathPath.h"
 #include "items/vehicles/Track.h"
 
 namespace flonk {

@@ -5,7 +5,7 @@
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
 #include "engine/base/Random.h"
-#include "items/base/ZapEffects.h"
+#include "items/shared/ZapEffects.h"
 #include "items/zap/TzapItem.h"
 
 namespace flonk {

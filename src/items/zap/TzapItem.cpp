@@ -5,7 +5,7 @@
 #include "board/zap/MultiZapManager.h"
 #include "board/zap/PelletManager.h"
 #include "engine/base/Log.h"
-#include "items/base/ZapEffects.h"
+#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
-#include "items/base/ZapEffects.h"
 #include "items/shared/Pulse.h"
+#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "foundation/SortingLayers.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/unlocks/TipPanelManager.h"
 #include "kit/Ui.h"

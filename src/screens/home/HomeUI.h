@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Canvas.h"
-#include "foundation/HSVColor.h"
+#include "foundation/utils/HSVColor.h"
 #include "hub/player/LevelTrySpec.h"
 #include "hub/unlocks/FanfareSpec.h"
 #include "screens/ScreenDelegates.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelSource.h"

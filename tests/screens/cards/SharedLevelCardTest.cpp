@@ -5,7 +5,7 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/levels/LevelDataManager.h"
 #include "screens/cards/cloud/CloudLevelDetailUI.h"
 #include "screens/cards/cloud/CloudLevelFlagUI.h"

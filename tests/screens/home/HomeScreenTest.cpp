@@ -6,7 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/language/LanguageManager.h"
 #include "hub/unlocks/TipPanelManager.h"
 #include "kit/Ui.h"

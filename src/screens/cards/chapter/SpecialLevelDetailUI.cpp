@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Text.h"
 #include "events/RewardDataManager.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/PlayerDataManager.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/cloud/CloudActionButton.h"
 
 #include "engine/scene/Time.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/language/LanguageLocalizer.h"
 #include "kit/Ui.h"
 

@@ -1,7 +1,7 @@
 #include "screens/cards/cloud/CloudStatsPanel.h"
 
 #include "engine/base/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "kit/Ui.h"
 #include "screens/cards/cloud/CloudStatusIcon.h"

@@ -1,6 +1,6 @@
 #include "screens/cards/cloud/LevelFlags.h"
 
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "server/CloudDataManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelDataManager.h"

@@ -1,7 +1,7 @@
 #include "screens/cards/level/LevelCard.h"
 
 #include "engine/base/Log.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelSource.h"

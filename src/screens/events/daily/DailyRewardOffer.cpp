@@ -6,7 +6,7 @@
 #include "engine/scene/Time.h"
 #include "events/rewards/DailyRewards.h"
 #include "events/schedule/TimedEvents.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/language/LanguageLocalizer.h"
 #include "hub/language/Localize.h"
 #include "screens/events/daily/DailyRewardUI.h"

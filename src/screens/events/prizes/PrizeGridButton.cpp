@@ -2,8 +2,8 @@
 
 #include "engine/scene/Time.h"
 #include "events/prizes/PrizeGridEventManager.h"
-#include "foundation/HSVColor.h"
 #include "foundation/components/SpriteHueCycler.h"
+#include "foundation/utils/HSVColor.h"
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/events/PrizeLook.h"

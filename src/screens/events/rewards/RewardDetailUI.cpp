@@ -1,7 +1,7 @@
 #include "screens/events/rewards/RewardDetailUI.h"
 
 #include "engine/base/Random.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/common/GoalBar.h"

@@ -2,8 +2,8 @@
 
 #include "engine/draw/Screen.h"
 #include "engine/platform/Config.h"
-#include "foundation/Utils.h"
 #include "foundation/components/ImageFader.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/LanguageManager.h"
 #include "hub/levels/LevelSource.h"

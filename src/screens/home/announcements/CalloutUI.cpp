@@ -2,7 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/scene/Time.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "kit/Ui.h"
 #include "screens/home/HomeUI.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/draw/Painter.h"
 #include "engine/scene/Time.h"
-#include "foundation/HSVColor.h"
+#include "foundation/utils/HSVColor.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "kit/Palette.h"
 

@@ -3,7 +3,7 @@
 #include "board/Board.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelSpecs.h"

@@ -2,7 +2,7 @@
 
 #include "board/Board.h"
 #include "engine/base/Random.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSource.h"
 #include "hub/levels/LevelSpecs.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
-#include "foundation/MathPath.h"
+#include "foundation/utils/MathPath.h"
 #include "kit/PanelButton.h"
 
 namespace flonk {

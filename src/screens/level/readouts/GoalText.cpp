@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/language/Localize.h"
 
 namespace flonk {

@@ -1,6 +1,6 @@
 #include "screens/level/readouts/GoalVersusPanelUI.h"
 
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "kit/Ui.h"
 #include "screens/common/GoalBar.h"
 #include "screens/level/readouts/GoalText.h"

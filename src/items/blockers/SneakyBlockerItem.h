@@ -1,0 +1,66 @@
+#pragma once
+
+#include "items/blockers/WanderingItem.h"
+#include "items/shared/Configurable.h"
+#include "items/shared/Sides.h"
+#include "items/shared/Turner.h"
+
+namespace flonk {
+
+struct SneakyBlockerItemExtraSpec {
+    static constexpr auto kindName = "SneakyBlockerItem";
+    static SneakyBlockerItemExtraSpec Default() { return {5, 5, true, true, true, true, ""}; }
+
+    void Fields(FieldVisitor& field) {
+        field("stageCount", stageCount);
+        field("sneakFactor", sneakFactor);
+        field("sneakTop", sneakTop);
+        field("sneakRight", sneakRight);
+        field("sneakBottom", sneakBottom);
+        field("sneakLeft", sneakLeft);
+        field("cabooseRotation", cabooseRotation);
+    }
+
+    unsigned stageCount = 0;
+    unsigned sneakFactor = 0; // the chance of sneaking after a move, in tenths
+    bool sneakTop = false;
+    bool sneakRight = false;
+    bool sneakBottom = false;
+    bool sneakLeft = false;
+    std::string cabooseRotation; // "cw", "ccw", "random", or empty for none
+};
+
+// A blocker that sneaks to the sides that its border shows: after a move by chance, and toward any match that hits
+// it. The border may make a quarter turn after every move, and the sides turn with it.
+class SneakyBlockerItem : public Configurable<SneakyBlockerItemExtraSpec, WanderingItem> {
+public:
+    SneakyBlockerItem();
+
+    static ItemPortrait GetPortrait(const std::string& extra);
+    void UpdateConfig(const ExtraSpec& spec) override;
+    ExtraSpec GetConfig() const override;
+
+    bool IsCaboosable() const override { return GetSneakSideCount() > 0; }
+    bool IsAugmentable() const override { return stage > 0; }
+    void MatchListenerNotify(int matchCol, int matchRow, VoidDelegate done) override;
+
+protected:
+    void SubclassUpdate() override;
+    void SafetyWrappedCaboose(VoidDelegate done) override;
+    void ShowStage() override;
+    CellList GetWanderSteps() const override;
+    void PlayWanderSound() override;
+
+private:
+    int GetSneakSideCount() const;
+    void TurnBorder(VoidDelegate done);
+    void SneakToward(Cell matched, VoidDelegate done);
+    void Stretch();
+
+    Ref<SpriteRenderer> borderSpriteRenderer;
+    Sides<bool> sneakSides{{true, true, true, true}};
+    std::string cabooseRotation;
+    Turner turner{*this};
+};
+
+} // namespace flonk

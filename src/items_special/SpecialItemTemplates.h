@@ -1,8 +1,0 @@
-#pragma once
-
-namespace flonk {
-
-// Registers the bombs, blockers and special pieces.
-void RegisterSpecialItemTemplates();
-
-} // namespace flonk
