@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchBoard.h"
+#include "driver/BoardCommands.h"
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screen.h"
@@ -57,6 +58,56 @@ void FrameLoadingThePictures(benchmark::State& state) {
         state.ResumeTiming();
         renderer.Paint();
     }
+}
+
+// A level's opening: the scene built and its first frame drawn, with nothing in the atlas before. The first argument
+// names the layout; the second is 1 when the level reads ahead what it can show in play.
+void LevelOpens(benchmark::State& state) {
+    const BenchLayout layout = LayoutOf(state.range(0));
+    state.SetLabel(fmt::format("{}, {}", NameOf(layout), state.range(1) ? "reading ahead" : "reading when drawn"));
+    Renderer& renderer = Engine::Current().GetRenderer();
+    renderer.ReadAhead(state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer.ForgetTextures();
+        state.ResumeTiming();
+        OpenBenchScene(12, 1, layout);
+        renderer.Paint();
+    }
+    state.counters["atlasMB"] = renderer.AtlasBytes() / 1e6;
+    renderer.ReadAhead(true);
+}
+
+// The frames of play after the opening, each drawn, on a board that bursts and refills and makes zap items of its
+// own: `worstMs` is the longest of them, where a piece shown for the first time would wait for its pictures. The
+// arguments are those of LevelOpens.
+void PlayAfterOpening(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const BenchLayout layout = LayoutOf(state.range(0));
+    state.SetLabel(fmt::format("{}, {}", NameOf(layout), state.range(1) ? "reading ahead" : "reading when drawn"));
+    Renderer& renderer = Engine::Current().GetRenderer();
+    renderer.ReadAhead(state.range(1) != 0);
+    double worst = 0;
+    unsigned drawnInPlay = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer.ForgetTextures();
+        OpenBenchScene(12, 1, layout);
+        renderer.Paint();
+        const Ref<Board> board = BoardDriver::FindBoard();
+        const unsigned drawnAtOpening = renderer.PictureCounts().drawn;
+        state.ResumeTiming();
+        for (int frame = 0; frame < 600; ++frame) {
+            const auto start = Clock::now();
+            Cascade(*board);
+            renderer.Paint();
+            worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        drawnInPlay += renderer.PictureCounts().drawn - drawnAtOpening;
+    }
+    state.counters["worstMs"] = 1000 * worst;
+    state.counters["drawnInPlay"] = static_cast<double>(drawnInPlay) / static_cast<double>(state.iterations());
+    renderer.ReadAhead(true);
 }
 
 // A screen-sized picture to draw on, as the headless surface is tiny, and a way to wait until the device is done.
@@ -142,6 +193,8 @@ void CascadeFrameAgainstBareSdl(benchmark::State& state) {
 
 BENCHMARK(CascadeFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameLoadingThePictures)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelOpens)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayAfterOpening)->ArgsProduct({{1, 2}, {0, 1}})->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CascadeFrameAgainstBareSdl)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

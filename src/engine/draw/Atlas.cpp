@@ -1,5 +1,8 @@
 #include "engine/draw/Atlas.h"
 
+#include <chrono>
+#include <climits>
+
 #include <SDL_render.h>
 
 #include "engine/base/Log.h"
@@ -12,6 +15,17 @@ constexpr int pageSize = 2048;
 constexpr int largestShared = 1024;
 constexpr int whiteSize = 4;
 constexpr float mostPixels = 10.0f * pageSize * pageSize;
+
+// Enough for every picture and glyph that a busy frame could ask for; older wishes are of pieces long gone.
+constexpr std::size_t mostWishes = 256;
+
+std::uint64_t KeyOf(char32_t codePoint, int pixelSize) {
+    return std::uint64_t{codePoint} << 16 | static_cast<std::uint16_t>(pixelSize);
+}
+
+std::pair<char32_t, int> GlyphOf(std::uint64_t key) {
+    return {static_cast<char32_t>(key >> 16), static_cast<int>(key & 0xffff)};
+}
 
 // Filtering mixes in the colour of clear pixels too; giving them their neighbours' keeps a dark fringe away.
 void BleedEdges(Bitmap& bitmap) {
@@ -42,34 +56,138 @@ Bitmap PadGlyph(const Bitmap& glyph) {
 } // namespace
 
 const AtlasRegion* Atlas::Find(Sprite sprite) {
-    const auto [entry, isNew] = pictures.try_emplace({sprite.GetPicture(), sprite.Factor()});
-    if (isNew) {
-        if (auto bitmap = Bitmap::LoadPng(sprite.File())) {
-            BleedEdges(*bitmap);
-            entry->second = Store(bitmap->Cropped(-1, -1, bitmap->width + 2, bitmap->height + 2));
-        } else {
-            LogError("***Sprite cannot be read: {}", sprite.Name());
-        }
+    const PictureKey key{sprite.GetPicture(), sprite.Factor()};
+    if (const auto found = pictures.find(key); found != pictures.end())
+        return Use(found->second);
+    if (readsAhead) {
+        Preload(sprite);
+        return Use(pictures.at(key));
     }
-    return Use(entry->second);
+    if (const AtlasRegion* standIn = StandInFor(key)) {
+        AddWish({.picture = key});
+        return Use(*standIn);
+    }
+    ++counts.drawn;
+    return Use(Read(key));
 }
 
 const AtlasRegion* Atlas::Find(char32_t codePoint, int pixelSize) {
-    const auto [entry, isNew] = glyphs.try_emplace(std::uint64_t{codePoint} << 16 | pixelSize);
-    if (isNew) {
-        const auto [bitmap, topLeft] = Font::Rasterize(codePoint, pixelSize);
-        if (!bitmap.pixels.empty()) {
-            entry->second = Store(PadGlyph(bitmap));
-            entry->second->extent = Rect{topLeft - Vec2(0, bitmap.height), topLeft + Vec2(bitmap.width, 0)}.Grown(1);
-        }
+    const GlyphKey key = KeyOf(codePoint, pixelSize);
+    if (const auto found = glyphs.find(key); found != glyphs.end())
+        return Use(found->second);
+    if (readsAhead) {
+        Preload(codePoint, pixelSize);
+        return Use(glyphs.at(key));
     }
-    return Use(entry->second);
+    if (const AtlasRegion* standIn = StandInFor(key)) {
+        AddWish({.glyph = key});
+        return Use(*standIn);
+    }
+    ++counts.drawn;
+    return Use(Read(key));
+}
+
+void Atlas::Preload(Sprite sprite) {
+    if (const PictureKey key{sprite.GetPicture(), sprite.Factor()}; sprite && !pictures.contains(key)) {
+        Read(key);
+        ++counts.preloaded;
+    }
+}
+
+void Atlas::Preload(char32_t codePoint, int pixelSize) {
+    if (const GlyphKey key = KeyOf(codePoint, pixelSize); !glyphs.contains(key)) {
+        Read(key);
+        ++counts.preloaded;
+    }
+}
+
+void Atlas::Refine(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    bool hasRead = false;
+    while (!waiting.empty() && (!hasRead || std::chrono::duration<double>(Clock::now() - start).count() < seconds)) {
+        const Wish wish = waiting.front();
+        waiting.pop_front();
+        wished.erase(wish);
+        const bool isThere = wish.picture.first ? pictures.contains(wish.picture) : glyphs.contains(wish.glyph);
+        if (isThere)
+            continue;
+        if (wish.picture.first)
+            Read(wish.picture);
+        else
+            Read(wish.glyph);
+        ++counts.refined;
+        hasRead = true;
+    }
+}
+
+const std::optional<AtlasRegion>& Atlas::Read(PictureKey key) {
+    std::optional<AtlasRegion>& region = pictures[key];
+    const Sprite sprite = Sprite(key.first->path).AtFactor(key.second);
+    if (auto bitmap = Bitmap::LoadPng(sprite.File())) {
+        BleedEdges(*bitmap);
+        region = Store(bitmap->Cropped(-1, -1, bitmap->width + 2, bitmap->height + 2));
+    } else {
+        LogError("***Sprite cannot be read: {}", sprite.Name());
+    }
+    return region;
+}
+
+const std::optional<AtlasRegion>& Atlas::Read(GlyphKey key) {
+    std::optional<AtlasRegion>& region = glyphs[key];
+    const auto [codePoint, pixelSize] = GlyphOf(key);
+    const auto [bitmap, topLeft] = Font::Rasterize(codePoint, pixelSize);
+    if (!bitmap.pixels.empty()) {
+        region = Store(PadGlyph(bitmap));
+        region->extent = Rect{topLeft - Vec2(0, bitmap.height), topLeft + Vec2(bitmap.width, 0)}.Grown(1);
+        region->pixelSize = pixelSize;
+        glyphSizes[codePoint].insert(pixelSize);
+    }
+    return region;
+}
+
+// The nearest finer resolution looks best reduced; failing that, the nearest coarser one.
+const AtlasRegion* Atlas::StandInFor(PictureKey key) const {
+    const AtlasRegion* coarser = nullptr;
+    for (auto at = pictures.lower_bound({key.first, INT_MIN}); at != pictures.end() && at->first.first == key.first;
+         ++at)
+        if (at->second) {
+            if (at->first.second > key.second)
+                return &*at->second;
+            coarser = &*at->second;
+        }
+    return coarser;
+}
+
+const AtlasRegion* Atlas::StandInFor(GlyphKey key) const {
+    const auto [codePoint, pixelSize] = GlyphOf(key);
+    const auto sizes = glyphSizes.find(codePoint);
+    if (sizes == glyphSizes.end() || sizes->second.empty())
+        return nullptr;
+    auto size = sizes->second.lower_bound(pixelSize);
+    if (size == sizes->second.end())
+        --size;
+    return &*glyphs.at(KeyOf(codePoint, *size));
+}
+
+void Atlas::AddWish(const Wish& wish) {
+    if (!wished.insert(wish).second)
+        return;
+    waiting.push_front(wish);
+    if (waiting.size() > mostWishes) {
+        wished.erase(waiting.back());
+        waiting.pop_back();
+    }
 }
 
 const AtlasRegion* Atlas::Use(const std::optional<AtlasRegion>& region) {
-    if (region && pages[region->page].shared)
-        lastSharedPage = region->page;
-    return region ? &*region : nullptr;
+    return region ? Use(*region) : nullptr;
+}
+
+const AtlasRegion* Atlas::Use(const AtlasRegion& region) {
+    if (pages[region.page].shared)
+        lastSharedPage = region.page;
+    return &region;
 }
 
 AtlasRegion Atlas::White() {
@@ -128,11 +246,23 @@ int Atlas::AddPage(int width, int height, bool shared) {
 }
 
 void Atlas::ClearIfOvergrown() {
-    float pixels = 0;
+    if (Bytes() > mostPixels * sizeof(Pixel))
+        Clear();
+}
+
+std::vector<Sprite> Atlas::PicturesRead() const {
+    std::vector<Sprite> read;
+    for (const auto& [key, region] : pictures)
+        if (region)
+            read.push_back(Sprite(key.first->path).AtFactor(key.second));
+    return read;
+}
+
+double Atlas::Bytes() const {
+    double pixels = 0;
     for (const Page& page : pages)
         pixels += page.size.x * page.size.y;
-    if (pixels > mostPixels)
-        Clear();
+    return pixels * sizeof(Pixel);
 }
 
 void Atlas::Clear() {
@@ -141,7 +271,18 @@ void Atlas::Clear() {
     pages.clear();
     pictures.clear();
     glyphs.clear();
+    glyphSizes.clear();
+    waiting.clear();
+    wished.clear();
     lastSharedPage = -1;
+    ++generation;
+}
+
+std::set<int> Atlas::GlyphSizes() const {
+    std::set<int> sizes;
+    for (const auto& [codePoint, drawn] : glyphSizes)
+        sizes.insert(drawn.begin(), drawn.end());
+    return sizes;
 }
 
 } // namespace flonk

@@ -4,17 +4,33 @@
 
 #include <SDL_render.h>
 
+#include "engine/Engine.h"
 #include "engine/base/Guarded.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/PreloadAsks.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteMask.h"
 #include "engine/scene/Scene.h"
 
 namespace flonk {
 
+namespace {
+
+// What a frame may spend on reading the pictures and glyphs that others stood in for.
+constexpr double refineSeconds = 0.001;
+
+// Large enough to stand in for every smaller size, reduced.
+constexpr int standInGlyphSize = 48;
+
+} // namespace
+
 const DrawList& Renderer::Paint() {
     atlas.ClearIfOvergrown();
+    const bool opens = ReadWhatIsAsked() || paintedRoot != &Scene::Current().Root();
+    paintedRoot = &Scene::Current().Root();
+    const unsigned drawnBefore = atlas.Counts().drawn;
     list.Clear();
     shown.clear();
     holesByDepth.clear();
@@ -32,12 +48,74 @@ const DrawList& Renderer::Paint() {
         painter.CutOut(holesByDepth[entry.drawable->GetSortingLayer().depth]);
         Guarded("drawing", [&] { entry.drawable->Draw(painter); });
     }
+
+    if (opens && readsAhead) {
+        ReadFamilies();
+        Rehearse();
+        ReadCountingCharacters();
+    } else if (const unsigned late = atlas.Counts().drawn - drawnBefore; late > 0 && Engine::IsDeveloperMode())
+        Log("Renderer read {} pictures or glyphs while drawing a frame of {}", late, Scene::Current().Name());
+    atlas.Refine(refineSeconds);
     return list;
 }
 
-void Renderer::Gather(Node& node, const Affine& parentToPixels, float parentOpacity) {
-    const float opacity = parentOpacity * node.DrawnOpacity();
-    if (!node.IsShown() || opacity <= 0)
+// True when there was something new to read, as at the opening of a scene.
+bool Renderer::ReadWhatIsAsked() {
+    const bool isCleared = readGeneration != atlas.Generation();
+    if (!readsAhead || (!isCleared && readAsks == PreloadAsks::LatestSerial()))
+        return false;
+    const float worldPixels = (Screen::CanvasToPixels() * Camera::Main().WorldToCanvas()).Scale().x;
+    const float canvasPixels = Screen::CanvasToPixels().Scale().x;
+    bool hasRead = false;
+    for (const auto& [asker, ask] : PreloadAsks::Current()) {
+        if (!isCleared && ask.serial <= readAsks)
+            continue;
+        const float drawnPixelsPerPixel = ask.space == Preload::Space::World ? worldPixels / 100 : canvasPixels;
+        for (const Sprite sprite : ask.sprites)
+            atlas.Preload(sprite.ForStretch(drawnPixelsPerPixel));
+        for (const char32_t codePoint : ask.characters)
+            atlas.Preload(codePoint, standInGlyphSize);
+        hasRead = true;
+    }
+    readAsks = PreloadAsks::LatestSerial();
+    readGeneration = atlas.Generation();
+    return hasRead;
+}
+
+// Once the opening frame has drawn its texts, a count in any of them can change without a frame's wait.
+void Renderer::ReadCountingCharacters() {
+    const std::set<int> sizes = atlas.GlyphSizes();
+    for (const auto& [asker, ask] : PreloadAsks::Current())
+        for (const char32_t codePoint : ask.atEverySize)
+            for (const int size : sizes)
+                atlas.Preload(codePoint, size);
+}
+
+// A piece that the opening shows may later show the rest of its family: its other stages, turns and frames.
+void Renderer::ReadFamilies() {
+    for (const Sprite sprite : atlas.PicturesRead())
+        for (const Sprite member : sprite.Family())
+            atlas.Preload(member);
+}
+
+// Paints what the scene holds hidden (cards, panels, marks that show later) into a list that is thrown away, so that
+// they find their pictures and glyphs there at the size they will be drawn.
+void Renderer::Rehearse() {
+    shown.clear();
+    Gather(Scene::Current().Root(), Screen::CanvasToPixels() * Camera::Main().WorldToCanvas(), 1, true);
+    DrawList rehearsal;
+    const Rect everywhere = Rect{{}, Screen::Size()}.Grown(4 * Screen::Size().y);
+    const Atlas::ReadingAhead readingAhead(atlas);
+    for (const Shown& entry : shown) {
+        Painter painter(rehearsal, atlas, everywhere);
+        painter.Concat(entry.toPixels);
+        Guarded("drawing ahead", [&] { entry.drawable->Draw(painter); });
+    }
+}
+
+void Renderer::Gather(Node& node, const Affine& parentToPixels, float parentOpacity, bool hiddenToo) {
+    const float opacity = hiddenToo ? 1 : parentOpacity * node.DrawnOpacity();
+    if (!hiddenToo && (!node.IsShown() || opacity <= 0))
         return;
     Drawable* drawable = node.AsDrawable();
     const auto* mask = typeid(node) == typeid(SpriteMask) ? static_cast<SpriteMask*>(&node) : nullptr;
@@ -51,7 +129,7 @@ void Renderer::Gather(Node& node, const Affine& parentToPixels, float parentOpac
         for (const SortingLayer& layer : mask->hiddenLayers)
             holesByDepth[layer.depth].push_back(toPixels.Apply(Rect::Around({}, mask->size)));
     for (const Ref<Node>& child : node.ChildList())
-        Gather(*child, toPixels, opacity);
+        Gather(*child, toPixels, opacity, hiddenToo);
 }
 
 void Renderer::Submit() {

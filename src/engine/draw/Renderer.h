@@ -32,6 +32,13 @@ public:
 
     void ForgetTextures() { atlas.Clear(); }
 
+    // Off, only what is drawn is read: for measuring what reading ahead saves.
+    void ReadAhead(bool on) { readsAhead = on; }
+
+    // What has been read into the atlas, and when.
+    const AtlasCounts& PictureCounts() const { return atlas.Counts(); }
+    double AtlasBytes() const { return atlas.Bytes(); }
+
 private:
     struct Shown {
         Drawable* drawable;
@@ -39,7 +46,11 @@ private:
         float opacity;
     };
 
-    void Gather(Node& node, const Affine& parentToPixels, float parentOpacity);
+    bool ReadWhatIsAsked();
+    void ReadCountingCharacters();
+    void ReadFamilies();
+    void Rehearse();
+    void Gather(Node& node, const Affine& parentToPixels, float parentOpacity, bool hiddenToo = false);
     Bitmap DrawOffScreen(int width, int height, const VoidDelegate& draw);
 
     SDL_Renderer* device;
@@ -47,6 +58,10 @@ private:
     DrawList list;
     std::vector<Shown> shown;
     std::map<int, std::vector<Rect>> holesByDepth;
+    unsigned readAsks = 0;
+    unsigned readGeneration = 0;
+    const Node* paintedRoot = nullptr;
+    bool readsAhead = true;
 };
 
 } // namespace flonk

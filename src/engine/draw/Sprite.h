@@ -45,6 +45,15 @@ public:
     // No sprite when the picture lacks that resolution.
     Sprite AtFactor(int wanted) const;
 
+    // The resolution to draw with when each of this one's pixels covers that many pixels of the screen.
+    Sprite ForStretch(float drawnPixelsPerPixel) const;
+
+    // The pictures that a piece shows along with this one, at this resolution where they have it: in a folder of
+    // their own, the whole folder and those below it ("items/zapbug/rest/red" brings "items/zapbug/fly/blue");
+    // elsewhere those that differ only in a closing number ("items/tire0" brings "items/tire3"). This one is among
+    // them.
+    std::vector<Sprite> Family() const;
+
     Vec2 WorldSize() const { return CanvasSize() / 100.0f; }
     Vec2 CanvasSize() const { return picture ? picture->size : Vec2{}; }
     const Picture* GetPicture() const { return picture; }
