@@ -88,7 +88,8 @@ void PlayAfterOpening(benchmark::State& state) {
     Renderer& renderer = Engine::Current().GetRenderer();
     renderer.ReadAhead(state.range(1) != 0);
     double worst = 0;
-    unsigned drawnInPlay = 0;
+    int worstFrame = 0;
+    unsigned drawnInPlay = 0, refinedInPlay = 0;
     for (auto _ : state) {
         state.PauseTiming();
         renderer.ForgetTextures();
@@ -96,16 +97,23 @@ void PlayAfterOpening(benchmark::State& state) {
         renderer.Paint();
         const Ref<Board> board = BoardDriver::FindBoard();
         const unsigned drawnAtOpening = renderer.PictureCounts().drawn;
+        const unsigned refinedAtOpening = renderer.PictureCounts().refined;
         state.ResumeTiming();
         for (int frame = 0; frame < 600; ++frame) {
             const auto start = Clock::now();
             Cascade(*board);
             renderer.Paint();
-            worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+            if (const double taken = std::chrono::duration<double>(Clock::now() - start).count(); taken > worst) {
+                worst = taken;
+                worstFrame = frame;
+            }
         }
         drawnInPlay += renderer.PictureCounts().drawn - drawnAtOpening;
+        refinedInPlay += renderer.PictureCounts().refined - refinedAtOpening;
     }
     state.counters["worstMs"] = 1000 * worst;
+    state.counters["worstFrame"] = worstFrame;
+    state.counters["refinedInPlay"] = static_cast<double>(refinedInPlay) / static_cast<double>(state.iterations());
     state.counters["drawnInPlay"] = static_cast<double>(drawnInPlay) / static_cast<double>(state.iterations());
     renderer.ReadAhead(true);
 }
