@@ -27,12 +27,15 @@ TEST_F(AtlasTest, AnotherResolutionOrSizeStandsInUntilTheWantedOneIsRead) {
     EXPECT_EQ(atlas.Counts().drawn, 0u);
     EXPECT_EQ(atlas.RefinesWaiting(), 2u);
 
-    // ...and the wanted ones are read when there is time, the latest wanted first.
+    // ...and the wanted ones are read later, the latest wanted first: a glyph within the frame, a picture on the
+    // reader's thread, which the frame only copies in.
     atlas.Refine(0);
     EXPECT_EQ(atlas.Find(U'7', 20)->pixelSize, 20);
     EXPECT_EQ(atlas.Find(fine), standIn);
-    atlas.Refine(1);
+    EXPECT_EQ(atlas.RefinesWaiting(), 1u) << "the picture is with the reader";
+    atlas.RefineAll();
     EXPECT_NE(atlas.Find(fine), standIn);
+    EXPECT_EQ(atlas.RefinesWaiting(), 0u);
     EXPECT_EQ(atlas.Counts().refined, 2u);
     EXPECT_EQ(atlas.Counts().preloaded, 2u);
     EXPECT_EQ(atlas.Counts().drawn, 0u);
@@ -45,6 +48,24 @@ TEST_F(AtlasTest, AnotherResolutionOrSizeStandsInUntilTheWantedOneIsRead) {
     EXPECT_NE(atlas.Generation(), generation);
     EXPECT_NE(atlas.Find(coarse), nullptr);
     EXPECT_EQ(atlas.Counts().drawn, 2u);
+}
+
+TEST_F(AtlasTest, AFinerResolutionStandsInForGoodUpToTwoStepsBelowIt) {
+    const Sprite heart("icons/heart_4x");
+    ASSERT_EQ(heart.GetPicture()->minFactor, -2);
+    atlas.Preload(heart);
+    const AtlasRegion* finest = atlas.Find(heart);
+    // A piece that shrinks away is drawn from what is there, and nothing more is read for it.
+    for (const int factor : {1, 0})
+        EXPECT_EQ(atlas.Find(heart.AtFactor(factor)), finest) << factor;
+    EXPECT_EQ(atlas.RefinesWaiting(), 0u);
+    // Much smaller, it would shimmer: that one is read, and then drawn.
+    EXPECT_EQ(atlas.Find(heart.AtFactor(-1)), finest);
+    EXPECT_EQ(atlas.RefinesWaiting(), 1u);
+    atlas.RefineAll();
+    EXPECT_NE(atlas.Find(heart.AtFactor(-1)), finest);
+    EXPECT_EQ(atlas.Counts().drawn, 0u);
+    EXPECT_EQ(atlas.Counts().refined, 1u);
 }
 
 TEST_F(AtlasTest, APieceBringsItsWholeFamily) {

@@ -1,7 +1,9 @@
 #include <chrono>
+#include <set>
 
 #include <SDL_render.h>
 #include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
 
 #include "bench/BenchBoard.h"
 #include "driver/BoardCommands.h"
@@ -90,6 +92,7 @@ void PlayAfterOpening(benchmark::State& state) {
     double worst = 0;
     int worstFrame = 0;
     unsigned drawnInPlay = 0, refinedInPlay = 0;
+    std::set<std::string> readInPlay;
     for (auto _ : state) {
         state.PauseTiming();
         renderer.ForgetTextures();
@@ -98,6 +101,7 @@ void PlayAfterOpening(benchmark::State& state) {
         const Ref<Board> board = BoardDriver::FindBoard();
         const unsigned drawnAtOpening = renderer.PictureCounts().drawn;
         const unsigned refinedAtOpening = renderer.PictureCounts().refined;
+        const std::vector<Sprite> readAtOpening = renderer.PicturesRead();
         state.ResumeTiming();
         for (int frame = 0; frame < 600; ++frame) {
             const auto start = Clock::now();
@@ -108,6 +112,9 @@ void PlayAfterOpening(benchmark::State& state) {
                 worstFrame = frame;
             }
         }
+        for (const Sprite sprite : renderer.PicturesRead())
+            if (std::ranges::find(readAtOpening, sprite) == readAtOpening.end())
+                readInPlay.insert(sprite.Name());
         drawnInPlay += renderer.PictureCounts().drawn - drawnAtOpening;
         refinedInPlay += renderer.PictureCounts().refined - refinedAtOpening;
     }
@@ -115,6 +122,8 @@ void PlayAfterOpening(benchmark::State& state) {
     state.counters["worstFrame"] = worstFrame;
     state.counters["refinedInPlay"] = static_cast<double>(refinedInPlay) / static_cast<double>(state.iterations());
     state.counters["drawnInPlay"] = static_cast<double>(drawnInPlay) / static_cast<double>(state.iterations());
+    if (!readInPlay.empty())
+        fmt::print(stderr, "PlayAfterOpening, {}: read in play {}\n", NameOf(layout), fmt::join(readInPlay, " "));
     renderer.ReadAhead(true);
 }
 

@@ -9,6 +9,7 @@
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
 #include "items/ItemPortrait.h"
+#include "items/base/ZapEffects.h"
 
 namespace flonk {
 namespace {
@@ -16,7 +17,8 @@ namespace {
 // Shown in play by the board and its screens whatever the kinds: sparks and shards on the board, the marks of goals
 // and endings, the powerups' markers, the icons of buttons that the screens make as they need them. The pieces around
 // the board are drawn at the opening, and the cards held hidden are drawn ahead.
-constexpr std::string_view worldFolders[] = {"items/particle/", "items/pellet", "board/hint", "powerups/"};
+constexpr std::string_view worldFolders[] = {"items/pellet", "board/hint", "powerups/"};
+constexpr std::string_view lightFolders[] = {"items/particle/"};
 constexpr std::string_view canvasFolders[] = {"level/", "powerups/", "icons/"};
 
 std::vector<Sprite> InFolders(std::span<const std::string_view> folders) {
@@ -110,6 +112,7 @@ void PreloadLevel(const LevelData& level) {
     for (const Sprite sprite : InFolders(worldFolders))
         addFamily(sprite);
     Preload::Pictures("level", sprites, Preload::Space::World);
+    Preload::Pictures("level's lights", InFolders(lightFolders), Preload::Space::World, ZapEffects::largestLight);
     Preload::Pictures("level's screens", InFolders(canvasFolders), Preload::Space::Canvas);
     Preload::Characters("level", GameManager::GetLanguageManager().GetActiveCharacters() + level.title + level.info);
 }

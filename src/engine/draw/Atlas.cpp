@@ -2,7 +2,11 @@
 
 #include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
+#include <SDL_image.h>
 #include <SDL_render.h>
 
 #include "engine/base/Log.h"
@@ -18,6 +22,9 @@ constexpr float mostPixels = 10.0f * pageSize * pageSize;
 
 // Enough for every picture and glyph that a busy frame could ask for; older wishes are of pieces long gone.
 constexpr std::size_t mostWishes = 256;
+
+// How much finer a resolution may be and still be drawn reduced for good.
+constexpr int finalStandInSteps = 2;
 
 std::uint64_t KeyOf(char32_t codePoint, int pixelSize) {
     return std::uint64_t{codePoint} << 16 | static_cast<std::uint16_t>(pixelSize);
@@ -53,7 +60,83 @@ Bitmap PadGlyph(const Bitmap& glyph) {
     return padded;
 }
 
+// With its edges bled and a clear pixel all round; none for a file that cannot be read. Safe on any thread.
+std::optional<Bitmap> Decode(const std::string& file) {
+    auto bitmap = Bitmap::LoadPng(file);
+    if (!bitmap)
+        return {};
+    BleedEdges(*bitmap);
+    return bitmap->Cropped(-1, -1, bitmap->width + 2, bitmap->height + 2);
+}
+
 } // namespace
+
+// Decodes pictures away from the frame, the latest asked first, so that a large one costs a frame only its copying in.
+class Atlas::Reader {
+public:
+    struct Done {
+        PictureKey key;
+        std::optional<Bitmap> bitmap;
+        unsigned generation;
+    };
+
+    Reader() {
+        IMG_Init(IMG_INIT_PNG); // once, here, rather than on first use on either thread
+        thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+    }
+
+    void Ask(PictureKey key, unsigned generation) {
+        const std::scoped_lock lock(mutex);
+        jobs.push_front({key, Sprite(key.first->path).AtFactor(key.second).File(), generation});
+        changed.notify_all();
+    }
+
+    std::vector<Done> TakeDone() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(done, {});
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return jobs.empty() && !busy; });
+    }
+
+private:
+    struct Job {
+        PictureKey key;
+        std::string file;
+        unsigned generation;
+    };
+
+    void Run(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
+            const Job job = jobs.front();
+            jobs.pop_front();
+            busy = true;
+            lock.unlock();
+            std::optional<Bitmap> bitmap = Decode(job.file);
+            lock.lock();
+            done.push_back({job.key, std::move(bitmap), job.generation});
+            busy = false;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<Job> jobs;
+    std::vector<Done> done;
+    bool busy = false;
+    std::jthread thread; // last, so that it has stopped before the rest goes
+};
+
+Atlas::Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
+
+Atlas::~Atlas() {
+    reader.reset();
+    Clear();
+}
 
 const AtlasRegion* Atlas::Find(Sprite sprite) {
     const PictureKey key{sprite.GetPicture(), sprite.Factor()};
@@ -63,9 +146,10 @@ const AtlasRegion* Atlas::Find(Sprite sprite) {
         Preload(sprite);
         return Use(pictures.at(key));
     }
-    if (const AtlasRegion* standIn = StandInFor(key)) {
-        AddWish({.picture = key});
-        return Use(*standIn);
+    if (const StandIn standIn = StandInFor(key); standIn.region) {
+        if (!standIn.isFinal)
+            AddWish({.picture = key});
+        return Use(*standIn.region);
     }
     ++counts.drawn;
     return Use(Read(key));
@@ -104,32 +188,61 @@ void Atlas::Preload(char32_t codePoint, int pixelSize) {
 void Atlas::Refine(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    KeepWhatIsDecoded();
     bool hasRead = false;
     while (!waiting.empty() && (!hasRead || std::chrono::duration<double>(Clock::now() - start).count() < seconds)) {
         const Wish wish = waiting.front();
         waiting.pop_front();
         wished.erase(wish);
-        const bool isThere = wish.picture.first ? pictures.contains(wish.picture) : glyphs.contains(wish.glyph);
-        if (isThere)
-            continue;
-        if (wish.picture.first)
-            Read(wish.picture);
-        else
+        if (wish.picture.first) {
+            if (!pictures.contains(wish.picture) && decoding.insert(wish.picture).second) {
+                if (!reader)
+                    reader = std::make_unique<Reader>();
+                reader->Ask(wish.picture, generation);
+            }
+        } else if (!glyphs.contains(wish.glyph)) {
             Read(wish.glyph);
-        ++counts.refined;
-        hasRead = true;
+            ++counts.refined;
+            hasRead = true;
+        }
     }
 }
 
-const std::optional<AtlasRegion>& Atlas::Read(PictureKey key) {
-    std::optional<AtlasRegion>& region = pictures[key];
-    const Sprite sprite = Sprite(key.first->path).AtFactor(key.second);
-    if (auto bitmap = Bitmap::LoadPng(sprite.File())) {
-        BleedEdges(*bitmap);
-        region = Store(bitmap->Cropped(-1, -1, bitmap->width + 2, bitmap->height + 2));
-    } else {
-        LogError("***Sprite cannot be read: {}", sprite.Name());
+void Atlas::RefineAll() {
+    while (!waiting.empty() || !decoding.empty()) {
+        Refine(HUGE_VAL);
+        if (reader)
+            reader->WaitUntilIdle();
+        KeepWhatIsDecoded();
     }
+}
+
+void Atlas::KeepWhatIsDecoded() {
+    if (!reader)
+        return;
+    for (const Reader::Done& done : reader->TakeDone())
+        if (done.generation == generation && decoding.erase(done.key) && !pictures.contains(done.key)) {
+            Keep(done.key, done.bitmap);
+            ++counts.refined;
+        }
+}
+
+void Atlas::KeepRoom(float share) {
+    const auto last = std::ranges::find_if(pages.rbegin(), pages.rend(), &Page::shared);
+    if (last != pages.rend() && static_cast<float>(pageSize - last->usedHeight) < share * pageSize)
+        AddPage(pageSize, pageSize, true);
+}
+
+const std::optional<AtlasRegion>& Atlas::Read(PictureKey key) {
+    return Keep(key, Decode(Sprite(key.first->path).AtFactor(key.second).File()));
+}
+
+const std::optional<AtlasRegion>& Atlas::Keep(PictureKey key, const std::optional<Bitmap>& decoded) {
+    std::optional<AtlasRegion>& region = pictures[key];
+    if (decoded)
+        region = Store(*decoded);
+    else
+        LogError("***Sprite cannot be read: {}", Sprite(key.first->path).AtFactor(key.second).Name());
     return region;
 }
 
@@ -147,16 +260,16 @@ const std::optional<AtlasRegion>& Atlas::Read(GlyphKey key) {
 }
 
 // The nearest finer resolution looks best reduced; failing that, the nearest coarser one.
-const AtlasRegion* Atlas::StandInFor(PictureKey key) const {
+Atlas::StandIn Atlas::StandInFor(PictureKey key) const {
     const AtlasRegion* coarser = nullptr;
     for (auto at = pictures.lower_bound({key.first, INT_MIN}); at != pictures.end() && at->first.first == key.first;
          ++at)
         if (at->second) {
             if (at->first.second > key.second)
-                return &*at->second;
+                return {&*at->second, at->first.second - key.second <= finalStandInSteps};
             coarser = &*at->second;
         }
-    return coarser;
+    return {coarser, false};
 }
 
 const AtlasRegion* Atlas::StandInFor(GlyphKey key) const {
@@ -171,7 +284,7 @@ const AtlasRegion* Atlas::StandInFor(GlyphKey key) const {
 }
 
 void Atlas::AddWish(const Wish& wish) {
-    if (!wished.insert(wish).second)
+    if (decoding.contains(wish.picture) || !wished.insert(wish).second)
         return;
     waiting.push_front(wish);
     if (waiting.size() > mostWishes) {
@@ -274,6 +387,7 @@ void Atlas::Clear() {
     glyphSizes.clear();
     waiting.clear();
     wished.clear();
+    decoding.clear(); // what the reader still brings is of an older generation
     lastSharedPage = -1;
     ++generation;
 }

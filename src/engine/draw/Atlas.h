@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -31,12 +32,13 @@ struct AtlasCounts {
 
 // Packs pictures and glyphs onto a few large textures, so that a frame is a few batches. What is read ahead is
 // there when first drawn. Otherwise a picture that is there at another resolution, or a glyph at another size, stands
-// in for the one wanted, which is read later within a budget (`Refine`); only what is not there at all is read on
-// the frame that draws it.
+// in for the one wanted, which is read later (`Refine`); only what is not there at all is read on the frame that draws
+// it. A resolution up to two steps finer is drawn reduced for good: a piece that shrinks away is not read again at
+// every size it passes.
 class Atlas {
 public:
-    explicit Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
-    ~Atlas() { Clear(); }
+    explicit Atlas(SDL_Renderer* renderer);
+    ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
@@ -60,9 +62,16 @@ public:
     void Preload(Sprite sprite);
     void Preload(char32_t codePoint, int pixelSize);
 
-    // Reads what others stood in for, the latest wanted first, until the time is spent; at least one.
+    // Reads what others stood in for, the latest wanted first: glyphs until the time is spent, at least one, and
+    // pictures on a thread of their own, which the atlas only copies in when they are ready.
     void Refine(double seconds);
-    std::size_t RefinesWaiting() const { return waiting.size(); }
+    std::size_t RefinesWaiting() const { return waiting.size() + decoding.size(); }
+
+    // Reads all that others stand in for, waiting for the pictures, as a screenshot must.
+    void RefineAll();
+
+    // Opens the next page while there is time, when the last has less than that share of its height free.
+    void KeepRoom(float share);
 
     const AtlasCounts& Counts() const { return counts; }
 
@@ -110,6 +119,12 @@ private:
 
     using PictureKey = std::pair<const Picture*, int>;
     using GlyphKey = std::uint64_t;
+    class Reader;
+
+    struct StandIn {
+        const AtlasRegion* region = nullptr;
+        bool isFinal = false; // good enough to keep
+    };
 
     // A picture, or else a glyph.
     struct Wish {
@@ -120,7 +135,9 @@ private:
 
     const std::optional<AtlasRegion>& Read(PictureKey key);
     const std::optional<AtlasRegion>& Read(GlyphKey key);
-    const AtlasRegion* StandInFor(PictureKey key) const;
+    const std::optional<AtlasRegion>& Keep(PictureKey key, const std::optional<Bitmap>& decoded);
+    void KeepWhatIsDecoded();
+    StandIn StandInFor(PictureKey key) const;
     const AtlasRegion* StandInFor(GlyphKey key) const;
     void AddWish(const Wish& wish);
 
@@ -139,6 +156,8 @@ private:
     std::unordered_map<char32_t, std::set<int>> glyphSizes; // those that are there
     std::deque<Wish> waiting; // the latest wanted at the front; a long-gone wish falls off the back
     std::set<Wish> wished;
+    std::set<PictureKey> decoding;  // handed to the reader
+    std::unique_ptr<Reader> reader; // started when first needed
     AtlasCounts counts;
     unsigned generation = 0;
     bool readsAhead = false;

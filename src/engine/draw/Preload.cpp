@@ -39,10 +39,11 @@ PreloadAsk& Renew(const std::string& asker) {
 
 } // namespace
 
-void Preload::Pictures(const std::string& asker, const std::vector<Sprite>& sprites, Space space) {
+void Preload::Pictures(const std::string& asker, const std::vector<Sprite>& sprites, Space space, float largest) {
     PreloadAsk& ask = Renew(asker);
     ask.sprites = sprites;
     ask.space = space;
+    ask.largest = largest;
 }
 
 void Preload::Characters(const std::string& asker, const std::string& text, const std::string& atEverySize) {

@@ -16,8 +16,9 @@ enum class Space {
     Canvas, // drawn on the canvas, a picture's pixel to a unit
 };
 
-// Each picture at the resolution that space draws it at, when scaled by one.
-void Pictures(const std::string& asker, const std::vector<Sprite>& sprites, Space space);
+// Each picture at the resolution that space draws it at, when scaled by one, and up to the one it needs when scaled
+// by `largest`, as pieces that grow are; drawn smaller, a finer resolution stands in.
+void Pictures(const std::string& asker, const std::vector<Sprite>& sprites, Space space, float largest = 1);
 
 // Every character of the text: at one size that stands in for the others until they are read, and those in
 // `atEverySize` (digits, signs) at each size that the first frame draws text at, as readouts count on.

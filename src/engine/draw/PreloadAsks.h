@@ -12,6 +12,7 @@ namespace flonk {
 struct PreloadAsk {
     std::vector<Sprite> sprites;
     Preload::Space space = Preload::Space::World;
+    float largest = 1;
     std::u32string characters;
     std::u32string atEverySize;
     unsigned serial = 0;

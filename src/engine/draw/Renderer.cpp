@@ -21,6 +21,9 @@ namespace {
 // What a frame may spend on reading the pictures and glyphs that others stood in for.
 constexpr double refineSeconds = 0.001;
 
+// Pictures read later go on the last page, or on one opened ahead while the scene opens, never in play.
+constexpr float roomKept = 0.25f;
+
 // Large enough to stand in for every smaller size, reduced.
 constexpr int standInGlyphSize = 48;
 
@@ -53,6 +56,7 @@ const DrawList& Renderer::Paint() {
         ReadFamilies();
         Rehearse();
         ReadCountingCharacters();
+        atlas.KeepRoom(roomKept);
     } else if (const unsigned late = atlas.Counts().drawn - drawnBefore; late > 0 && Engine::IsDeveloperMode())
         Log("Renderer read {} pictures or glyphs while drawing a frame of {}", late, Scene::Current().Name());
     atlas.Refine(refineSeconds);
@@ -71,8 +75,12 @@ bool Renderer::ReadWhatIsAsked() {
         if (!isCleared && ask.serial <= readAsks)
             continue;
         const float drawnPixelsPerPixel = ask.space == Preload::Space::World ? worldPixels / 100 : canvasPixels;
-        for (const Sprite sprite : ask.sprites)
-            atlas.Preload(sprite.ForStretch(drawnPixelsPerPixel));
+        for (const Sprite sprite : ask.sprites) {
+            const int least = sprite.ForStretch(drawnPixelsPerPixel).Factor();
+            const int most = sprite.ForStretch(drawnPixelsPerPixel * ask.largest).Factor();
+            for (int factor = least; factor <= most; ++factor)
+                atlas.Preload(sprite.AtFactor(factor));
+        }
         for (const char32_t codePoint : ask.characters)
             atlas.Preload(codePoint, standInGlyphSize);
         hasRead = true;
@@ -152,6 +160,10 @@ void Renderer::Present() {
 
 Bitmap Renderer::Capture() {
     Paint();
+    if (atlas.RefinesWaiting() > 0) {
+        atlas.RefineAll();
+        Paint();
+    }
     return DrawOffScreen(RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y), [this] { Submit(); });
 }
 

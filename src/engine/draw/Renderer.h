@@ -38,6 +38,7 @@ public:
     // What has been read into the atlas, and when.
     const AtlasCounts& PictureCounts() const { return atlas.Counts(); }
     double AtlasBytes() const { return atlas.Bytes(); }
+    std::vector<Sprite> PicturesRead() const { return atlas.PicturesRead(); }
 
 private:
     struct Shown {
