@@ -227,10 +227,11 @@ void Atlas::KeepWhatIsDecoded() {
         }
 }
 
+// A page a quarter the height of the others is made four times as fast, and holds what a scene reads later.
 void Atlas::KeepRoom(float share) {
     const auto last = std::ranges::find_if(pages.rbegin(), pages.rend(), &Page::shared);
-    if (last != pages.rend() && static_cast<float>(pageSize - last->usedHeight) < share * pageSize)
-        AddPage(pageSize, pageSize, true);
+    if (last != pages.rend() && last->size.y - static_cast<float>(last->usedHeight) < share * pageSize)
+        AddPage(pageSize, pageSize / 4, true);
 }
 
 const std::optional<AtlasRegion>& Atlas::Read(PictureKey key) {
@@ -306,7 +307,7 @@ const AtlasRegion* Atlas::Use(const AtlasRegion& region) {
 AtlasRegion Atlas::White() {
     if (lastSharedPage < 0)
         lastSharedPage = AddPage(pageSize, pageSize, true);
-    const Vec2 middle(whiteSize / 2.0f / pageSize);
+    const Vec2 middle = Vec2(whiteSize / 2.0f) / pages[lastSharedPage].size;
     return {lastSharedPage, {middle, middle}};
 }
 
@@ -334,11 +335,11 @@ std::optional<Atlas::Slot> Atlas::ReserveOn(int pageIndex, int width, int height
     if (!page.shared)
         return {};
     for (Shelf& shelf : page.shelves)
-        if (height <= shelf.height && shelf.height <= height * 3 / 2 + 8 && shelf.used + width <= pageSize)
+        if (height <= shelf.height && shelf.height <= height * 3 / 2 + 8 && shelf.used + width <= page.size.x)
             return Slot{pageIndex, std::exchange(shelf.used, shelf.used + width), shelf.top};
 
     const int shelfHeight = (height + 7) / 8 * 8;
-    if (page.usedHeight + shelfHeight > pageSize)
+    if (page.usedHeight + shelfHeight > page.size.y)
         return {};
     page.shelves.push_back({page.usedHeight, shelfHeight, width});
     return Slot{pageIndex, 0, std::exchange(page.usedHeight, page.usedHeight + shelfHeight)};

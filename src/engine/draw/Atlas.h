@@ -70,7 +70,7 @@ public:
     // Reads all that others stand in for, waiting for the pictures, as a screenshot must.
     void RefineAll();
 
-    // Opens the next page while there is time, when the last has less than that share of its height free.
+    // Opens a small page while there is time, when the last has less than that share of a page's height free.
     void KeepRoom(float share);
 
     const AtlasCounts& Counts() const { return counts; }
