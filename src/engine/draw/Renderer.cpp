@@ -1,5 +1,7 @@
 #include "engine/draw/Renderer.h"
 
+#include <chrono>
+#include <cmath>
 #include <typeinfo>
 
 #include <SDL_render.h>
@@ -18,8 +20,11 @@ namespace flonk {
 
 namespace {
 
-// What a frame may spend on reading the pictures and glyphs that others stood in for.
+// What a frame may spend on reading the glyphs that others stood in for.
 constexpr double refineSeconds = 0.001;
+
+// What a frame after a scene's first may spend on reading ahead of it.
+constexpr double aheadSeconds = 0.002;
 
 // Pictures read later go on the last page, or on one opened ahead while the scene opens, never in play.
 constexpr float roomKept = 0.25f;
@@ -31,7 +36,8 @@ constexpr int standInGlyphSize = 48;
 
 const DrawList& Renderer::Paint() {
     atlas.ClearIfOvergrown();
-    const bool opens = ReadWhatIsAsked() || paintedRoot != &Scene::Current().Root();
+    const bool hasAsked = ReadWhatIsAsked();
+    const bool opens = hasAsked || paintedRoot != &Scene::Current().Root();
     paintedRoot = &Scene::Current().Root();
     const unsigned drawnBefore = atlas.Counts().drawn;
     list.Clear();
@@ -52,15 +58,42 @@ const DrawList& Renderer::Paint() {
         Guarded("drawing", [&] { entry.drawable->Draw(painter); });
     }
 
-    if (opens && readsAhead) {
-        ReadFamilies();
-        Rehearse();
-        ReadCountingCharacters();
-        atlas.KeepRoom(roomKept);
-    } else if (const unsigned late = atlas.Counts().drawn - drawnBefore; late > 0 && Engine::IsDeveloperMode())
+    if (const unsigned late = atlas.Counts().drawn - drawnBefore; !opens && late > 0 && Engine::IsDeveloperMode())
         Log("Renderer read {} pictures or glyphs while drawing a frame of {}", late, Scene::Current().Name());
+    if (opens && readsAhead) {
+        PlanReadingAhead();
+        // A scene that asks, as a level does, is played from its first frame on; any other waits to be shown first.
+        if (hasAsked)
+            ReadAheadFor(HUGE_VAL);
+    } else {
+        ReadAheadFor(aheadSeconds);
+    }
     atlas.Refine(refineSeconds);
     return list;
+}
+
+// What a scene's first frame leaves to be read ahead: the families of what it drew, what the scene holds hidden, the
+// digits at each size of text, and a page with room for the rest.
+void Renderer::PlanReadingAhead() {
+    aheadSteps.clear();
+    aheadSteps.push_back([this] { ReadFamilies(); });
+    aheadSteps.push_back([this] { Rehearse(); });
+    aheadSteps.push_back([this] { ReadCountingCharacters(); });
+    aheadSteps.push_back([this] { atlas.KeepRoom(roomKept); });
+}
+
+// At least one step; a step may leave more steps at the front.
+void Renderer::ReadAheadFor(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const unsigned generation = atlas.Generation();
+    do {
+        if (aheadSteps.empty() || atlas.Generation() != generation)
+            return;
+        const std::function<void()> step = std::move(aheadSteps.front());
+        aheadSteps.pop_front();
+        step();
+    } while (std::chrono::duration<double>(Clock::now() - start).count() < seconds);
 }
 
 // True when there was something new to read, as at the opening of a scene.
@@ -99,26 +132,33 @@ void Renderer::ReadCountingCharacters() {
                 atlas.Preload(codePoint, size);
 }
 
-// A piece that the opening shows may later show the rest of its family: its other stages, turns and frames.
+// A piece that the opening shows may later show the rest of its family: its other stages, turns and frames. A step
+// for each picture.
 void Renderer::ReadFamilies() {
+    std::set<std::string> names;
     for (const Sprite sprite : atlas.PicturesRead())
         for (const Sprite member : sprite.Family())
-            atlas.Preload(member);
+            if (names.insert(member.Name()).second)
+                aheadSteps.push_front([this, member] { atlas.Preload(member); });
 }
 
 // Paints what the scene holds hidden (cards, panels, marks that show later) into a list that is thrown away, so that
-// they find their pictures and glyphs there at the size they will be drawn.
+// they find their pictures and glyphs there at the size they will be drawn. A step for each piece; one that has gone
+// in the meantime is skipped.
 void Renderer::Rehearse() {
     shown.clear();
     Gather(Scene::Current().Root(), Screen::CanvasToPixels() * Camera::Main().WorldToCanvas(), 1, true);
-    DrawList rehearsal;
-    const Rect everywhere = Rect{{}, Screen::Size()}.Grown(4 * Screen::Size().y);
-    const Atlas::ReadingAhead readingAhead(atlas);
-    for (const Shown& entry : shown) {
-        Painter painter(rehearsal, atlas, everywhere);
-        painter.Concat(entry.toPixels);
-        Guarded("drawing ahead", [&] { entry.drawable->Draw(painter); });
-    }
+    for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry)
+        aheadSteps.push_front([this, node = Ref<Node>(entry->node), toPixels = entry->toPixels] {
+            if (!node)
+                return;
+            DrawList rehearsal;
+            const Atlas::ReadingAhead readingAhead(atlas);
+            Painter painter(rehearsal, atlas, Rect{{}, Screen::Size()}.Grown(4 * Screen::Size().y));
+            painter.Concat(toPixels);
+            Guarded("drawing ahead", [&] { node->AsDrawable()->Draw(painter); });
+        });
+    shown.clear();
 }
 
 void Renderer::Gather(Node& node, const Affine& parentToPixels, float parentOpacity, bool hiddenToo) {
@@ -132,7 +172,7 @@ void Renderer::Gather(Node& node, const Affine& parentToPixels, float parentOpac
 
     const Affine toPixels = (node.HasOwnSpace() ? Screen::CanvasToPixels() : parentToPixels) * node.DrawnToParent();
     if (drawable)
-        shown.push_back({drawable, toPixels, opacity});
+        shown.push_back({drawable, &node, toPixels, opacity});
     if (mask)
         for (const SortingLayer& layer : mask->hiddenLayers)
             holesByDepth[layer.depth].push_back(toPixels.Apply(Rect::Around({}, mask->size)));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "engine/base/Affine.h"
 #include "engine/base/Callback.h"
 #include "engine/draw/Atlas.h"
@@ -43,11 +46,14 @@ public:
 private:
     struct Shown {
         Drawable* drawable;
+        Node* node;
         Affine toPixels;
         float opacity;
     };
 
     bool ReadWhatIsAsked();
+    void PlanReadingAhead();
+    void ReadAheadFor(double seconds);
     void ReadCountingCharacters();
     void ReadFamilies();
     void Rehearse();
@@ -59,6 +65,7 @@ private:
     DrawList list;
     std::vector<Shown> shown;
     std::map<int, std::vector<Rect>> holesByDepth;
+    std::deque<std::function<void()>> aheadSteps; // what is left to read ahead of the scene, a little each frame
     unsigned readAsks = 0;
     unsigned readGeneration = 0;
     const Node* paintedRoot = nullptr;
