@@ -1,5 +1,7 @@
 #include "app/ArcadeScene.h"
 
+#include "app/MenuPreload.h"
+
 #include "arcade/ArcadeUI.h"
 #include "arcade/bugs/MiniGame1.h"
 #include "arcade/marbles/MiniGame2.h"
@@ -22,6 +24,7 @@ void BuildArcadeScene(Node& root) {
     root.Add<WebManager>("webManager");
     root.Add<ArcadeUI>("arcadeUI");
     root.Add<Curtain>("curtainPanel");
+    PreloadOnceShown({"arcade/", "icons/", "cards/", "kit/"});
 }
 
 } // namespace flonk

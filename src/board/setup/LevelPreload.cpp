@@ -1,7 +1,6 @@
 #include "board/setup/LevelPreload.h"
 
 #include <set>
-#include <span>
 
 #include "engine/draw/Preload.h"
 #include "hub/GameManager.h"
@@ -17,18 +16,9 @@ namespace {
 // Shown in play by the board and its screens whatever the kinds: sparks and shards on the board, the marks of goals
 // and endings, the powerups' markers, the icons of buttons that the screens make as they need them. The pieces around
 // the board are drawn at the opening, and the cards held hidden are drawn ahead.
-constexpr std::string_view worldFolders[] = {"items/pellet", "board/hint", "powerups/"};
-constexpr std::string_view lightFolders[] = {"items/particle/"};
-constexpr std::string_view canvasFolders[] = {"level/", "powerups/", "icons/"};
-
-std::vector<Sprite> InFolders(std::span<const std::string_view> folders) {
-    std::vector<Sprite> sprites;
-    for (const Sprite sprite : Sprite::All())
-        if (sprite.Factor() == 0 &&
-            std::ranges::any_of(folders, [&](std::string_view folder) { return sprite.Name().starts_with(folder); }))
-            sprites.push_back(sprite);
-    return sprites;
-}
+const std::vector<std::string_view> worldFolders{"items/pellet", "board/hint", "powerups/"};
+const std::vector<std::string_view> lightFolders{"items/particle/"};
+const std::vector<std::string_view> canvasFolders{"level/", "powerups/", "icons/"};
 
 struct Kind {
     std::string flavor;
@@ -109,11 +99,11 @@ void PreloadLevel(const LevelData& level) {
         for (const Sprite sprite : PicturesNamedAfter(kind.flavor))
             addFamily(sprite);
     }
-    for (const Sprite sprite : InFolders(worldFolders))
+    for (const Sprite sprite : Sprite::Under(worldFolders))
         addFamily(sprite);
     Preload::Pictures("level", sprites, Preload::Space::World);
-    Preload::Pictures("level's lights", InFolders(lightFolders), Preload::Space::World, ZapEffects::largestLight);
-    Preload::Pictures("level's screens", InFolders(canvasFolders), Preload::Space::Canvas);
+    Preload::Pictures("level's lights", Sprite::Under(lightFolders), Preload::Space::World, ZapEffects::largestLight);
+    Preload::Pictures("level's screens", Sprite::Under(canvasFolders), Preload::Space::Canvas);
     Preload::Characters("level", GameManager::GetLanguageManager().GetActiveCharacters() + level.title + level.info);
 }
 

@@ -11,6 +11,7 @@ namespace {
 struct Asks {
     const Node* sceneRoot = nullptr;
     std::map<std::string, PreloadAsk> byAsker;
+    bool afterShowing = false;
     unsigned serial = 0;
 };
 
@@ -19,6 +20,7 @@ Asks asks;
 const OnReset forgetAsks([] {
     asks.sceneRoot = nullptr;
     asks.byAsker.clear();
+    asks.afterShowing = false;
 });
 
 // A scene's root is made with it and lives as long.
@@ -27,6 +29,7 @@ std::map<std::string, PreloadAsk>& OfThisScene() {
     if (asks.sceneRoot != root) {
         asks.sceneRoot = root;
         asks.byAsker.clear();
+        asks.afterShowing = false;
     }
     return asks.byAsker;
 }
@@ -50,6 +53,16 @@ void Preload::Characters(const std::string& asker, const std::string& text, cons
     PreloadAsk& ask = Renew(asker);
     ask.characters = Text::Decode(text);
     ask.atEverySize = Text::Decode(atEverySize);
+}
+
+void Preload::AfterShowing() {
+    OfThisScene();
+    asks.afterShowing = true;
+}
+
+bool PreloadAsks::AfterShowing() {
+    OfThisScene();
+    return asks.afterShowing;
 }
 
 const std::map<std::string, PreloadAsk>& PreloadAsks::Current() {

@@ -26,5 +26,8 @@ const std::map<std::string, PreloadAsk>& Current();
 // Rises with every ask.
 unsigned LatestSerial();
 
+// Whether the current scene's asks wait until it has been shown.
+bool AfterShowing();
+
 } // namespace PreloadAsks
 } // namespace flonk

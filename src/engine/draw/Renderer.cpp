@@ -36,9 +36,19 @@ constexpr int standInGlyphSize = 48;
 
 const DrawList& Renderer::Paint() {
     atlas.ClearIfOvergrown();
-    const bool hasAsked = ReadWhatIsAsked();
-    const bool opens = hasAsked || paintedRoot != &Scene::Current().Root();
+    const bool isNewScene = paintedRoot != &Scene::Current().Root();
+    const bool isCleared = readGeneration != atlas.Generation();
+    const bool opens = readsAhead && (isNewScene || isCleared || readAsks != PreloadAsks::LatestSerial());
+    // A scene that asks, as a level does, is played from its first frame on; any other is shown first.
+    const bool atOnce = !PreloadAsks::Current().empty() && !PreloadAsks::AfterShowing();
     paintedRoot = &Scene::Current().Root();
+    if (opens) {
+        if (isNewScene || isCleared)
+            aheadSteps.clear();
+        PlanWhatIsAsked(isNewScene || isCleared);
+        if (atOnce)
+            ReadAheadFor(HUGE_VAL);
+    }
     const unsigned drawnBefore = atlas.Counts().drawn;
     list.Clear();
     shown.clear();
@@ -60,12 +70,11 @@ const DrawList& Renderer::Paint() {
 
     if (const unsigned late = atlas.Counts().drawn - drawnBefore; !opens && late > 0 && Engine::IsDeveloperMode())
         Log("Renderer read {} pictures or glyphs while drawing a frame of {}", late, Scene::Current().Name());
-    if (opens && readsAhead) {
+    if (opens) {
         PlanReadingAhead();
-        // A scene that asks, as a level does, is played from its first frame on; any other waits to be shown first.
-        if (hasAsked)
+        if (atOnce)
             ReadAheadFor(HUGE_VAL);
-    } else {
+    } else if (readsAhead) {
         ReadAheadFor(aheadSeconds);
     }
     atlas.Refine(refineSeconds);
@@ -75,7 +84,6 @@ const DrawList& Renderer::Paint() {
 // What a scene's first frame leaves to be read ahead: the families of what it drew, what the scene holds hidden, the
 // digits at each size of text, and a page with room for the rest.
 void Renderer::PlanReadingAhead() {
-    aheadSteps.clear();
     aheadSteps.push_back([this] { ReadFamilies(); });
     aheadSteps.push_back([this] { Rehearse(); });
     aheadSteps.push_back([this] { ReadCountingCharacters(); });
@@ -96,31 +104,25 @@ void Renderer::ReadAheadFor(double seconds) {
     } while (std::chrono::duration<double>(Clock::now() - start).count() < seconds);
 }
 
-// True when there was something new to read, as at the opening of a scene.
-bool Renderer::ReadWhatIsAsked() {
-    const bool isCleared = readGeneration != atlas.Generation();
-    if (!readsAhead || (!isCleared && readAsks == PreloadAsks::LatestSerial()))
-        return false;
+// A step for each picture and character asked since the last time, or for all of them.
+void Renderer::PlanWhatIsAsked(bool all) {
     const float worldPixels = (Screen::CanvasToPixels() * Camera::Main().WorldToCanvas()).Scale().x;
     const float canvasPixels = Screen::CanvasToPixels().Scale().x;
-    bool hasRead = false;
     for (const auto& [asker, ask] : PreloadAsks::Current()) {
-        if (!isCleared && ask.serial <= readAsks)
+        if (!all && ask.serial <= readAsks)
             continue;
         const float drawnPixelsPerPixel = ask.space == Preload::Space::World ? worldPixels / 100 : canvasPixels;
         for (const Sprite sprite : ask.sprites) {
             const int least = sprite.ForStretch(drawnPixelsPerPixel).Factor();
             const int most = sprite.ForStretch(drawnPixelsPerPixel * ask.largest).Factor();
             for (int factor = least; factor <= most; ++factor)
-                atlas.Preload(sprite.AtFactor(factor));
+                aheadSteps.push_back([this, sprite = sprite.AtFactor(factor)] { atlas.Preload(sprite); });
         }
         for (const char32_t codePoint : ask.characters)
-            atlas.Preload(codePoint, standInGlyphSize);
-        hasRead = true;
+            aheadSteps.push_back([this, codePoint] { atlas.Preload(codePoint, standInGlyphSize); });
     }
     readAsks = PreloadAsks::LatestSerial();
     readGeneration = atlas.Generation();
-    return hasRead;
 }
 
 // Once the opening frame has drawn its texts, a count in any of them can change without a frame's wait.

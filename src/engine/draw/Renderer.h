@@ -38,6 +38,9 @@ public:
     // Off, only what is drawn is read: for measuring what reading ahead saves.
     void ReadAhead(bool on) { readsAhead = on; }
 
+    // True while what the scene has shown leaves something to read ahead.
+    bool IsReadingAhead() const { return !aheadSteps.empty(); }
+
     // What has been read into the atlas, and when.
     const AtlasCounts& PictureCounts() const { return atlas.Counts(); }
     double AtlasBytes() const { return atlas.Bytes(); }
@@ -51,7 +54,7 @@ private:
         float opacity;
     };
 
-    bool ReadWhatIsAsked();
+    void PlanWhatIsAsked(bool all);
     void PlanReadingAhead();
     void ReadAheadFor(double seconds);
     void ReadCountingCharacters();

@@ -119,4 +119,12 @@ std::vector<Sprite> SpriteSeries(std::string_view prefix, int count) {
     return series;
 }
 
+std::vector<Sprite> Sprite::Under(const std::vector<std::string_view>& prefixes) {
+    std::vector<Sprite> sprites;
+    for (const auto& [path, picture] : Pictures())
+        if (std::ranges::any_of(prefixes, [&](std::string_view prefix) { return path.starts_with(prefix); }))
+            sprites.push_back(Sprite(&picture, 0).AtFactor(std::clamp(0, picture.minFactor, picture.maxFactor)));
+    return sprites;
+}
+
 } // namespace flonk

@@ -31,6 +31,9 @@ public:
     // Every resolution of every picture, in name order.
     static std::vector<Sprite> All();
 
+    // Every picture whose path starts with one of the prefixes ("home/", "items/pellet"), at its usual resolution.
+    static std::vector<Sprite> Under(const std::vector<std::string_view>& prefixes);
+
     explicit operator bool() const { return picture != nullptr; }
     bool operator==(const Sprite&) const = default;
 
