@@ -14,9 +14,11 @@ namespace flonk {
 namespace {
 
 // Shown in play by the board and its screens whatever the kinds: sparks and shards on the board, the marks of goals
-// and endings, the powerups' markers, the icons of buttons that the screens make as they need them. The pieces around
-// the board are drawn at the opening, and the cards held hidden are drawn ahead.
-const std::vector<std::string_view> worldFolders{"items/pellet", "board/hint", "powerups/"};
+// and endings, the powerups' markers, the badge that counts a piece's pellets, the tires of the cars, the icons of
+// buttons that the screens make as they need them. The pieces around the board are drawn at the opening, and the
+// cards held hidden are drawn ahead.
+const std::vector<std::string_view> worldFolders{"items/pellet", "board/hint", "powerups/", "items/badge",
+                                                 "items/tire"};
 const std::vector<std::string_view> lightFolders{"items/particle/"};
 const std::vector<std::string_view> canvasFolders{"level/", "powerups/", "icons/"};
 
@@ -80,9 +82,8 @@ std::vector<Sprite> PicturesNamedAfter(std::string_view flavor) {
     return sprites;
 }
 
-} // namespace
-
-void PreloadLevel(const LevelData& level) {
+// Each kind's pictures with their families, and those of the folders.
+std::vector<Sprite> PicturesOf(const std::set<Kind>& kinds, const std::vector<std::string_view>& folders) {
     std::set<std::string> names;
     std::vector<Sprite> sprites;
     const auto addFamily = [&](Sprite sprite) {
@@ -90,7 +91,7 @@ void PreloadLevel(const LevelData& level) {
             if (names.insert(member.Name()).second)
                 sprites.push_back(member);
     };
-    for (const Kind& kind : KindsOf(level)) {
+    for (const Kind& kind : kinds) {
         const ItemPortrait portrait = ItemPortrait::Of(kind.flavor, kind.extra);
         for (const ItemPortrait::Layer& layer : portrait.layers)
             addFamily(layer.sprite);
@@ -99,12 +100,27 @@ void PreloadLevel(const LevelData& level) {
         for (const Sprite sprite : PicturesNamedAfter(kind.flavor))
             addFamily(sprite);
     }
-    for (const Sprite sprite : Sprite::Under(worldFolders))
+    for (const Sprite sprite : Sprite::Under(folders))
         addFamily(sprite);
-    Preload::Pictures("level", sprites, Preload::Space::World);
+    return sprites;
+}
+
+} // namespace
+
+void PreloadLevel(const LevelData& level) {
+    Preload::Pictures("level", PicturesOf(KindsOf(level), worldFolders), Preload::Space::World);
     Preload::Pictures("level's lights", Sprite::Under(lightFolders), Preload::Space::World, ZapEffects::largestLight);
     Preload::Pictures("level's screens", Sprite::Under(canvasFolders), Preload::Space::Canvas);
     Preload::Characters("level", GameManager::GetLanguageManager().GetActiveCharacters() + level.title + level.info);
+}
+
+void PreloadEveryKind() {
+    std::set<Kind> kinds;
+    for (const ItemKind& kind : ItemKinds())
+        kinds.insert({std::string(kind.flavor), ""});
+    std::vector<std::string_view> folders = worldFolders;
+    folders.push_back("board/");
+    Preload::Pictures("every kind", PicturesOf(kinds, folders), Preload::Space::World);
 }
 
 } // namespace flonk

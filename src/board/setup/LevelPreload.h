@@ -10,4 +10,7 @@ namespace flonk {
 // language, the level's own words among them.
 void PreloadLevel(const LevelData& level);
 
+// Asks for the pictures of every kind and of every spot, as the editor's menus show them on the board.
+void PreloadEveryKind();
+
 } // namespace flonk

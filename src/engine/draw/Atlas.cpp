@@ -152,7 +152,6 @@ const AtlasRegion* Atlas::Find(Sprite sprite) {
         return Use(*standIn.region);
     }
     ++counts.drawn;
-        fprintf(stderr, "DRAWN %s\n", Sprite(key.first->path).AtFactor(key.second).Name().c_str());
     return Use(Read(key));
 }
 
@@ -169,7 +168,6 @@ const AtlasRegion* Atlas::Find(char32_t codePoint, int pixelSize) {
         return Use(*standIn);
     }
     ++counts.drawn;
-        fprintf(stderr, "DRAWN glyph %u at %d\n", (unsigned)codePoint, pixelSize);
     return Use(Read(key));
 }
 

@@ -11,7 +11,6 @@ namespace {
 struct Asks {
     const Node* sceneRoot = nullptr;
     std::map<std::string, PreloadAsk> byAsker;
-    bool afterShowing = false;
     unsigned serial = 0;
 };
 
@@ -20,7 +19,6 @@ Asks asks;
 const OnReset forgetAsks([] {
     asks.sceneRoot = nullptr;
     asks.byAsker.clear();
-    asks.afterShowing = false;
 });
 
 // A scene's root is made with it and lives as long.
@@ -29,7 +27,6 @@ std::map<std::string, PreloadAsk>& OfThisScene() {
     if (asks.sceneRoot != root) {
         asks.sceneRoot = root;
         asks.byAsker.clear();
-        asks.afterShowing = false;
     }
     return asks.byAsker;
 }
@@ -56,13 +53,8 @@ void Preload::Characters(const std::string& asker, const std::string& text, cons
 }
 
 void Preload::AfterShowing() {
-    OfThisScene();
-    asks.afterShowing = true;
-}
-
-bool PreloadAsks::AfterShowing() {
-    OfThisScene();
-    return asks.afterShowing;
+    for (auto& [asker, ask] : OfThisScene())
+        ask.afterShowing = true;
 }
 
 const std::map<std::string, PreloadAsk>& PreloadAsks::Current() {

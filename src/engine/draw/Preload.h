@@ -25,8 +25,8 @@ void Pictures(const std::string& asker, const std::vector<Sprite>& sprites, Spac
 void Characters(const std::string& asker, const std::string& text,
                 const std::string& atEverySize = "0123456789+-x%:/.,");
 
-// The current scene's asks are read a little each frame once it has been shown, rather than before its first frame:
-// for a scene that must show at once, as home must.
+// The asks that the current scene has made so far are read a little each frame once it has been shown, rather than
+// before its first frame: for a scene that must show at once, as home must. Later asks are read at once again.
 void AfterShowing();
 
 } // namespace flonk::Preload

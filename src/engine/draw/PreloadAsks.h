@@ -13,6 +13,7 @@ struct PreloadAsk {
     std::vector<Sprite> sprites;
     Preload::Space space = Preload::Space::World;
     float largest = 1;
+    bool afterShowing = false;
     std::u32string characters;
     std::u32string atEverySize;
     unsigned serial = 0;
@@ -25,9 +26,6 @@ const std::map<std::string, PreloadAsk>& Current();
 
 // Rises with every ask.
 unsigned LatestSerial();
-
-// Whether the current scene's asks wait until it has been shown.
-bool AfterShowing();
 
 } // namespace PreloadAsks
 } // namespace flonk

@@ -39,13 +39,13 @@ const DrawList& Renderer::Paint() {
     const bool isNewScene = paintedRoot != &Scene::Current().Root();
     const bool isCleared = readGeneration != atlas.Generation();
     const bool opens = readsAhead && (isNewScene || isCleared || readAsks != PreloadAsks::LatestSerial());
-    // A scene that asks, as a level does, is played from its first frame on; any other is shown first.
-    const bool atOnce = !PreloadAsks::Current().empty() && !PreloadAsks::AfterShowing();
     paintedRoot = &Scene::Current().Root();
+    // A scene that asks, as a level does, is played from its first frame on; any other is shown first.
+    bool atOnce = false;
     if (opens) {
         if (isNewScene || isCleared)
             aheadSteps.clear();
-        PlanWhatIsAsked(isNewScene || isCleared);
+        atOnce = PlanWhatIsAsked(isNewScene || isCleared);
         if (atOnce)
             ReadAheadFor(HUGE_VAL);
     }
@@ -104,13 +104,16 @@ void Renderer::ReadAheadFor(double seconds) {
     } while (std::chrono::duration<double>(Clock::now() - start).count() < seconds);
 }
 
-// A step for each picture and character asked since the last time, or for all of them.
-void Renderer::PlanWhatIsAsked(bool all) {
+// A step for each picture and character asked since the last time, or for all of them. True when one of those asks is
+// to be read before the frame.
+bool Renderer::PlanWhatIsAsked(bool all) {
+    bool atOnce = false;
     const float worldPixels = (Screen::CanvasToPixels() * Camera::Main().WorldToCanvas()).Scale().x;
     const float canvasPixels = Screen::CanvasToPixels().Scale().x;
     for (const auto& [asker, ask] : PreloadAsks::Current()) {
         if (!all && ask.serial <= readAsks)
             continue;
+        atOnce = atOnce || !ask.afterShowing;
         const float drawnPixelsPerPixel = ask.space == Preload::Space::World ? worldPixels / 100 : canvasPixels;
         for (const Sprite sprite : ask.sprites) {
             const int least = sprite.ForStretch(drawnPixelsPerPixel).Factor();
@@ -123,6 +126,7 @@ void Renderer::PlanWhatIsAsked(bool all) {
     }
     readAsks = PreloadAsks::LatestSerial();
     readGeneration = atlas.Generation();
+    return atOnce;
 }
 
 // Once the opening frame has drawn its texts, a count in any of them can change without a frame's wait.

@@ -54,7 +54,7 @@ private:
         float opacity;
     };
 
-    void PlanWhatIsAsked(bool all);
+    bool PlanWhatIsAsked(bool all);
     void PlanReadingAhead();
     void ReadAheadFor(double seconds);
     void ReadCountingCharacters();
