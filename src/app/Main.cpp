@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Folders.h"
+#include "events/schedule/TimedEvents.h"
 
 int main(int argc, char** argv) {
     using namespace flonk;
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
         if (options.configFile.empty())
             options.configFile = Config::FindUserFile();
 
+        // Nothing of the calendar is needed before the hub is built, after the window has opened.
+        TimedEvents::StartReadingCalendar();
         Engine engine(options);
         StartGame();
         engine.RunUntilClosed();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "board/BoardSounds.h"
 #include "board/Cell.h"
 #include "board/SpotPair.h"
 #include "engine/base/Color.h"
@@ -11,8 +12,6 @@
 
 namespace flonk {
 
-class AudioSource;
-class BoardAudio;
 class BoardStateManager;
 class BundleItem;
 class ChargeList;
@@ -53,12 +52,12 @@ struct ZapSpotItemSpec;
 
 // Plays one level: the one face that items, screens, events, the look-ahead and the editor call. It builds the level
 // that its host names, and from then on runs its state machine every frame. Each group of operations below has its
-// own source file and its own part of BoardPlayState.
+// own source file and its own part of BoardPlayState, declared beside that file; the sounds it offers are BoardSounds.
 //
 // The board decides first and animates afterwards: a cell's item is written into its spot and into the master board
 // at once, and the item claims the cell with dibs until it gets there. Every done-callback is called exactly once,
 // possibly before the call that took it returns.
-class Board : public Node {
+class Board : public Node, public BoardSounds {
 public:
     using ZapListenerCallback = Listener<Ref<Item>, VoidDelegate>;
     using ZapCountListenerCallback = Listener<const std::string&, unsigned, Ref<Item>>;
@@ -164,11 +163,6 @@ public:
     bool ItemSanityMapContains(unsigned itemId) const;
     void ItemSanityCheck(bool suppressCascadeIfInsane);
 
-    // An aid for hunting a lost callback: the check names every wrapped one that has not been called.
-    VoidDelegate CallbackSanityMapAdd(VoidDelegate callback, std::string desc);
-    void CallbackSanityMapRemove(unsigned callbackId);
-    void CallbackSanityCheck() const;
-
     // The cascade.
     void CascadeAll(VoidDelegate doneCallback);
     bool IsCascading() const;
@@ -207,6 +201,7 @@ public:
     void AddZapListener(ZapListenerCallback listener);
     void RemoveZapListener(const ZapListenerCallback& listener);
     void NotifyZapListeners(Ref<Item> zapItem, VoidDelegate allDoneCallback);
+    void PlaySoundItemZap(); // the swap's sound when the zap follows a swap
 
     // Pellets, and the targets of targeted zaps.
     Ref<Pellet> CreatePellet(int sourceCol, int sourceRow, const std::string& pelletFlavor,
@@ -297,7 +292,6 @@ public:
     void ClearItemClickOverrideCallback() { SetItemClickOverrideCallback({}); }
     void EnableSuggestedMoveAnim();
     void DisableSuggestedMoveAnim();
-    void ResetAllSpotBGColors();
     void UpdateHoverInfo(const std::string& info);
 
     // Moves without a finger. They test nothing and spend no move; the caller asks for whatever must follow.
@@ -417,66 +411,6 @@ public:
     std::vector<Ref<ZapFillGunItem>> GetActiveZapFillGunList() const;
     std::string GetRandomChargingColor(Ref<Item> targetItem) const;
 
-    // Sounds of the board, its moves and its screens.
-    Ref<AudioSource> GetSoundAudioSource() const;
-    Ref<AudioSource> GetMusicAudioSource() const;
-    void PlaySoundItemClick() { PlaySound("itemClick"); }
-    void PlaySoundItemSwap() { PlaySound("itemSwap"); }
-    void PlaySoundItemZap();
-    void PlaySoundItemTentativeMove() { PlaySound("itemTentativeMove"); }
-    void PlaySoundItemRetractMove() { PlaySound("itemRetractMove"); }
-    void PlaySoundItemCombine() { PlaySound("itemCombine"); }
-    void PlaySoundItemCombineUltra() { PlaySound("itemCombineUltra"); }
-    void PlaySoundItemNudge() { PlaySound("itemNudge"); }
-    void PlaySoundItemSpawn() { PlaySound("itemSpawn"); }
-    void PlaySoundVictory() { PlaySound("victory1"); }
-    void PlaySoundBonusMoves() { PlaySound("bonusMoves"); }
-    void PlaySoundRescue() { PlaySound("rescue"); }
-    void PlaySoundGoal() { PlaySound("goal1"); }
-    void PlaySoundFanfare() { PlaySound("fanfare"); }
-    void PlaySoundCelebrate() { PlaySound("celebrate"); }
-    void PlaySoundBuzzer() { PlaySound("buzzer"); }
-    void PlaySoundChk() { PlaySound("chk"); }
-    void PlaySoundKhc() { PlaySound("khc"); }
-    void PlaySoundWheelClick() { PlaySound("itemClick"); }
-    void PlaySoundFl() { PlaySound("fl"); }
-    void PlaySoundOnk() { PlaySound("onk"); }
-    void PlaySoundFlonk() { PlaySound("flonk"); }
-    void PlaySoundFlonkUltra() { PlaySound("flonkUltra"); }
-    void PlaySillySound();
-
-    // Sounds of the items, which have a source of their own.
-    void PlaySoundBlobItem() { PlayItemSound("blobItem"); }
-    void PlaySoundBolt();
-    void PlaySoundComboBombItem(int which);
-    void PlaySoundCrystalItem();
-    void PlaySoundDiscItem(int which);
-    void PlaySoundFactoryItem(int which);
-    void PlaySoundFeatherItem() { PlayItemSound("featherItem"); }
-    void PlaySoundFirecrackerBomb(int which);
-    void PlaySoundGhostBlockerItem(int which);
-    void PlaySoundGlitterCollect() { PlayItemSound("glitterCollect"); }
-    void PlaySoundGlitterPopper(int which);
-    void PlaySoundItemAbsorb() { PlayItemSound("itemAbsorb"); }
-    void PlaySoundItemCollect() { PlayItemSound("itemCollect"); }
-    void PlaySoundItemCreate() { PlayItemSound("itemCreate"); }
-    void PlaySoundItemOpen() { PlayItemSound("itemOpen"); }
-    void PlaySoundItemThump() { PlayItemSound("itemThump"); }
-    void PlaySoundMagnetItem(int which);
-    void PlaySoundRankleBoxItem() { PlayItemSound("rankleBoxItem"); }
-    void PlaySoundShellItem() { PlayItemSound("shellItem"); }
-    void PlaySoundSlipStickBlockerItem(int which);
-    void PlaySoundSneakyBlockerItem() { PlayItemSound("sneakyBlockerItem"); }
-    void PlaySoundTrackCarItem() { PlayItemSound("trackCarItem"); }
-    void PlaySoundTrolleyItem(std::string_view action);
-    void PlaySoundTwingotItem() { PlayItemSound("twingotItem"); }
-    void PlaySoundZapBugItem(std::string_view action);
-    void PlaySoundZapCarItem(std::string_view action);
-    void PlaySoundZapFillGunCharge() { PlayItemSound("zfgCharge1"); }
-    void PlaySoundZapGarageItem() { PlayItemSound("zapGarageItem"); }
-    void PlaySoundZapGunItem() { PlayItemSound("zapGunItem"); }
-    void PlaySoundZapSeqItem() { PlayItemSound("zapSeqItem"); }
-
 protected:
     // The last step of start-up.
     virtual void SubclassInit() {}
@@ -500,7 +434,6 @@ protected:
 
     std::unique_ptr<BoardPlayState> state;
     std::unique_ptr<BoardStateManager> boardStateManager;
-    Ref<BoardAudio> audio;
     bool inited = false;
     Vec2 boardWorldPadding{1, 1};
     std::string shuffleFailMessage;
@@ -512,12 +445,11 @@ private:
     friend class LevelBuilder;
     friend class TouchMove;
 
-    void PlaySound(const std::string& soundName);
-    void PlayItemSound(const std::string& soundName);
-
-    bool CanMakeItem(const std::string& itemFlavor, std::string itemColor) const;
+    // Setting up.
     void FitCamera();
 
+    // Items and their records.
+    bool CanMakeItem(const std::string& itemFlavor, std::string itemColor) const;
     Ref<Item> MakeItem(const ObjectTemplate& itemTemplate, const std::string& itemFlavor, std::string& itemColor,
                        Cell cell);
     void EnrolItem(Ref<Item> item);
@@ -525,44 +457,46 @@ private:
     bool CheckCellRecords(Cell cell, std::map<unsigned, Ref<Item>>& unseenItems) const;
     void DestroySurplusItem(Ref<Item> item);
 
+    // The state machine.
     bool IsWorkUnderWay() const;
     bool IsMoveUnderWay() const;
     bool IsShiftDue() const;
     bool IsCabooseDue() const;
     void ResumeInterruptedMove();
 
+    // The cascade, the match pass and zapping.
     void IncCascadeCount();
     void DecCascadeCount();
     void CascadeZapDelayedItems(VoidDelegate doneCallback);
-    void RunZapSpecs(const std::vector<ZapSpotItemSpec>& specs, VoidDelegate doneCallback);
-    void WearGrill(Ref<Spot> spot, VoidDelegate doneCallback);
-    void OnZapCountChanged();
-
     bool ExecuteMatches(const FanOut& pass);
     bool RunMatchSuffixes(const FanOut& pass);
     bool ZapLeftoverSpecialItems();
     void RequestStateAfterMatchlessPass();
+    void RunZapSpecs(const std::vector<ZapSpotItemSpec>& specs, VoidDelegate doneCallback);
+    void WearGrill(Ref<Spot> spot, VoidDelegate doneCallback);
+    void OnZapCountChanged();
 
+    // Moves and the end of the turn.
     void EndTouchIfItemIsGone();
     void ScoreCombination(Ref<Item> actingItem, Ref<Item> otherItem);
     void ZapInPlaceOf(Ref<Item> newItem, Cell cell, VoidDelegate callback);
     void SpotCombineItemsImmediateValidated(Ref<Item> actingItem, Ref<Item> otherItem, VoidDelegate callback);
-
     void OpenEndOfTurn();
     bool MustDelayCaboose();
     void RunCabooseParts(VoidDelegate doneCallback);
     void ShuffleItemsInternal(ShuffleItemsDoneCallback doneCallback);
     void EndShuffle(bool success, const ShuffleItemsDoneCallback& doneCallback);
     void ShiftLinesInTurn(std::size_t firstLine, VoidDelegate doneCallback);
+    void RequestVersusOpponentMove(float delay);
+    void VersusOpponentMoveDone();
+
+    // The kinds that register with the board.
     void RegisterChargeable(ChargeList& list, Ref<Item> piece);
     void UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_view kindName);
     void ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback);
     void InitBundleGroups();
-    void InitTimedEvents();
-    void LogTimedEventProgress(const LevelTrySpec& levelTry);
-    void RequestVersusOpponentMove(float delay);
-    void VersusOpponentMoveDone();
 
+    // The end of a try, and pauses.
     void RequestEndLevelCheck(float delay);
     void RequestEndLevelCheck();
     bool MustWaitForRest();
@@ -572,13 +506,15 @@ private:
     bool CanPause() const;
     void BeginPause(bool stopTime);
 
-    Routine WaitAsyncRoutine(VoidDelegate doneCallback, float delay);
+    // Blowing the board up for a minigame.
     Routine BlowBoardToSmithereens(std::string miniGameName, std::string miniGameConfig);
     void LightBoard();
     void ShakeBoard();
     void ExplodeBoard();
     void EndSmithereens();
     void StartMiniGame(const std::string& miniGameName, const std::string& miniGameConfig);
+
+    Routine WaitAsyncRoutine(VoidDelegate doneCallback, float delay);
 
     std::unique_ptr<IBoardProtocol> boardProtocol;
     std::unique_ptr<BoardSceneRefs> sceneRefs;

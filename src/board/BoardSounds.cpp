@@ -1,6 +1,7 @@
 // The sounds that are chosen by a number, a word or chance.
+#include "board/BoardSounds.h"
+
 #include "board/BoardAudio.h"
-#include "board/BoardPlayState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "hub/GameManager.h"
@@ -15,27 +16,23 @@ std::string Numbered(const std::string& stem, int which, int count, int fallback
 
 } // namespace
 
-Ref<AudioSource> Board::GetSoundAudioSource() const {
+Ref<AudioSource> BoardSounds::GetSoundAudioSource() const {
     return audio->soundAudioSource;
 }
 
-Ref<AudioSource> Board::GetMusicAudioSource() const {
+Ref<AudioSource> BoardSounds::GetMusicAudioSource() const {
     return audio->musicAudioSource;
 }
 
-void Board::PlaySound(const std::string& soundName) {
+void BoardSounds::PlaySound(const std::string& soundName) {
     GameManager::PlaySound(soundName, audio->soundAudioSource);
 }
 
-void Board::PlayItemSound(const std::string& soundName) {
+void BoardSounds::PlayItemSound(const std::string& soundName) {
     GameManager::PlaySound(soundName, audio->soundAudioSource2);
 }
 
-void Board::PlaySoundItemZap() {
-    PlaySound(std::exchange(state->zaps.nextZapSoundIsSwap, false) ? "itemSwap" : "itemZap");
-}
-
-void Board::PlaySillySound() {
+void BoardSounds::PlaySillySound() {
     const int draw = Random::Int(1, 30);
     if (draw == 15)
         PlaySoundFlonkUltra();
@@ -47,47 +44,47 @@ void Board::PlaySillySound() {
         PlaySoundFlonk();
 }
 
-void Board::PlaySoundBolt() {
+void BoardSounds::PlaySoundBolt() {
     PlayItemSound("ppBolt" + std::to_string(Random::Int(1, 4)));
 }
 
-void Board::PlaySoundComboBombItem(int which) {
+void BoardSounds::PlaySoundComboBombItem(int which) {
     PlayItemSound(Numbered("comboBombItem", which, 4, 4));
 }
 
-void Board::PlaySoundCrystalItem() {
+void BoardSounds::PlaySoundCrystalItem() {
     PlayItemSound("crystalItem" + std::to_string(Random::Int(1, 4)));
 }
 
-void Board::PlaySoundDiscItem(int which) {
+void BoardSounds::PlaySoundDiscItem(int which) {
     PlayItemSound(Numbered("discItem", which, 3, 3));
 }
 
-void Board::PlaySoundFactoryItem(int which) {
+void BoardSounds::PlaySoundFactoryItem(int which) {
     PlayItemSound(Numbered("factoryItem", which, 3, 3));
 }
 
-void Board::PlaySoundFirecrackerBomb(int which) {
+void BoardSounds::PlaySoundFirecrackerBomb(int which) {
     PlayItemSound(which == 3 ? "firecrackerBombSizzle" : Numbered("firecrackerBombPop", which, 2, 1));
 }
 
-void Board::PlaySoundGhostBlockerItem(int which) {
+void BoardSounds::PlaySoundGhostBlockerItem(int which) {
     PlayItemSound(Numbered("ghostBlockerItem", which, 3, 3));
 }
 
-void Board::PlaySoundGlitterPopper(int which) {
+void BoardSounds::PlaySoundGlitterPopper(int which) {
     PlayItemSound(Numbered("glitterPopper", which, 2, 1));
 }
 
-void Board::PlaySoundMagnetItem(int which) {
+void BoardSounds::PlaySoundMagnetItem(int which) {
     PlayItemSound(Numbered("magnetItem", which, 2, 1));
 }
 
-void Board::PlaySoundSlipStickBlockerItem(int which) {
+void BoardSounds::PlaySoundSlipStickBlockerItem(int which) {
     PlayItemSound(Numbered("slipStickBlockerState", which, 2, 1));
 }
 
-void Board::PlaySoundTrolleyItem(std::string_view action) {
+void BoardSounds::PlaySoundTrolleyItem(std::string_view action) {
     if (action == "track2")
         PlaySound("trolleyItemTrack2");
     else
@@ -96,11 +93,11 @@ void Board::PlaySoundTrolleyItem(std::string_view action) {
                                           : "trolleyItemBell1");
 }
 
-void Board::PlaySoundZapBugItem(std::string_view action) {
+void BoardSounds::PlaySoundZapBugItem(std::string_view action) {
     PlayItemSound(action == "rest" ? "zapBugItemRest" : "zapBugItemFly");
 }
 
-void Board::PlaySoundZapCarItem(std::string_view action) {
+void BoardSounds::PlaySoundZapCarItem(std::string_view action) {
     PlayItemSound(action == "turn" ? "zapCarItemTurn" : action == "honk" ? "zapCarItemHonk" : "zapCarItemBudn");
 }
 

@@ -162,10 +162,6 @@ unsigned Spot::GetGrillId() const {
     return grill ? grill->GetId() : 0;
 }
 
-int Spot::GetGrillStage() const {
-    return grill ? grill->GetStage() : maxValidGrillStageCount - defaultGrillStageCount;
-}
-
 int Spot::GetGrillRemStages() const {
     return IsGrill() ? grill->GetRemainingStages() : -1;
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/DateClock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Http.h"
@@ -88,6 +89,8 @@ void Engine::Start() {
 
 void Engine::Stop() {
     Stage::Close();
+    // Every save asked for is on the disk before anything is forgotten.
+    FileWriter::Flush();
     OnReset::RunAll();
     window.reset();
     current = nullptr;

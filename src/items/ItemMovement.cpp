@@ -130,8 +130,6 @@ void Item::SetMoveToCallback(VoidDelegate callback, bool prevWasPreserved) {
 }
 
 void Item::UpdateMovement() {
-    if (suspendMoveQueue)
-        return;
     if (isMoving && AdvanceTowardTarget())
         Arrive();
 
@@ -251,11 +249,6 @@ void Item::ClearSpecialSortingLayer() {
 void Item::SetIsRotating() {
     isRotating = true;
     SetSpecialSortingLayer();
-}
-
-void Item::ClearIsRotating() {
-    isRotating = false;
-    ClearSpecialSortingLayer();
 }
 
 void Item::UpdateRotation() {

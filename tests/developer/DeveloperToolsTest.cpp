@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "foundation/SavedFile.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "support/ServerTest.h"
@@ -107,6 +108,7 @@ TEST_F(DeveloperToolsTest, TheLocalFileSumsReportsKeepsTheNewerRatingAndSurvives
     EXPECT_EQ(ToJson(after.GetBotLevelTryStats("", "a")),
               ToJson(std::vector<WebBotLevelTrySpec>{{"bestmove", 2, 150, 1, 7, 3}}));
 
+    SavedFile::Flush();
     Files::Write(Folders::InData("devdata"), "rubbish");
     EXPECT_THAT(LevelDevDataManager().GetBotLevelTryStats("", "a"), testing::IsEmpty());
 }

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/data/Crypto.h"
 #include "engine/data/StringEnvelope.h"
 #include "engine/platform/Config.h"
@@ -45,6 +49,7 @@ TEST_F(SavedFileTest, OpensslReadsWhatTheGameWritesAndTheOtherWayRound) {
     const std::string text = std::string(100, 'x') + "ñж";
     file.Save(Note{"an older note"});
     file.Save(Note{text});
+    SavedFile::Flush();
     EXPECT_FALSE(Files::Exists(Folders::InData("tempnote")));
 
     // 115 bytes of JSON are padded to 128, which make 172 Base64 digits: 0xAC 0x01 in the envelope.
@@ -91,11 +96,67 @@ TEST_F(SavedFileTest, AWrongPasswordCostsNoProgress) {
     EXPECT_EQ(SavedFile("note.unreadable", "opensesame").Load<Note>("Test").value().text, "years of play");
 }
 
-TEST_F(SavedFileTest, AFailedWriteThrowsAndLeavesTheOldFile) {
+TEST_F(SavedFileTest, AFailedWriteIsLoggedOrThrownAndLeavesTheOldFile) {
+    ExpectProblem("SavedFile.Save failed: cannot create");
     file.Save(Note{"old"});
+    SavedFile::Flush();
     Files::CreateFolder(Folders::InData("tempnote"));
-    EXPECT_THROW(file.Save(Note{"new"}), std::runtime_error);
+    file.Save(Note{"lost"});
+    SavedFile::Flush();
+    EXPECT_THROW(file.SaveAndWait(Note{"new"}), std::runtime_error);
+    EXPECT_EQ(log.Count("SavedFile.Save failed"), 1);
     EXPECT_EQ(file.Load<Note>("Test").value().text, "old");
+}
+
+// The writer stuck on a pipe that nobody reads, until it is opened: whatever is saved meanwhile waits behind it.
+class HeldWriter {
+public:
+    explicit HeldWriter(const std::string& pipe) : pipe(pipe) {
+        EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        SavedFile("held", "opensesame", pipe.substr(pipe.rfind('/') + 1)).Save(Note{"held"});
+    }
+    ~HeldWriter() {
+        Release();
+        close(reader);
+    }
+
+    void Release() {
+        if (reader < 0)
+            reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        SavedFile::Flush();
+    }
+
+private:
+    std::string pipe;
+    int reader = -1;
+};
+
+TEST_F(SavedFileTest, SavesNotYetWrittenAreReadAsTheyWillBeAndOnlyTheNewestIsWritten) {
+    ExpectProblem("cannot sync"); // a pipe is no file
+    const auto onDisk = [](const SavedFile& saved) {
+        return Utils::Decrypt(StringEnvelope::Unwrap(Files::Read(saved.Path())), "opensesame");
+    };
+    const SavedFile fresh{"fresh", "opensesame"}, doomed{"doomed", "opensesame"};
+    file.Save(Note{"on disk"});
+    doomed.Save(Note{"on disk"});
+    SavedFile::Flush();
+    HeldWriter writer(Folders::InData("pipe"));
+
+    for (const char* text : {"second", "third", "fourth"})
+        file.Save(Note{text});
+    fresh.Save(Note{"fresh"});
+    doomed.Save(Note{"never"});
+    doomed.Delete();
+    EXPECT_EQ(file.Load<Note>("Test").value().text, "fourth");
+    EXPECT_TRUE(fresh.Exists());
+    EXPECT_FALSE(doomed.Exists());
+    EXPECT_EQ(onDisk(file), R"({"text":"on disk"})");
+    EXPECT_FALSE(Files::Exists(fresh.Path()));
+
+    writer.Release();
+    EXPECT_EQ(onDisk(file), R"({"text":"fourth"})");
+    EXPECT_FALSE(Files::Exists(doomed.Path()));
+    EXPECT_FALSE(Files::Exists(Folders::InData("tempnote")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Settings.h"
+#include "foundation/SavedFile.h"
 #include "hub/HubTest.h"
 #include "support/FullDisk.h"
 
@@ -15,15 +16,17 @@ using namespace testing;
 
 class SaveFileTest : public HubTest {
 protected:
-    // Another process gains one swap after another until it is killed. Gives the number of saves that it finished.
+    // Another process gains one swap after another, each waited for, until it is killed. Gives the number of saves
+    // that it finished.
     static unsigned SaveUntilKilled(unsigned microseconds) {
         int pipeEnds[2];
         EXPECT_EQ(pipe(pipeEnds), 0);
         const pid_t saver = fork();
         if (saver == 0) {
-            do
+            do {
                 GameManager::IncPowerupCount("swap", 1);
-            while (write(pipeEnds[1], "+", 1) == 1);
+                SavedFile::Flush();
+            } while (write(pipeEnds[1], "+", 1) == 1);
             _exit(1);
         }
         close(pipeEnds[1]);
@@ -54,6 +57,7 @@ TEST_F(SaveFileTest, ADamagedFileGivesAFreshRecordAndIsKept) {
 TEST_F(SaveFileTest, AnotherPlayersFileIsNotUsedButKept) {
     ExpectProblem("playerId mismatch, resetting");
     GameManager::IncLives(10);
+    SavedFile::Flush();
     const std::string theirs = Files::Read(saveFile);
     Settings::DeleteKey("PlayerId");
     Restart();
@@ -63,13 +67,15 @@ TEST_F(SaveFileTest, AnotherPlayersFileIsNotUsedButKept) {
 }
 
 TEST_F(SaveFileTest, AFullDiskLeavesTheOldRecordAndTheGameRunning) {
-    ExpectProblem("SavePlayerData failed");
+    ExpectProblem("SavedFile.Save failed");
     GameManager::DecLives(1);
+    SavedFile::Flush();
     bool told = false;
     GameManager::AddUpdateLivesListener({this, [&] { told = true; }});
     {
         const FullDisk full;
         GameManager::DecLives(1);
+        SavedFile::Flush();
     }
     EXPECT_TRUE(told);
     EXPECT_EQ(GameManager::GetLives(), 3u);

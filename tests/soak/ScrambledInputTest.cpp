@@ -63,11 +63,13 @@ TEST_P(ScrambledInputTest, ADamagedSaveIsPutAsideAndTheGameGoesOn) {
     GameManager::IncPowerupCount("shuffle", 3);
     GameManager::IncPowerupCount("hammer", 2);
     const SavedFile save("tdypudkeqcd", Config::Get().playerDataPass);
+    SavedFile::Flush();
     const std::string sealed = Files::Read(save.Path());
     const std::string json = Utils::Decrypt(StringEnvelope::Unwrap(sealed), Config::Get().playerDataPass);
     for (int text = 0; text < textsPerSeed && !HasFailure(); ++text) {
         SCOPED_TRACE(fmt::format("text {}; repeat with FLONK_SOAK=1 FLONK_SOAK_SEED={}", text, GetParam()));
         // Damage on disk mostly fails the envelope or the cipher; damage before sealing reaches the reader.
+        SavedFile::Flush();
         Files::Write(save.Path(),
                      scramble.Chance(0.3f)
                          ? scramble(sealed)

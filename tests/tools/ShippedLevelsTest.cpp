@@ -1,12 +1,10 @@
 // Every shipped suite keeps the rules that the game relies on, and every level plays to its end.
 #include <climits>
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "editor/config/EditorFeatures.h"
-#include "engine/BuildInfo.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Templates.h"
@@ -17,26 +15,10 @@
 #include "hub/unlocks/UnlockableFeatureManager.h"
 #include "levels/LevelTrial.h"
 #include "support/GameTest.h"
+#include "support/ShippedLevels.h"
 
 namespace flonk {
 namespace {
-
-std::vector<std::string> ShippedSuiteNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(BuildInfo::SourceFolder() + "/assets/Levels"))
-        if (entry.path().extension() == ".json")
-            names.push_back(entry.path().stem().string());
-    std::ranges::sort(names);
-    return names;
-}
-
-LevelSuite LoadSuite(const std::string& name) {
-    LevelSuite suite;
-    if (const auto asset = Resources::Load<LevelSuiteSO>("Levels/" + name))
-        suite.ConvertFromDataAsset(*asset);
-    suite.Combobulate();
-    return suite;
-}
 
 bool IsMain(const std::string& name) {
     return name.starts_with("LevelSuiteMC");
@@ -49,7 +31,7 @@ protected:
 
 TEST_P(ShippedLevelsTest, KeepsTheRulesOfItsKindOfSuite) {
     const std::string name = GetParam();
-    const LevelSuite suite = LoadSuite(name);
+    const LevelSuite suite = LoadShippedSuite(name);
     ASSERT_GT(suite.GetLevelCount(), 0) << name;
     EXPECT_FALSE(suite.title.empty()) << name;
 
@@ -78,7 +60,7 @@ TEST_P(ShippedLevelsTest, KeepsTheRulesOfItsKindOfSuite) {
 }
 
 TEST_P(ShippedLevelsTest, EveryLevelPlaysToItsEnd) {
-    const LevelSuite suite = LoadSuite(GetParam());
+    const LevelSuite suite = LoadShippedSuite(GetParam());
     for (const auto& level : suite.levels) {
         const TrialResult trial = PlayTrial(*level, "bestmove", 1);
         EXPECT_FALSE(trial.stalled) << level->title;
@@ -95,7 +77,7 @@ TEST_P(ShippedLevelsTest, EveryFeatureThatALevelUsesHasAnOpenTip) {
             EXPECT_TRUE(Templates::Find(name)) << name << " is in a pack but is no tip";
             tips.emplace_back(pack->unlockLevelNumber, Text::ToLower(name));
         }
-    const LevelSuite suite = LoadSuite(GetParam());
+    const LevelSuite suite = LoadShippedSuite(GetParam());
     for (int index = 0; index < suite.GetLevelCount(); ++index) {
         const auto level = suite.GetLevelDataByIndex(index);
         const unsigned number = IsMain(GetParam()) ? suite.firstLevelNumber + index : UINT_MAX;

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "events/schedule/TimedEvents.h"
 #include "hub/SceneNames.h"
 
 namespace flonk {
@@ -36,9 +37,15 @@ bool OpenBareWindow() {
     return true;
 }
 
-// The game as the player starts it, frame by frame, until home has been drawn once.
-bool OpenGameHome(const std::filesystem::path& dataFolder) {
+double Now() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The game as the player starts it, frame by frame, until home has been drawn once. The time is taken there, before
+// the engine shuts down, as the bare window's is taken before SDL quits.
+bool OpenGameHome(const std::filesystem::path& dataFolder, double& drawnAt, rusage& usage) {
     EngineOptions options{.dataFolder = dataFolder, .window = WindowOptions{.title = "flOnk!", .icon = "icon_2x"}};
+    TimedEvents::StartReadingCalendar();
     Engine engine(options);
     StartGame();
     Renderer& renderer = engine.GetRenderer();
@@ -49,8 +56,11 @@ bool OpenGameHome(const std::filesystem::path& dataFolder) {
         renderer.Paint();
         renderer.Submit();
         renderer.Present();
-        if (Scene::Current().Name() == sceneNames::home)
+        if (Scene::Current().Name() == sceneNames::home) {
+            drawnAt = Now();
+            getrusage(RUSAGE_SELF, &usage);
             return true;
+        }
     }
     return false;
 }
@@ -59,17 +69,20 @@ bool OpenGameHome(const std::filesystem::path& dataFolder) {
 
 int MeasureStartup(const std::string& what, double launchedAt) {
     const auto dataFolder = std::filesystem::temp_directory_path() / ("flonk-start-" + std::to_string(getpid()));
-    const bool opened = what == "bare" ? OpenBareWindow() : what == "game" && OpenGameHome(dataFolder);
-    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    double drawnAt = 0;
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const bool opened = what == "bare" ? OpenBareWindow() : what == "game" && OpenGameHome(dataFolder, drawnAt, usage);
+    if (what == "bare") {
+        drawnAt = Now();
+        getrusage(RUSAGE_SELF, &usage);
+    }
     std::filesystem::remove_all(dataFolder);
     if (!opened) {
         std::fprintf(stderr, "cannot open %s: %s\n", what.c_str(), SDL_GetError());
         return 1;
     }
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    std::printf("%s %.3f s %.1f MB %.3f s\n", what.c_str(), now - launchedAt, usage.ru_maxrss / 1024.0,
+    std::printf("%s %.3f s %.1f MB %.3f s\n", what.c_str(), drawnAt - launchedAt, usage.ru_maxrss / 1024.0,
                 seconds(usage.ru_utime) + seconds(usage.ru_stime));
     return 0;
 }

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # tools/bench/startup.sh [RUNS]: the time from launch to the first picture, and the most memory, of a bare SDL window
 # and of the game's home screen, with the processor time used, each started RUNS times in turn (5 by default),
-# with their medians.
+# with their medians. FLONK_BENCH names another build of flonk-bench to measure, such as one of an older commit.
 # Without a display, SDL_VIDEODRIVER=offscreen draws where nobody sees it.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 runs=${1:-5}
 for ((i = 0; i < runs; i++)); do
     for what in bare game; do
-        build/bin/flonk-bench --start "$what" "$(date +%s.%N)"
+        "${FLONK_BENCH:-build/bin/flonk-bench}" --start "$what" "$(date +%s.%N)"
     done
 done | tee /dev/stderr | python3 -c '
 import statistics, sys

@@ -58,7 +58,8 @@ def pictures():
                        'stroke="#fff" stroke-opacity=".17" stroke-width="2"/>', 120, 'data-border="40"')
 
     yield "normal", svg(tile(.5))
-    yield "blocker", svg(f'<rect {TILE} fill="#0a0822" opacity=".22"/>')
+    # A hole in the board shows the panel through it, so that nobody takes it for a cell waiting to be filled.
+    yield "blocker", svg("")
     yield "passthru", svg(chevrons(.3) + stroke("M9 8v84M91 8v84", "#d8d4ff", 3, .25))
     yield "editBlocker", svg(dashed_tile() + stroke("M32 32l36 36M68 32L32 68", "#fff", 9))
     yield "editPassthru", svg(dashed_tile() + chevrons(1))

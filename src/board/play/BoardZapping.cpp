@@ -222,4 +222,8 @@ void Board::NotifyZapListeners(Ref<Item> zapItem, VoidDelegate allDoneCallback) 
     listeners.Close();
 }
 
+void Board::PlaySoundItemZap() {
+    PlaySound(std::exchange(state->zaps.nextZapSoundIsSwap, false) ? "itemSwap" : "itemZap");
+}
+
 } // namespace flonk

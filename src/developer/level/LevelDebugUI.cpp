@@ -66,14 +66,6 @@ void LevelDebugUI::SaveTestBotMasterPlan() {
     savedTestBotMasterPlan = runTestBotMasterPlanToggle->IsOn() ? testBotDropdown->Value() : 0;
 }
 
-void LevelDebugUI::ClearTestBot() {
-    testBotDropdown->SetValue(0);
-}
-
-bool LevelDebugUI::GetCanSwapWithoutMatch() const {
-    return canSwapWithoutMatchToggle->IsOn();
-}
-
 bool LevelDebugUI::GetRunTestBotMasterPlan() const {
     return savedTestBotMasterPlan > 0;
 }

@@ -16,8 +16,6 @@ class LevelDebugUI : public Canvas {
 public:
     LevelDebugUI(Ref<Board> board, VoidDelegate openLevelDevUI);
 
-    void ClearTestBot();
-    bool GetCanSwapWithoutMatch() const;
     bool GetRunTestBotMasterPlan() const;
 
     // Told the dropdown's value: 0 for none, else the bot's index plus 1.

@@ -6,6 +6,7 @@
 #include "engine/base/Reset.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/data/Text.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 
@@ -28,6 +29,7 @@ std::string Path() {
 // that could not be read.
 Store Load() {
     Store loaded;
+    FileWriter::Settle(Path());
     if (!Files::Exists(Path()))
         return loaded;
     std::string error;
@@ -47,12 +49,18 @@ Store& Values() {
     return *store;
 }
 
+class StoredText : public FileWriter::Contents {
+public:
+    explicit StoredText(std::string text) : text(std::move(text)) {}
+    std::string Bytes() const override { return text; }
+
+private:
+    const std::string text;
+};
+
+// Off the frame; a write that fails leaves the old file, and the values hold for the run.
 void Save() {
-    try {
-        Files::Write(Path(), ToJson(Values()));
-    } catch (const std::runtime_error& fault) {
-        LogError("Settings cannot be saved: {}", fault.what());
-    }
+    FileWriter::Write(Path(), std::make_shared<StoredText>(ToJson(Values())), "Settings cannot be saved");
 }
 
 } // namespace

@@ -11,6 +11,15 @@
 
 namespace flonk::TimedEvents {
 
+// The folders and kinds of spec that the managers' constructors load.
+void StartReadingCalendar() {
+    StartReadingSpecList<FestSpec>("FestSpecs");
+    StartReadingSpecList<EventSpec>("PowerupPartySpecs");
+    StartReadingSpecList<CoinEventSpec>("StickerPartySpecs");
+    StartReadingSpecList<EventSpec>("PrizeGridEventSpecs");
+    StartReadingSpecList<EventSpec>("PrizeLadderEventSpecs");
+}
+
 void UpdateOfficialTimestamp(DateTime time) {
     GameManager::GetFestManager().UpdateOfficialTimestamp(time);
     GameManager::GetPowerupPartyManager().UpdateOfficialTimestamp(time);

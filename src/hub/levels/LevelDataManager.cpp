@@ -93,7 +93,8 @@ void LevelDataManager::LoadPlayerLevelSuite() {
 }
 
 void LevelDataManager::SavePlayerLevelSuite() const {
-    PlayerLevelFile().Save(*levelSuite);
+    // The editor tells the player whether their level was kept.
+    PlayerLevelFile().SaveAndWait(*levelSuite);
 }
 
 void LevelDataManager::ResetPlayerLevelSuiteAndDataSource() {
@@ -131,11 +132,6 @@ bool LevelDataManager::IsVersusLevel(const std::shared_ptr<const LevelData>& lev
 
 void LevelDataManager::SaveSingleLevelToJsonFile(const LevelData& levelData) {
     Log("level data saved to {}", Export("leveldataid" + levelData.levelId, ToJson(levelData)));
-}
-
-void LevelDataManager::SaveLevelSuiteToJsonFile() {
-    const std::string subject = fmt::format("levelsuite{}{}", levelSources::KeyOf(levelDataSource), levelChapter);
-    Log("level suite saved to {}", Export(subject, ToJson(GetLevelSuite())));
 }
 
 } // namespace flonk

@@ -38,7 +38,6 @@ public:
     void SetCloudChapter(const std::string& newCloudChapterName, VoidDelegate callback = {});
     void LoadPrevCloudChapterChunk(VoidDelegate callback = {});
     void LoadNextCloudChapterChunk(VoidDelegate callback = {});
-    void LoadCloudCreatorsFromWeb(VoidDelegate callback);
     const std::string& GetCloudChapterName() const { return cloudChapterName; }
     unsigned CloudChapterChunkCount() const;
     bool PrevCloudChapterChunkAvailable() const { return cloudChapterChunk > 0; }
@@ -72,7 +71,6 @@ public:
 
     // Exports for developers, unencrypted.
     static void SaveSingleLevelToJsonFile(const LevelData& levelData);
-    void SaveLevelSuiteToJsonFile();
 
 private:
     struct CachedLevelStats {

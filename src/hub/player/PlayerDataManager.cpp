@@ -1,7 +1,6 @@
 #include "hub/player/PlayerDataManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Config.h"
@@ -55,13 +54,8 @@ void PlayerDataManager::SaveTogether(const std::function<void()>& changes) {
 }
 
 void PlayerDataManager::SavePlayerData() {
-    if (isSavingHeld)
-        return;
-    try {
+    if (!isSavingHeld)
         SaveFile().Save(playerData);
-    } catch (const std::runtime_error& fault) {
-        LogError("***PlayerDataManager.SavePlayerData failed: {}", fault.what());
-    }
 }
 
 void PlayerDataManager::ResetAll() {

@@ -31,10 +31,6 @@ class LevelDetailUI;
 class LivesReadout;
 class LockedLevelDetailUI;
 class PowerupShelf;
-class PrizeGridEventRedeemButton;
-class PrizeGridEventRedeemUI;
-class PrizeLadderEventRedeemButton;
-class PrizeLadderEventRedeemUI;
 class RestoreProgressUI;
 class RewardsPanel;
 class SettingsUI;
@@ -164,10 +160,6 @@ private:
     Ref<GlossButton> restoreProgressButton;
     Ref<Widget> eventButtonContainer;
     Ref<EventButtons> eventButtons;
-    Ref<PrizeGridEventRedeemButton> prizeGridEventRedeemButton;
-    Ref<PrizeGridEventRedeemUI> prizeGridEventRedeemCanvas;
-    Ref<PrizeLadderEventRedeemButton> prizeLadderEventRedeemButton;
-    Ref<PrizeLadderEventRedeemUI> prizeLadderEventRedeemCanvas;
 
     Ref<LevelDetailUI> levelDetailUI;
     Ref<VersusLevelDetailUI> versusLevelDetailUI;

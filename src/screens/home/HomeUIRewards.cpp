@@ -2,11 +2,13 @@
 
 #include "engine/ui/FitBox.h"
 #include "events/RewardDataManager.h"
+#include "events/prizes/PrizeGridEventManager.h"
+#include "events/prizes/PrizeLadderEventManager.h"
 #include "hub/GameManager.h"
 #include "kit/Ui.h"
+#include "screens/events/coins/CoinEventButton.h"
 #include "screens/events/common/EventButtons.h"
 #include "screens/events/daily/DailyRewardOffer.h"
-#include "screens/events/fest/FestRedeemButton.h"
 #include "screens/events/fest/FestRedeemUI.h"
 #include "screens/events/powerupparty/PowerupPartyInfoButton.h"
 #include "screens/events/powerupparty/PowerupPartyInfoUI.h"
@@ -15,7 +17,6 @@
 #include "screens/events/prizes/PrizeLadderEventRedeemUI.h"
 #include "screens/events/rewards/BugBountyUI.h"
 #include "screens/events/rewards/RewardsPanel.h"
-#include "screens/events/stickers/StickerPartyRedeemButton.h"
 #include "screens/events/stickers/StickerPartyRedeemUI.h"
 #include "screens/home/HomeTitle.h"
 #include "screens/home/HomeUI.h"
@@ -48,31 +49,27 @@ void HomeUI::BuildEventButtons(Widget& column) {
     dailyRewardOffer->officialTimeListeners.Add({this, [this] { eventButtons->UpdateSoon(); }});
 
     // In the order of their updates: fest, powerup party, prize grid, prize ladder, sticker party.
-    const auto fest = buttons.AddHidden<FestRedeemButton>("festRedeemButton", GetSoundAudioSource());
-    fest->festRedeemCanvas = AddHidden<FestRedeemUI>("festRedeemCanvas");
-    eventButtons->Join(fest);
+    eventButtons->Join(buttons.AddHidden<CoinEventButton>(
+        "festRedeemButton", AddHidden<FestRedeemUI>("festRedeemCanvas"), GetSoundAudioSource()));
 
     const auto powerupParty =
         buttons.AddHidden<PowerupPartyInfoButton>("powerupPartyInfoButton", GetSoundAudioSource());
     powerupParty->powerupPartyInfoCanvas = AddHidden<PowerupPartyInfoUI>("powerupPartyInfoCanvas");
     eventButtons->Join(powerupParty);
 
-    prizeGridEventRedeemButton =
-        buttons.AddHidden<PrizeGridEventRedeemButton>("prizeGridEventRedeemButton", GetSoundAudioSource());
-    prizeGridEventRedeemCanvas = AddHidden<PrizeGridEventRedeemUI>("prizeGridEventRedeemCanvas");
-    prizeGridEventRedeemButton->prizeGridEventRedeemCanvas = prizeGridEventRedeemCanvas;
-    eventButtons->Join(prizeGridEventRedeemButton);
+    eventButtons->Join(
+        buttons.AddHidden<PrizeEventButton>("prizeGridEventRedeemButton", GameManager::GetPrizeGridEventManager(),
+                                            AddHidden<PrizeGridEventRedeemUI>("prizeGridEventRedeemCanvas"),
+                                            palette::teal, "prize grid", Sprite("events/grid"), GetSoundAudioSource()));
 
-    prizeLadderEventRedeemButton =
-        buttons.AddHidden<PrizeLadderEventRedeemButton>("prizeLadderEventRedeemButton", GetSoundAudioSource());
-    prizeLadderEventRedeemCanvas = AddHidden<PrizeLadderEventRedeemUI>("prizeLadderEventRedeemCanvas");
-    prizeLadderEventRedeemButton->prizeLadderEventRedeemCanvas = prizeLadderEventRedeemCanvas;
-    eventButtons->Join(prizeLadderEventRedeemButton);
+    eventButtons->Join(buttons.AddHidden<PrizeEventButton>(
+        "prizeLadderEventRedeemButton", GameManager::GetPrizeLadderEventManager(),
+        AddHidden<PrizeLadderEventRedeemUI>("prizeLadderEventRedeemCanvas"), palette::orange, "prize ladder",
+        Sprite("events/ladder"), GetSoundAudioSource()));
 
-    const auto stickerParty =
-        buttons.AddHidden<StickerPartyRedeemButton>("stickerPartyRedeemButton", GetSoundAudioSource());
-    stickerParty->stickerPartyRedeemCanvas = AddHidden<StickerPartyRedeemUI>("stickerPartyRedeemCanvas");
-    eventButtons->Join(stickerParty);
+    eventButtons->Join(buttons.AddHidden<CoinEventButton>("stickerPartyRedeemButton",
+                                                          AddHidden<StickerPartyRedeemUI>("stickerPartyRedeemCanvas"),
+                                                          GetSoundAudioSource()));
 }
 
 // Looks once a visit. A bounty is that visit's one announcement.

@@ -3,22 +3,32 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/coins/CoinEventManager.h"
+#include "hub/GameManager.h"
 #include "hub/language/Localize.h"
+#include "screens/events/coins/CoinShopUI.h"
 
 namespace flonk {
 
-CoinEventButton::CoinEventButton(CoinEventManager& event, const std::string& englishTitle)
-    : EventButton(event, palette::purple, englishTitle, Sprite()), event(event) {}
+CoinEventButton::CoinEventButton(Ref<CoinShopUI> shop, Ref<AudioSource> soundAudioSource)
+    : EventButton(shop->Event(), palette::purple, "", Sprite()), shop(shop), event(shop->Event()),
+      soundAudioSource(std::move(soundAudioSource)) {
+    ShowTitle();
+    GameManager::AddUpdateLanguageListener({this, &CoinEventButton::ShowTitle});
+}
 
 // The face is a shade darker than the logo's foot, so that the light texts stand out on it.
 void CoinEventButton::Init() {
     const CoinEventSpec& look = event.GetLook();
     SetColor(Lerp(look.logoGradientEnd, Color::Black(), 0.2f).WithAlpha(1));
     IconImage()->SetSprite(look.sprite);
-    TitleText()->SetText(TitleOf());
+    ShowTitle();
     TitleText()->SetColor(look.logoGradientStart);
     timerText->SetColor(look.logoGradientStart);
     EventButton::Init();
+}
+
+bool CoinEventButton::IsScreenOpen() const {
+    return shop->IsShown();
 }
 
 unsigned CoinEventButton::AvailableCount() const {
@@ -27,6 +37,14 @@ unsigned CoinEventButton::AvailableCount() const {
 
 std::string CoinEventButton::ActiveTimerSuffix() const {
     return " • " + Localize("tap for rewards");
+}
+
+void CoinEventButton::OpenScreen() {
+    shop->Init(this, soundAudioSource);
+}
+
+void CoinEventButton::ShowTitle() {
+    TitleText()->SetText(shop->ButtonTitle());
 }
 
 } // namespace flonk

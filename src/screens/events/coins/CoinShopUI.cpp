@@ -4,7 +4,7 @@
 #include "events/coins/CoinEventManager.h"
 #include "kit/Panel.h"
 #include "kit/Ui.h"
-#include "screens/events/common/EventButton.h"
+#include "screens/events/coins/CoinEventButton.h"
 
 namespace flonk {
 namespace {
@@ -13,7 +13,8 @@ constexpr float noticeDelay = 2;
 
 } // namespace
 
-CoinShopUI::CoinShopUI(float width, const std::string& englishTitle) : Modal(width) {
+CoinShopUI::CoinShopUI(CoinEventManager& event, float width, const std::string& englishTitle)
+    : Modal(width), event(event) {
     auto title = Ui(card).Row(16).Named("titleRow");
     coinImages.push_back(title.Picture("coinImage", {}, 84));
     titleText = title.Title("titleText", englishTitle).FontSize(40).Wrap().Grow();
@@ -42,7 +43,20 @@ void CoinShopUI::BuildNotice(Ref<Widget> parent, const std::string& english) {
     insufficientFundsPanel = notice;
 }
 
-void CoinShopUI::ShowStanding(const CoinEventManager& event) {
+void CoinShopUI::Init(Ref<CoinEventButton> button, Ref<AudioSource> sound) {
+    homeButton = std::move(button);
+    soundAudioSource = std::move(sound);
+    ShowStanding();
+    Refresh();
+    SetActive(true);
+}
+
+void CoinShopUI::CoinsSpent() {
+    if (homeButton)
+        homeButton->UpdateAvailableCount();
+}
+
+void CoinShopUI::ShowStanding() {
     active = event.IsEventActive();
     for (const Ref<Image>& image : coinImages)
         image->SetSprite(event.GetLook().sprite);

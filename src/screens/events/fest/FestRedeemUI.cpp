@@ -7,7 +7,6 @@
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "kit/Ui.h"
-#include "screens/events/fest/FestRedeemButton.h"
 #include "server/WebManager.h"
 
 namespace flonk {
@@ -40,7 +39,7 @@ std::vector<std::string> FestRedeemUI::BundleOf(unsigned cost) {
     }
 }
 
-FestRedeemUI::FestRedeemUI() : CoinShopUI(1060, "") {
+FestRedeemUI::FestRedeemUI() : CoinShopUI(Fest(), 1060, "") {
     BuildStanding("your festival items:");
     BuildOffers(middle);
     BuildConfirmPanel(middle);
@@ -88,17 +87,18 @@ void FestRedeemUI::BuildConfirmPanel(Ref<Widget> parent) {
                              .OnClick({this, &FestRedeemUI::CancelRedeemButtonPressed});
 }
 
-void FestRedeemUI::Init(Ref<FestRedeemButton> homeButton, Ref<AudioSource> sound) {
-    festRedeemButton = std::move(homeButton);
-    soundAudioSource = std::move(sound);
-    ShowStanding(Fest());
+std::string FestRedeemUI::ButtonTitle() const {
+    const std::string name = Fest().GetFestDisplayName();
+    return name.empty() ? "" : name + "!";
+}
+
+void FestRedeemUI::Refresh() {
     titleText->SetText(Fest().GetFestDisplayTitle());
     for (std::size_t i = 0; i < rewardButtons.size(); ++i)
         rewardButtons[i]->SetColor(Lerp(Fest().GetLook().rewardColors[i], Color::Black(), 0.35f).WithAlpha(1));
 
     CancelCalls("HideConfirmPanel");
     HideConfirmPanel();
-    SetActive(true);
 }
 
 void FestRedeemUI::RedeemButtonPressed(unsigned cost) {
@@ -142,8 +142,7 @@ void FestRedeemUI::ConfirmRedeem() {
         return;
     }
     ShowCount(Fest().GetFestCoinCount());
-    if (festRedeemButton)
-        festRedeemButton->UpdateAvailableCount();
+    CoinsSpent();
     confirmRedeemButton->SetActive(false);
     cancelRedeemButton->SetActive(false);
     confirmCongratsText->SetActive(true);

@@ -6,8 +6,6 @@
 
 namespace flonk {
 
-class AudioSource;
-class FestRedeemButton;
 class Image;
 class Label;
 
@@ -20,7 +18,7 @@ public:
 
     FestRedeemUI();
 
-    void Init(Ref<FestRedeemButton> homeButton, Ref<AudioSource> sound);
+    std::string ButtonTitle() const override;
 
     void RedeemButtonPressed(unsigned cost);
     void ConfirmRedeemButtonPressed();
@@ -31,6 +29,7 @@ public:
     static std::vector<std::string> BundleOf(unsigned cost);
 
 private:
+    void Refresh() override;
     void BuildOffers(Ref<Widget> parent);
     void BuildConfirmPanel(Ref<Widget> parent);
     void CheckRedeem(unsigned cost);
@@ -50,8 +49,6 @@ private:
     Ref<GlossButton> cancelRedeemButton;
     Ref<GlossButton> doneButton;
 
-    Ref<FestRedeemButton> festRedeemButton;
-    Ref<AudioSource> soundAudioSource;
     unsigned rewardRedeemCost = 0; // of the offer being confirmed
 };
 

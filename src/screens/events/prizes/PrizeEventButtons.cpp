@@ -1,16 +1,19 @@
 #include "screens/events/prizes/PrizeEventButtons.h"
 
-#include "events/prizes/PrizeGridEventManager.h"
-#include "events/prizes/PrizeLadderEventManager.h"
-#include "hub/GameManager.h"
+#include "events/prizes/PrizeEventManager.h"
 #include "hub/language/Localize.h"
-#include "screens/events/prizes/PrizeGridEventRedeemUI.h"
-#include "screens/events/prizes/PrizeLadderEventRedeemUI.h"
+#include "screens/events/prizes/PrizeEventRedeemUI.h"
 
 namespace flonk {
 
-PrizeEventButton::PrizeEventButton(PrizeEventManager& manager, Color face, const std::string& englishTitle, Sprite icon)
-    : EventButton(manager, face, englishTitle, std::move(icon)) {}
+PrizeEventButton::PrizeEventButton(PrizeEventManager& manager, Ref<PrizeEventRedeemUI> screen, Color face,
+                                   const std::string& englishTitle, Sprite icon, Ref<AudioSource> soundAudioSource)
+    : EventButton(manager, face, englishTitle, std::move(icon)), screen(std::move(screen)),
+      soundAudioSource(std::move(soundAudioSource)) {}
+
+bool PrizeEventButton::IsScreenOpen() const {
+    return screen->IsActive();
+}
 
 unsigned PrizeEventButton::AvailableCount() const {
     return static_cast<const PrizeEventManager&>(Manager()).GetAvailableCount();
@@ -20,31 +23,8 @@ std::string PrizeEventButton::ActiveTimerSuffix() const {
     return AvailableCount() > 0 ? " • " + Localize("tap for prizes") : "";
 }
 
-PrizeGridEventRedeemButton::PrizeGridEventRedeemButton(Ref<AudioSource> soundAudioSource)
-    : PrizeEventButton(GameManager::GetPrizeGridEventManager(), palette::teal, "prize grid", Sprite("events/grid")),
-      soundAudioSource(soundAudioSource) {}
-
-bool PrizeGridEventRedeemButton::IsScreenOpen() const {
-    return prizeGridEventRedeemCanvas && prizeGridEventRedeemCanvas->IsActive();
-}
-
-void PrizeGridEventRedeemButton::OpenScreen() {
-    if (prizeGridEventRedeemCanvas)
-        prizeGridEventRedeemCanvas->Init(this, soundAudioSource);
-}
-
-PrizeLadderEventRedeemButton::PrizeLadderEventRedeemButton(Ref<AudioSource> soundAudioSource)
-    : PrizeEventButton(GameManager::GetPrizeLadderEventManager(), palette::orange, "prize ladder",
-                       Sprite("events/ladder")),
-      soundAudioSource(soundAudioSource) {}
-
-bool PrizeLadderEventRedeemButton::IsScreenOpen() const {
-    return prizeLadderEventRedeemCanvas && prizeLadderEventRedeemCanvas->IsActive();
-}
-
-void PrizeLadderEventRedeemButton::OpenScreen() {
-    if (prizeLadderEventRedeemCanvas)
-        prizeLadderEventRedeemCanvas->Init(this, soundAudioSource);
+void PrizeEventButton::OpenScreen() {
+    screen->Init(this, soundAudioSource);
 }
 
 } // namespace flonk

@@ -6,43 +6,23 @@ namespace flonk {
 
 class AudioSource;
 class PrizeEventManager;
-class PrizeGridEventRedeemUI;
-class PrizeLadderEventRedeemUI;
+class PrizeEventRedeemUI;
 
-// The home buttons of the prize grid and the prize ladder. The badge counts the picks or climbs that wait.
+// The home button of the prize grid or the prize ladder. The badge counts the picks or climbs that wait, and a press
+// opens the event's screen.
 class PrizeEventButton : public EventButton {
-protected:
-    PrizeEventButton(PrizeEventManager& manager, Color face, const std::string& englishTitle, Sprite icon);
+public:
+    PrizeEventButton(PrizeEventManager& manager, Ref<PrizeEventRedeemUI> screen, Color face,
+                     const std::string& englishTitle, Sprite icon, Ref<AudioSource> soundAudioSource);
 
+    bool IsScreenOpen() const override;
+
+private:
     unsigned AvailableCount() const override;
     std::string ActiveTimerSuffix() const override;
-};
-
-class PrizeGridEventRedeemButton : public PrizeEventButton {
-public:
-    explicit PrizeGridEventRedeemButton(Ref<AudioSource> soundAudioSource);
-
-    bool IsScreenOpen() const override;
-
-    Ref<PrizeGridEventRedeemUI> prizeGridEventRedeemCanvas;
-
-private:
     void OpenScreen() override;
 
-    Ref<AudioSource> soundAudioSource;
-};
-
-class PrizeLadderEventRedeemButton : public PrizeEventButton {
-public:
-    explicit PrizeLadderEventRedeemButton(Ref<AudioSource> soundAudioSource);
-
-    bool IsScreenOpen() const override;
-
-    Ref<PrizeLadderEventRedeemUI> prizeLadderEventRedeemCanvas;
-
-private:
-    void OpenScreen() override;
-
+    Ref<PrizeEventRedeemUI> screen;
     Ref<AudioSource> soundAudioSource;
 };
 

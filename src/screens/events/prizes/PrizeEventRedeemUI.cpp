@@ -16,6 +16,18 @@ PrizeEventRedeemUI::PrizeEventRedeemUI(float width, const std::string& englishTi
     allClaimedText = ui.Paragraph("allClaimedText", englishCheer).Tint(palette::gold);
 }
 
+void PrizeEventRedeemUI::Init(Ref<EventButton> button, Ref<AudioSource> sound) {
+    homeButton = std::move(button);
+    soundAudioSource = std::move(sound);
+    Refresh();
+    SetActive(true);
+}
+
+void PrizeEventRedeemUI::PrizesTaken() {
+    if (homeButton)
+        homeButton->UpdateAvailableCount();
+}
+
 void PrizeEventRedeemUI::BuildTimer(const UiParent& parent) {
     auto timer = parent.Panel("timerPanel").AsRow(10).Pad(18, 8);
     timerText = timer.Text("timerText");

@@ -4,6 +4,8 @@
 
 namespace flonk {
 
+class AudioSource;
+class EventButton;
 class Label;
 class TimedEventManager;
 class UiParent;
@@ -11,9 +13,19 @@ class UiParent;
 // What the prize grid and the prize ladder share: a title, the event's rules or, once every prize is won, a cheer,
 // the time until the event starts while it has not, and a done button.
 class PrizeEventRedeemUI : public Modal {
+public:
+    // Opens the screen as the event stands. The button may be absent.
+    void Init(Ref<EventButton> homeButton, Ref<AudioSource> sound);
+
 protected:
     PrizeEventRedeemUI(float width, const std::string& englishTitle, const std::string& englishRules,
                        const std::string& englishCheer);
+
+    // Shows the screen's own parts as the event stands, when it opens.
+    virtual void Refresh() = 0;
+
+    // Tells the home button that prizes were taken.
+    void PrizesTaken();
 
     // The wait, where the screen wants it.
     void BuildTimer(const UiParent& parent);
@@ -23,8 +35,10 @@ protected:
     void ShowStanding(const TimedEventManager& event, bool allWon);
 
     bool active = false;
+    Ref<AudioSource> soundAudioSource;
 
 private:
+    Ref<EventButton> homeButton;
     Ref<Label> descText;
     Ref<Label> allClaimedText;
     Ref<Widget> timerPanel;

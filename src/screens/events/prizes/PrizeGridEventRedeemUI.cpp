@@ -6,7 +6,6 @@
 #include "hub/GameManager.h"
 #include "hub/player/PlayerDataManager.h"
 #include "kit/Ui.h"
-#include "screens/events/prizes/PrizeEventButtons.h"
 #include "screens/events/prizes/PrizeGridButton.h"
 #include "server/WebManager.h"
 
@@ -56,9 +55,7 @@ PrizeGridEventRedeemUI::PrizeGridEventRedeemUI()
     BuildDoneButton();
 }
 
-void PrizeGridEventRedeemUI::Init(Ref<PrizeGridEventRedeemButton> homeButton, Ref<AudioSource> audioSource) {
-    prizeGridEventRedeemButton = homeButton;
-    soundAudioSource = audioSource;
+void PrizeGridEventRedeemUI::Refresh() {
     const bool running = Manager().IsEventActive();
     availableCount = running ? Manager().GetAvailableCount() : 0;
     countValueText->SetText(running ? std::to_string(availableCount) : "");
@@ -71,7 +68,6 @@ void PrizeGridEventRedeemUI::Init(Ref<PrizeGridEventRedeemButton> homeButton, Re
     }
     allClaimed = running && redeemedCount >= prizeGridButtons.size();
     OnAvailableCountChange();
-    SetActive(true);
 }
 
 void PrizeGridEventRedeemUI::OnAvailableCountChange() {
@@ -96,8 +92,7 @@ std::string PrizeGridEventRedeemUI::RedeemPrize(int gridIndex) {
         Manager().IncRedeemedCount(cell, prizeName);
     });
     countValueText->SetText(std::to_string(availableCount));
-    if (prizeGridEventRedeemButton)
-        prizeGridEventRedeemButton->UpdateAvailableCount();
+    PrizesTaken();
     GameManager::PlaySound("fanfare", soundAudioSource);
     WebManager::LogPlayerMiscStats(logStatName, prizeName);
     return prizeName;

@@ -6,10 +6,8 @@
 
 namespace flonk {
 
-class AudioSource;
 class PrizeGridButton;
 class PrizeGridEventManager;
-class PrizeGridEventRedeemButton;
 
 // The prize grid: twelve covered cells, and a pick for every level won for the first time while the event runs.
 class PrizeGridEventRedeemUI : public PrizeEventRedeemUI {
@@ -18,11 +16,10 @@ public:
 
     PrizeGridEventRedeemUI();
 
-    void Init(Ref<PrizeGridEventRedeemButton> homeButton, Ref<AudioSource> soundAudioSource);
-
     const std::array<Ref<PrizeGridButton>, 12>& Cells() const { return prizeGridButtons; }
 
 private:
+    void Refresh() override;
     void OnAvailableCountChange();
     std::string RedeemPrize(int gridIndex);
 
@@ -31,8 +28,6 @@ private:
     Ref<Label> tapToRedeemText;
     std::array<Ref<PrizeGridButton>, 12> prizeGridButtons;
 
-    Ref<PrizeGridEventRedeemButton> prizeGridEventRedeemButton;
-    Ref<AudioSource> soundAudioSource;
     unsigned availableCount = 0;
     unsigned redeemedCount = 0;
     bool allClaimed = false;

@@ -7,7 +7,6 @@
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/events/PrizeLook.h"
-#include "screens/events/prizes/PrizeEventButtons.h"
 
 namespace flonk {
 namespace {
@@ -94,9 +93,7 @@ void PrizeLadderEventRedeemUI::BuildTier(Widget& tiers, std::size_t tierIndex) {
         row.Picture("prizeImage", PrizePicture(prizeName), 52);
 }
 
-void PrizeLadderEventRedeemUI::Init(Ref<PrizeLadderEventRedeemButton> homeButton, Ref<AudioSource> audioSource) {
-    prizeLadderEventRedeemButton = homeButton;
-    soundAudioSource = audioSource;
+void PrizeLadderEventRedeemUI::Refresh() {
     const bool running = Manager().IsEventActive();
     const unsigned climbs = running ? Manager().GetAvailableCount() : 0;
     const unsigned climbed = running ? Manager().GetRedeemedCount() : 0;
@@ -136,8 +133,7 @@ void PrizeLadderEventRedeemUI::Init(Ref<PrizeLadderEventRedeemButton> homeButton
         });
         availableCount = 0;
         redeemedCount = climbed + climbs;
-        if (prizeLadderEventRedeemButton)
-            prizeLadderEventRedeemButton->UpdateAvailableCount();
+        PrizesTaken();
     } else {
         availableCount = 0;
         redeemedCount = climbed;
@@ -148,7 +144,6 @@ void PrizeLadderEventRedeemUI::Init(Ref<PrizeLadderEventRedeemButton> homeButton
     angle = 0;
     animTime = Time::Now() + animDeltaTime;
     rotateTime = animTime + rotateDeltaTime;
-    SetActive(true);
 }
 
 void PrizeLadderEventRedeemUI::OnFixedStep() {

@@ -7,9 +7,6 @@
 
 namespace flonk {
 
-class AudioSource;
-class PrizeLadderEventRedeemButton;
-
 // The prize ladder: every level won for the first time while the event runs is a rung to climb. Opening the screen
 // climbs all that wait, one rung after another, and pays each tier of prizes on the way.
 class PrizeLadderEventRedeemUI : public PrizeEventRedeemUI {
@@ -20,8 +17,6 @@ public:
 
     PrizeLadderEventRedeemUI();
 
-    void Init(Ref<PrizeLadderEventRedeemButton> homeButton, Ref<AudioSource> soundAudioSource);
-
     void OnFixedStep() override;
 
     float animDeltaTime = 0.35f;
@@ -29,6 +24,7 @@ public:
     float rotateDeltaTime = 0.01f;
 
 private:
+    void Refresh() override;
     void BuildLadder(Widget& ladder);
     void BuildTier(Widget& tiers, std::size_t tierIndex);
     void RevealNext();
@@ -37,8 +33,6 @@ private:
     std::array<Ref<Image>, rungCount> rungImages;
     std::array<Ref<Image>, 4> shineImages;
 
-    Ref<PrizeLadderEventRedeemButton> prizeLadderEventRedeemButton;
-    Ref<AudioSource> soundAudioSource;
     unsigned availableCount = 0;
     unsigned redeemedCount = 0;
     bool allClaimed = false;

@@ -12,7 +12,6 @@
 #include "kit/ItemPicture.h"
 #include "kit/Panel.h"
 #include "kit/Ui.h"
-#include "screens/events/stickers/StickerPartyRedeemButton.h"
 #include "server/WebManager.h"
 
 namespace flonk {
@@ -44,7 +43,7 @@ StickerPartyRedeemUI::Rest StickerPartyRedeemUI::RestOf(float wheelAngle) {
     return {static_cast<float>(angle), std::clamp((angle - 1) / 90, 0, 3)};
 }
 
-StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(1100, "sticker party prize wheels!") {
+StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "sticker party prize wheels!") {
     auto items = Ui(card).Row(8).Named("itemRow");
     for (const char* color : itemColors) {
         const auto item = items.Add<ItemPicture>(std::string("item ") + color, 52);
@@ -120,10 +119,11 @@ void StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
     }
 }
 
-void StickerPartyRedeemUI::Init(Ref<StickerPartyRedeemButton> homeButton, Ref<AudioSource> sound) {
-    stickerPartyRedeemButton = std::move(homeButton);
-    soundAudioSource = std::move(sound);
-    ShowStanding(Party());
+std::string StickerPartyRedeemUI::ButtonTitle() const {
+    return Localize("sticker party!");
+}
+
+void StickerPartyRedeemUI::Refresh() {
     const CoinEventSpec& look = Party().GetLook();
     for (const auto& [color, image] : itemColorImageMap)
         image->Show("symbol", color);
@@ -144,7 +144,6 @@ void StickerPartyRedeemUI::Init(Ref<StickerPartyRedeemButton> homeButton, Ref<Au
     }
     confirmPanel->SetActive(false);
     spinButton->SetActive(active);
-    SetActive(true);
 }
 
 void StickerPartyRedeemUI::TierPrizeWheelButtonPressed(int index) {
@@ -213,8 +212,7 @@ void StickerPartyRedeemUI::ConfirmRedeem(const std::string& prizeName) {
         HideConfirmPanel();
         return;
     }
-    if (stickerPartyRedeemButton)
-        stickerPartyRedeemButton->UpdateAvailableCount();
+    CoinsSpent();
     RewardDataManager& rewards = GameManager::GetRewardDataManager();
     confirmRewardImage->SetSprite(rewards.GetRewardPrizeLGSprite(prizeName));
     confirmRewardDescText->SetText(Localize(rewards.GetRewardPrizeDisplayName(prizeName)));

@@ -7,9 +7,7 @@
 
 namespace flonk {
 
-class AudioSource;
 class ItemPicture;
-class StickerPartyRedeemButton;
 
 // The sticker party's three prize wheels. The player picks one, spins it for its price in stickers, and wins the
 // prize of the quarter that the wheel stops under the pointer. The stickers are taken when it stops.
@@ -30,7 +28,7 @@ public:
 
     StickerPartyRedeemUI();
 
-    void Init(Ref<StickerPartyRedeemButton> homeButton, Ref<AudioSource> sound);
+    std::string ButtonTitle() const override;
 
     void TierPrizeWheelButtonPressed(int index);
     void SpinButtonPressed() { StartSpin(); }
@@ -45,11 +43,11 @@ public:
     static Rest RestOf(float wheelAngle);
 
     bool IsSpinning() const { return spinInProgress; }
-    int GetWheelIndex() const { return wheelIndex; }
 
     void OnFixedStep() override;
 
 private:
+    void Refresh() override;
     void BuildWheels(Ref<Widget> parent);
     void ShowTierTexts();
     void SetWheelIndex(int index);
@@ -74,8 +72,6 @@ private:
     Ref<GlossButton> spinButton;
     Ref<GlossButton> doneButton;
 
-    Ref<StickerPartyRedeemButton> stickerPartyRedeemButton;
-    Ref<AudioSource> soundAudioSource;
     unsigned spinCost = 0;
     int wheelIndex = 2;
     float wheelRotateAngle = 0; // each fixed step; 0 stands still
