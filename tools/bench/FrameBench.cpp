@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <set>
 
 #include <SDL_render.h>
@@ -13,6 +14,13 @@
 
 namespace flonk {
 namespace {
+
+// The processor time of this thread alone, which other programs' turns on a busy machine leave out.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 void ZapBottomRows(Board& board, int rowCount) {
     CellList cells;
@@ -81,15 +89,16 @@ void LevelOpens(benchmark::State& state) {
 }
 
 // The frames of play after the opening, each drawn, on a board that bursts and refills and makes zap items of its
-// own: `worstMs` is the longest of them, where a piece shown for the first time would wait for its pictures. The
-// arguments are those of LevelOpens.
+// own: `worstMs` is the longest of them, where a piece shown for the first time would wait for its pictures, and
+// `worstProcessorMs` the one that took the most of this thread's processor time. What was read in play is written
+// out by name. The arguments are those of LevelOpens.
 void PlayAfterOpening(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const BenchLayout layout = LayoutOf(state.range(0));
     state.SetLabel(fmt::format("{}, {}", NameOf(layout), state.range(1) ? "reading ahead" : "reading when drawn"));
     Renderer& renderer = Engine::Current().GetRenderer();
     renderer.ReadAhead(state.range(1) != 0);
-    double worst = 0;
+    double worst = 0, worstProcessor = 0;
     int worstFrame = 0;
     unsigned drawnInPlay = 0, refinedInPlay = 0;
     std::set<std::string> readInPlay;
@@ -105,8 +114,10 @@ void PlayAfterOpening(benchmark::State& state) {
         state.ResumeTiming();
         for (int frame = 0; frame < 600; ++frame) {
             const auto start = Clock::now();
+            const double processorStart = ThreadSeconds();
             Cascade(*board);
             renderer.Paint();
+            worstProcessor = std::max(worstProcessor, ThreadSeconds() - processorStart);
             if (const double taken = std::chrono::duration<double>(Clock::now() - start).count(); taken > worst) {
                 worst = taken;
                 worstFrame = frame;
@@ -119,6 +130,7 @@ void PlayAfterOpening(benchmark::State& state) {
         refinedInPlay += renderer.PictureCounts().refined - refinedAtOpening;
     }
     state.counters["worstMs"] = 1000 * worst;
+    state.counters["worstProcessorMs"] = 1000 * worstProcessor;
     state.counters["worstFrame"] = worstFrame;
     state.counters["refinedInPlay"] = static_cast<double>(refinedInPlay) / static_cast<double>(state.iterations());
     state.counters["drawnInPlay"] = static_cast<double>(drawnInPlay) / static_cast<double>(state.iterations());
