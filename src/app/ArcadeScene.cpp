@@ -1,5 +1,6 @@
 #include "app/ArcadeScene.h"
 
+#include "app/MenuPreload.h"
 #include "arcade/ArcadeUI.h"
 #include "arcade/bugs/MiniGame1.h"
 #include "arcade/marbles/MiniGame2.h"
@@ -22,6 +23,8 @@ void BuildArcadeScene(Node& root) {
     root.Add<WebManager>("webManager");
     root.Add<ArcadeUI>("arcadeUI");
     root.Add<Curtain>("curtainPanel");
+    PreloadOnceShown({"arcade/", "icons/", "cards/", "kit/", "prizes/", "powerups/"},
+                     {"arcade/", "prizes/", "powerups/"}); // the games' pieces and the prizes they carry
 }
 
 } // namespace flonk

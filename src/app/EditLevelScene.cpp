@@ -1,6 +1,8 @@
 #include "app/EditLevelScene.h"
 
+#include "app/MenuPreload.h"
 #include "board/BoardSceneRefs.h"
+#include "board/setup/LevelPreload.h"
 #include "developer/DeveloperTools.h"
 #include "editor/EditBoard.h"
 #include "kit/Backdrop.h"
@@ -17,6 +19,8 @@ void BuildEditLevelScene(Node& root) {
     refs.backgroundSprite = root.Add<Backdrop>("backgroundSprite", Color::Hex(0x35609c));
     refs.curtainPanel = root.AddHidden<Curtain>("curtainPanel");
     DeveloperTools::AddToEditor(root, board);
+    PreloadEveryKind(); // for the menus that step through them
+    PreloadOnceShown({"editor/", "icons/", "cards/", "kit/"});
 }
 
 } // namespace flonk

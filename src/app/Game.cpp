@@ -3,6 +3,7 @@
 #include "app/ArcadeScene.h"
 #include "app/EditLevelScene.h"
 #include "app/LevelScene.h"
+#include "app/MenuPreload.h"
 #include "developer/DeveloperTools.h"
 #include "developer/screens/DeveloperUI.h"
 #include "engine/scene/Stage.h"
@@ -24,6 +25,7 @@ void SetUpGame() {
     Stage::Register(sceneNames::home, [](Node& root) {
         root.Add<HomeUI>("homeUI");
         DeveloperTools::AddToHome(root);
+        PreloadOnceShown({"home/", "icons/", "cards/", "kit/", "powerups/", "prizes/"});
     });
     Stage::Register(sceneNames::level, BuildLevelScene);
     Stage::Register(sceneNames::arcade, BuildArcadeScene);

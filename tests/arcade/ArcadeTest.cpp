@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -180,6 +181,34 @@ TEST_F(ArcadeTest, EachGameCostsATokenRunsThirtySecondsAndCanBeReplayedAfresh) {
         EXPECT_EQ(game->Find("pieces")->ChildCount(), 0);
     }
     EXPECT_EQ(Root().FindAll<MiniGame>().size(), 4u);
+}
+
+// Once the arcade has been shown a moment, a game reads nothing in the frame that first draws a piece of it.
+TEST_F(ArcadeTest, EachGameFindsItsPicturesAndGlyphsRead) {
+    GameManager::EnableInfiniKeys();
+    GameManager::IncArcadeTokenCount(4);
+    Renderer& renderer = engine->GetRenderer();
+    const auto paintUntil = [&](const std::function<bool()>& done) {
+        for (double waited = 0; waited < 60 && !done(); waited += Engine::headlessFrameSeconds) {
+            RunFrame();
+            renderer.Paint();
+        }
+    };
+    renderer.ForgetTextures();
+    Stage::Load(sceneNames::arcade);
+    paintUntil([&] { return Scene::Current().Name() == sceneNames::arcade && !renderer.IsReadingAhead(); });
+    const unsigned drawnAtOpening = renderer.PictureCounts().drawn;
+    for (const int number : {1, 2, 3, 4}) {
+        SCOPED_TRACE(number);
+        driver.Tap("#miniGame" + std::to_string(number) + "Button");
+        const auto game = Root().Find("minigame" + std::to_string(number)).As<MiniGame>();
+        const unsigned before = CountPossessions();
+        paintUntil([&] { return game->IsEndLevelInProgress(); });
+        const double end = Time::Now();
+        paintUntil([&] { return Time::Now() > end + 3; });
+        EXPECT_EQ(renderer.PictureCounts().drawn, drawnAtOpening);
+        driver.Tap(CountPossessions() > before ? "all right!" : "oh well");
+    }
 }
 
 TEST_F(ArcadeTest, SensiblePlayWinsClearlyMoreThanDoingNothing) {

@@ -10,6 +10,7 @@
 #include "driver/Driver.h"
 #include "engine/audio/SoundCapture.h"
 #include "engine/data/Json.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Label.h"
@@ -27,6 +28,7 @@
 #include "screens/level/events/FestLevelButton.h"
 #include "screens/level/events/PowerupPartyLevelButton.h"
 #include "screens/level/events/StickerPartyLevelButton.h"
+#include "sim/bots/TestBotDirector.h"
 #include "support/GameTest.h"
 #include "support/LevelPicture.h"
 #include "support/OnScreen.h"
@@ -199,6 +201,35 @@ TEST_F(CoinEventsTest, TheFestCardPausesTheLevelAndTellsWhatIsLeftToCollect) {
     EXPECT_THAT(Texts(), Contains("collected on this level try: 0 of 2"));
     driver.Tap("got it");
     EXPECT_FALSE(Root().Find("festCanvas")->IsActive());
+}
+
+// The items, stickers and bolts of the events that run are read as the level opens, not when the first one shows.
+TEST_F(CoinEventsTest, ALevelReadsAheadWhatItsEventsShow) {
+    StartFest();
+    StartStickerParty();
+    StartPowerupParty();
+    level = {
+        .boardCols = 7, .boardRows = 7, .precreateItems = true, .levelGoalSpecs = {{"red", 60}}, .initMoveCount = 30};
+    Play();
+    ASSERT_TRUE(board->GetFestButton() && board->GetStickerPartyButton() && board->GetPowerupPartyButton());
+    Renderer& renderer = engine->GetRenderer();
+    renderer.ForgetTextures();
+    renderer.Paint();
+    const unsigned drawnAtOpening = renderer.PictureCounts().drawn;
+
+    const auto& bots = TestBotDirector::Of(*board)->GetTestBots();
+    TestBotDirector::Of(*board)->SetBotIndex(
+        static_cast<int>(std::ranges::find(bots, "randommove", &TestBot::botName) - bots.begin()));
+    unsigned stickers = 0;
+    for (double waited = 0; waited < 300 && BoardDriver::Result().empty(); waited += Engine::headlessFrameSeconds) {
+        RunFrame();
+        renderer.Paint();
+        for (const Ref<Item>& item : board->GetItemList(""))
+            stickers += item->tagSpriteRenderer && item->tagSpriteRenderer->sprite && item->IsShown();
+    }
+    EXPECT_GT(board->GetFestButton()->GetCollectedFestCoinCount(), 0u);
+    EXPECT_GT(stickers, 0u);
+    EXPECT_EQ(renderer.PictureCounts().drawn, drawnAtOpening);
 }
 
 TEST_F(CoinEventsTest, StickersRideOnlyOnItemsMadeAfterAMoveAndAWinBanksThosePeeled) {

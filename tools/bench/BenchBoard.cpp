@@ -25,6 +25,12 @@ LevelData LevelOf(BenchLayout layout) {
 } // namespace
 
 Ref<Board> OpenBenchBoard(unsigned size, unsigned seed, BenchLayout layout) {
+    OpenBenchScene(size, seed, layout);
+    BoardDriver::Settle();
+    return BoardDriver::FindBoard();
+}
+
+Ref<Board> OpenBenchScene(unsigned size, unsigned seed, BenchLayout layout) {
     constexpr unsigned plenty = 1'000'000;
     LevelData level = LevelOf(layout);
     level.levelId = "bench";
@@ -40,7 +46,6 @@ Ref<Board> OpenBenchBoard(unsigned size, unsigned seed, BenchLayout layout) {
         root.Add<Board>("board", std::make_unique<FixedLevelHost>(level, FixedLevelHost::Rules{}));
     });
     Engine::Current().RunFrame();
-    BoardDriver::Settle();
     return BoardDriver::FindBoard();
 }
 

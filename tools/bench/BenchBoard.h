@@ -12,6 +12,9 @@ enum class BenchLayout { plain, workshop, oddments };
 // deal.
 Ref<Board> OpenBenchBoard(unsigned size, unsigned seed, BenchLayout layout = BenchLayout::plain);
 
+// The same scene after its first frame, before the board has settled.
+Ref<Board> OpenBenchScene(unsigned size, unsigned seed, BenchLayout layout = BenchLayout::plain);
+
 // The layout a benchmark's argument names, and its name for the report.
 BenchLayout LayoutOf(long argument);
 const char* NameOf(BenchLayout layout);

@@ -1,15 +1,26 @@
 #include <chrono>
+#include <ctime>
+#include <set>
 
 #include <SDL_render.h>
 #include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
 
 #include "bench/BenchBoard.h"
+#include "driver/BoardCommands.h"
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screen.h"
 
 namespace flonk {
 namespace {
+
+// The processor time of this thread alone, which other programs' turns on a busy machine leave out.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 void ZapBottomRows(Board& board, int rowCount) {
     CellList cells;
@@ -57,6 +68,75 @@ void FrameLoadingThePictures(benchmark::State& state) {
         state.ResumeTiming();
         renderer.Paint();
     }
+}
+
+// A level's opening: the scene built and its first frame drawn, with nothing in the atlas before. The first argument
+// names the layout; the second is 1 when the level reads ahead what it can show in play.
+void LevelOpens(benchmark::State& state) {
+    const BenchLayout layout = LayoutOf(state.range(0));
+    state.SetLabel(fmt::format("{}, {}", NameOf(layout), state.range(1) ? "reading ahead" : "reading when drawn"));
+    Renderer& renderer = Engine::Current().GetRenderer();
+    renderer.ReadAhead(state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer.ForgetTextures();
+        state.ResumeTiming();
+        OpenBenchScene(12, 1, layout);
+        renderer.Paint();
+    }
+    state.counters["atlasMB"] = renderer.AtlasBytes() / 1e6;
+    renderer.ReadAhead(true);
+}
+
+// The frames of play after the opening, each drawn, on a board that bursts and refills and makes zap items of its
+// own: `worstMs` is the longest of them, where a piece shown for the first time would wait for its pictures, and
+// `worstProcessorMs` the one that took the most of this thread's processor time. What was read in play is written
+// out by name. The arguments are those of LevelOpens.
+void PlayAfterOpening(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const BenchLayout layout = LayoutOf(state.range(0));
+    state.SetLabel(fmt::format("{}, {}", NameOf(layout), state.range(1) ? "reading ahead" : "reading when drawn"));
+    Renderer& renderer = Engine::Current().GetRenderer();
+    renderer.ReadAhead(state.range(1) != 0);
+    double worst = 0, worstProcessor = 0;
+    int worstFrame = 0;
+    unsigned drawnInPlay = 0, refinedInPlay = 0;
+    std::set<std::string> readInPlay;
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer.ForgetTextures();
+        OpenBenchScene(12, 1, layout);
+        renderer.Paint();
+        const Ref<Board> board = BoardDriver::FindBoard();
+        const unsigned drawnAtOpening = renderer.PictureCounts().drawn;
+        const unsigned refinedAtOpening = renderer.PictureCounts().refined;
+        const std::vector<Sprite> readAtOpening = renderer.PicturesRead();
+        state.ResumeTiming();
+        for (int frame = 0; frame < 600; ++frame) {
+            const auto start = Clock::now();
+            const double processorStart = ThreadSeconds();
+            Cascade(*board);
+            renderer.Paint();
+            worstProcessor = std::max(worstProcessor, ThreadSeconds() - processorStart);
+            if (const double taken = std::chrono::duration<double>(Clock::now() - start).count(); taken > worst) {
+                worst = taken;
+                worstFrame = frame;
+            }
+        }
+        for (const Sprite sprite : renderer.PicturesRead())
+            if (std::ranges::find(readAtOpening, sprite) == readAtOpening.end())
+                readInPlay.insert(sprite.Name());
+        drawnInPlay += renderer.PictureCounts().drawn - drawnAtOpening;
+        refinedInPlay += renderer.PictureCounts().refined - refinedAtOpening;
+    }
+    state.counters["worstMs"] = 1000 * worst;
+    state.counters["worstProcessorMs"] = 1000 * worstProcessor;
+    state.counters["worstFrame"] = worstFrame;
+    state.counters["refinedInPlay"] = static_cast<double>(refinedInPlay) / static_cast<double>(state.iterations());
+    state.counters["drawnInPlay"] = static_cast<double>(drawnInPlay) / static_cast<double>(state.iterations());
+    if (!readInPlay.empty())
+        fmt::print(stderr, "PlayAfterOpening, {}: read in play {}\n", NameOf(layout), fmt::join(readInPlay, " "));
+    renderer.ReadAhead(true);
 }
 
 // A screen-sized picture to draw on, as the headless surface is tiny, and a way to wait until the device is done.
@@ -142,6 +222,8 @@ void CascadeFrameAgainstBareSdl(benchmark::State& state) {
 
 BENCHMARK(CascadeFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameLoadingThePictures)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelOpens)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayAfterOpening)->ArgsProduct({{1, 2}, {0, 1}})->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CascadeFrameAgainstBareSdl)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "board/IBoardProtocol.h"
 #include "board/Spot.h"
 #include "board/screens/BoardReadouts.h"
+#include "engine/draw/Preload.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "events/coins/FestManager.h"
 #include "events/coins/PowerupPartyManager.h"
@@ -20,6 +21,17 @@
 
 namespace flonk {
 namespace {
+
+// What an event shows only while it runs: its items on the board and the stickers on pieces, flying to its counter
+// too, and the same on its cards.
+void PreloadLook(const std::string& asker, const std::vector<Sprite>& sprites) {
+    Preload::Pictures(asker, sprites, Preload::Space::World);
+    Preload::Pictures(asker + " on its cards", sprites, Preload::Space::Canvas);
+}
+
+void PreloadLook(const std::string& asker, const CoinEventSpec& look) {
+    PreloadLook(asker, {look.sprite, look.bgSprite, look.smallSprite, look.smallBgSprite});
+}
 
 VoidDelegate PauseWith(Ref<Board> board, void (Board::*pause)()) {
     return [board, pause] {
@@ -41,6 +53,7 @@ void BoardReadouts::InitTimedEvents() const {
     if (refs.festButton && fest.CoversSource(source)) {
         events.festButton = refs.festButton;
         events.festButton->Init(&board, PauseWith(&board, &Board::PauseToFest));
+        PreloadLook("fest", fest.GetLook());
         events.emitInjector = fest.GetNewEmitInjector();
         events.emitInjector->Init(&board);
         for (int col = 0; col < board.GetBoardCols(); ++col)
@@ -53,11 +66,13 @@ void BoardReadouts::InitTimedEvents() const {
     PowerupPartyManager& powerupParty = GameManager::GetPowerupPartyManager();
     if (refs.powerupPartyButton && powerupParty.CoversSource(source) &&
         powerupParty.IsLevelRewardAvailable(host.GetLevelId())) {
+        PreloadLook("powerup party", {Sprite("events/bolt"), Sprite("events/boltbg")});
         events.powerupPartyButton = refs.powerupPartyButton;
         events.powerupPartyButton->Init(&board, PauseWith(&board, &Board::PauseToPowerupParty));
     }
 
     if (refs.stickerPartyButton && GameManager::GetStickerPartyManager().CoversSource(source)) {
+        PreloadLook("sticker party", GameManager::GetStickerPartyManager().GetLook());
         events.stickerPartyButton = refs.stickerPartyButton;
         events.stickerPartyButton->Init(&board, PauseWith(&board, &Board::PauseToStickerParty));
     }

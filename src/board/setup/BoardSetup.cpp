@@ -7,6 +7,7 @@
 #include "board/Spot.h"
 #include "board/screens/BoardReadouts.h"
 #include "board/setup/LevelBuilder.h"
+#include "board/setup/LevelPreload.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
@@ -34,6 +35,7 @@ void Board::InitLevel() {
     LevelBuilder(*this, *level).Build();
     BoardReadouts(*this).InitTimedEvents();
     BoardReadouts(*this).InitReadouts(*level);
+    PreloadLevel(*level);
     if (IsPowerupPlaygroundLevel())
         ShowPowerupActivatePanel("every time you play this level you can try each powerup once for free!",
                                  Held([this] { HidePowerupActivatePanel(); }));

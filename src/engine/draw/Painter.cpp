@@ -76,15 +76,7 @@ float Painter::PixelsPerUnit() const {
 }
 
 const AtlasRegion* Painter::RegionFor(Sprite sprite, float drawnPixelsPerPixel) {
-    // Enlarged any further a picture looks soft; reduced any further it shimmers.
-    constexpr float mostEnlarged = 1.1f, mostReduced = 0.5f;
-    const float stretch = std::ldexp(drawnPixelsPerPixel, -sprite.Factor());
-    if (stretch > mostEnlarged || stretch < mostReduced) {
-        const Picture& picture = *sprite.GetPicture();
-        const float best = std::ceil(std::log2(drawnPixelsPerPixel / mostEnlarged));
-        sprite = sprite.AtFactor(static_cast<int>(std::clamp<float>(best, picture.minFactor, picture.maxFactor)));
-    }
-    return atlas.Find(sprite);
+    return atlas.Find(sprite.ForStretch(drawnPixelsPerPixel));
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Gradient& tint) {
@@ -219,7 +211,7 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 boxOrigin, const Gradient&
         if (const float pixelY = toPixels.Apply(pen).y; isUpright)
             pen.y += (std::round(pixelY) - pixelY) / toPixels.yAxis.y;
 
-        const float unitsPerPixel = size / pixelSize;
+        const float unitsPerPixel = size / region->pixelSize; // another size may stand in
         const Rect extent{region->extent.min * unitsPerPixel, region->extent.max * unitsPerPixel};
         const auto shade = [&](float y) { return Lerp(fill.bottom, fill.top, InverseLerp(0, 0.75f * size, y)); };
         const Gradient tint = useTags && glyph.color ? glyph.color->WithAlpha(glyph.color->a * fill.top.a)

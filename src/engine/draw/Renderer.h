@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "engine/base/Affine.h"
 #include "engine/base/Callback.h"
 #include "engine/draw/Atlas.h"
@@ -32,14 +35,32 @@ public:
 
     void ForgetTextures() { atlas.Clear(); }
 
+    // Off, only what is drawn is read: for measuring what reading ahead saves.
+    void ReadAhead(bool on) { readsAhead = on; }
+
+    // True while what the scene has shown leaves something to read ahead.
+    bool IsReadingAhead() const { return !aheadSteps.empty(); }
+
+    // What has been read into the atlas, and when.
+    const AtlasCounts& PictureCounts() const { return atlas.Counts(); }
+    double AtlasBytes() const { return atlas.Bytes(); }
+    std::vector<Sprite> PicturesRead() const { return atlas.PicturesRead(); }
+
 private:
     struct Shown {
         Drawable* drawable;
+        Node* node;
         Affine toPixels;
         float opacity;
     };
 
-    void Gather(Node& node, const Affine& parentToPixels, float parentOpacity);
+    bool PlanWhatIsAsked(bool all);
+    void PlanReadingAhead();
+    void ReadAheadFor(double seconds);
+    void ReadCountingCharacters();
+    void ReadFamilies();
+    void Rehearse();
+    void Gather(Node& node, const Affine& parentToPixels, float parentOpacity, bool hiddenToo = false);
     Bitmap DrawOffScreen(int width, int height, const VoidDelegate& draw);
 
     SDL_Renderer* device;
@@ -47,6 +68,11 @@ private:
     DrawList list;
     std::vector<Shown> shown;
     std::map<int, std::vector<Rect>> holesByDepth;
+    std::deque<std::function<void()>> aheadSteps; // what is left to read ahead of the scene, a little each frame
+    unsigned readAsks = 0;
+    unsigned readGeneration = 0;
+    const Node* paintedRoot = nullptr;
+    bool readsAhead = true;
 };
 
 } // namespace flonk

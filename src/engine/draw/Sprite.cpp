@@ -1,5 +1,6 @@
 #include "engine/draw/Sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -78,11 +79,52 @@ Sprite Sprite::AtFactor(int wanted) const {
     return picture && wanted >= picture->minFactor && wanted <= picture->maxFactor ? Sprite(picture, wanted) : Sprite();
 }
 
+Sprite Sprite::ForStretch(float drawnPixelsPerPixel) const {
+    // Enlarged any further a picture looks soft; reduced any further it shimmers.
+    constexpr float mostEnlarged = 1.1f, mostReduced = 0.5f;
+    const float stretch = std::ldexp(drawnPixelsPerPixel, -factor);
+    if (!picture || (stretch <= mostEnlarged && stretch >= mostReduced))
+        return *this;
+    const float best = std::ceil(std::log2(drawnPixelsPerPixel / mostEnlarged));
+    return AtFactor(static_cast<int>(std::clamp<float>(best, picture->minFactor, picture->maxFactor)));
+}
+
+std::vector<Sprite> Sprite::Family() const {
+    if (!picture)
+        return {};
+    const std::string_view path = picture->path;
+    const std::size_t second = path.find('/', path.find('/') + 1);
+    const bool ownFolder = second != std::string_view::npos;
+    const std::size_t slash = path.rfind('/');
+    const std::string_view folder =
+        ownFolder ? path.substr(0, second + 1) : path.substr(0, slash == std::string_view::npos ? 0 : slash + 1);
+    const auto stem = [](std::string_view name) { return name.substr(0, name.find_last_not_of("0123456789") + 1); };
+
+    std::vector<Sprite> family;
+    const Catalogue& catalogue = Pictures();
+    for (auto at = catalogue.lower_bound(folder); at != catalogue.end() && at->first.starts_with(folder); ++at) {
+        const std::string_view name = std::string_view(at->first).substr(folder.size());
+        if (!ownFolder && (name.find('/') != std::string_view::npos || stem(name) != stem(path.substr(folder.size()))))
+            continue;
+        const Picture& member = at->second;
+        family.push_back({&member, std::clamp(factor, member.minFactor, member.maxFactor)});
+    }
+    return family;
+}
+
 std::vector<Sprite> SpriteSeries(std::string_view prefix, int count) {
     std::vector<Sprite> series;
     for (int i = 0; i < count; ++i)
         series.emplace_back(fmt::format("{}{}", prefix, i));
     return series;
+}
+
+std::vector<Sprite> Sprite::Under(const std::vector<std::string_view>& prefixes) {
+    std::vector<Sprite> sprites;
+    for (const auto& [path, picture] : Pictures())
+        if (std::ranges::any_of(prefixes, [&](std::string_view prefix) { return path.starts_with(prefix); }))
+            sprites.push_back(Sprite(&picture, 0).AtFactor(std::clamp(0, picture.minFactor, picture.maxFactor)));
+    return sprites;
 }
 
 } // namespace flonk

@@ -31,6 +31,9 @@ public:
     // Every resolution of every picture, in name order.
     static std::vector<Sprite> All();
 
+    // Every picture whose path starts with one of the prefixes ("home/", "items/pellet"), at its usual resolution.
+    static std::vector<Sprite> Under(const std::vector<std::string_view>& prefixes);
+
     explicit operator bool() const { return picture != nullptr; }
     bool operator==(const Sprite&) const = default;
 
@@ -44,6 +47,15 @@ public:
 
     // No sprite when the picture lacks that resolution.
     Sprite AtFactor(int wanted) const;
+
+    // The resolution to draw with when each of this one's pixels covers that many pixels of the screen.
+    Sprite ForStretch(float drawnPixelsPerPixel) const;
+
+    // The pictures that a piece shows along with this one, at this resolution where they have it: in a folder of
+    // their own, the whole folder and those below it ("items/zapbug/rest/red" brings "items/zapbug/fly/blue");
+    // elsewhere those that differ only in a closing number ("items/tire0" brings "items/tire3"). This one is among
+    // them.
+    std::vector<Sprite> Family() const;
 
     Vec2 WorldSize() const { return CanvasSize() / 100.0f; }
     Vec2 CanvasSize() const { return picture ? picture->size : Vec2{}; }

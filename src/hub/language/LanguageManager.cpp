@@ -49,6 +49,20 @@ const LanguageData* LanguageManager::LoadLanguageData(const std::string& languag
     return tableText ? &languageDataMap.emplace(languageCode, *tableText).first->second : nullptr;
 }
 
+std::string LanguageManager::GetActiveCharacters() const {
+    std::set<char32_t> characters;
+    const auto gather = [&](const std::string& text) {
+        for (const char32_t character : Text::Decode(text))
+            characters.insert(character);
+    };
+    if (activeLanguageData)
+        for (const LanguageDatum& entry : activeLanguageData->Entries())
+            gather(entry.value);
+    for (const auto& [english, id] : defaultLanguageIdMap)
+        gather(english);
+    return Text::Encode(std::u32string(characters.begin(), characters.end()));
+}
+
 void LanguageManager::SetLanguageCode(const std::string& newLanguageCode, bool quiet) {
     activeLanguageCode = CanSwitchToNonDefaultLanguageCode(newLanguageCode) ? newLanguageCode : defaultLanguageCode;
     activeLanguageData = LoadLanguageData(activeLanguageCode);

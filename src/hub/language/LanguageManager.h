@@ -45,6 +45,9 @@ public:
     // The texts looked up in vain since the last call.
     std::vector<std::string> TakeUntranslated();
 
+    // Every character that the active language's texts use, each once, in no order: what text in play may show.
+    std::string GetActiveCharacters() const;
+
     const std::string& GetActiveLanguageCode() const { return activeLanguageCode; }
     bool ActiveLanguageIsDefault() const { return activeLanguageCode == defaultLanguageCode; }
     std::string GetActiveLanguageDisplayName() const { return GetLanguageDisplayName(activeLanguageCode); }

@@ -88,6 +88,7 @@ void Shatter(const Item& item) {
 }
 
 void Shockwave(const Item& item, float radius) {
+    radius = std::min(radius, widestShockwave);
     Spawn<Flash>(item, TintOf(item), radius, AtGameSpeed(0.3f + 0.07f * radius));
 }
 
