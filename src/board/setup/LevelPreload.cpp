@@ -8,7 +8,7 @@
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
 #include "items/ItemPortrait.h"
-#include "items/base/ZapEffects.h"
+#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
