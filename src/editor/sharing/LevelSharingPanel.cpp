@@ -160,9 +160,10 @@ void LevelSharingPanel::BeginChange(SharedLevelAction action, Ref<CloudActionBut
 void LevelSharingPanel::ShareButtonPressed() {
     if (!webManager)
         return;
-    GameManager::PlaySound("fanfare", soundAudioSource);
     BeginChange(SharedLevelAction::share, shareButton, [this] {
+        GameManager::PlaySound("fanfare", soundAudioSource);
         shareButton->Disable(Localize("shared"));
+        syncButton->Disable(Localize("edit level first"));
         ShowCloudStatus(cloudCheckSprite, "level is shared");
         sharedCallback();
     });
@@ -171,8 +172,8 @@ void LevelSharingPanel::ShareButtonPressed() {
 void LevelSharingPanel::SyncButtonPressed() {
     if (!webManager)
         return;
-    GameManager::PlaySound("celebrate", soundAudioSource);
     BeginChange(SharedLevelAction::sync, syncButton, [this] {
+        GameManager::PlaySound("celebrate", soundAudioSource);
         syncButton->Disable(Localize("synced"));
         ShowCloudStatus(cloudCheckSprite, "level is shared");
     });
