@@ -137,7 +137,8 @@ TEST_F(OwnLevelCardTest, ALateReplySettlesTheRecordAndLeavesAnotherLevelsCardAlo
 // Leaving home ends its requests. A change whose reply was lost goes out again when home is next shown, which tells the
 // player how it went; an unshare that reached the server the first time is not sent twice.
 TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnnounced) {
-    const auto leaveHomeWhileHeld = [&](const std::string& action, const std::string& button) {
+    // The held request reaches the server, which acts on it only once the player has left home.
+    const auto leaveHomeWhileHeld = [&](const std::string& action, const std::string& button, bool sharedAfter) {
         Open(1);
         server.HoldReplies(action);
         Engine::Current().WaitForRequests(false);
@@ -153,6 +154,12 @@ TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnno
         Stage::Load(sceneNames::arcade);
         RunFor(1);
         server.ReleaseReplies();
+        bool acted = false;
+        for (int wait = 0; wait < 500 && !acted; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            server.Edit([&](StandInWorld& world) { acted = (world.FindLevel(Id(1)) != nullptr) == sharedAfter; });
+        }
+        ASSERT_TRUE(acted);
         RunFor(1);
         Engine::Current().WaitForRequests(true);
         server.TakeActions();
@@ -163,7 +170,7 @@ TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnno
     };
 
     // The resent share is refused: the record and the badge are put back.
-    leaveHomeWhileHeld("mobileplayerlevelnew", "share");
+    leaveHomeWhileHeld("mobileplayerlevelnew", "share", true);
     EXPECT_TRUE(Record().IsLevelShared(Id(1)));
     server.FailNext("mobileplayerlevelnew", {.body = R"({"actionstatustype":"failure"})"});
     GoHome();
@@ -174,7 +181,7 @@ TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnno
 
     // Sent again, it is taken.
     Tap("#doneButton");
-    leaveHomeWhileHeld("mobileplayerlevelnew", "share");
+    leaveHomeWhileHeld("mobileplayerlevelnew", "share", true);
     GoHome();
     EXPECT_THAT(server.TakeActions(), testing::Contains("mobileplayerlevelnew"));
     EXPECT_EQ(announced(), "your level is shared");
@@ -185,7 +192,7 @@ TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnno
     // The unshare reached the server before the player left: home finds the level gone and sends nothing more.
     Restart(31 * 60);
     GoHome();
-    leaveHomeWhileHeld("mobileplayerleveldelete", "unshare");
+    leaveHomeWhileHeld("mobileplayerleveldelete", "unshare", false);
     GoHome();
     EXPECT_THAT(server.TakeActions(), testing::Not(testing::Contains("mobileplayerleveldelete")));
     EXPECT_EQ(announced(), "your level is no longer shared");
