@@ -27,6 +27,7 @@ private:
     void TransitionToHomeScene();
 
     Ref<Label> arcadeTokenCountText;
+    Ref<Label> unlockText;
     Ref<SettingsUI> settingsCanvas;
     Ref<SceneAudio> audio;
     std::array<Ref<MiniGame>, gameCount> miniGames; // each made at its first play

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "driver/Driver.h"
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
@@ -11,6 +14,7 @@
 #include "hub/language/LanguageManager.h"
 #include "hub/levels/LevelSuite.h"
 #include "server/CloudDataManager.h"
+#include "server/SharedLevelChanges.h"
 #include "support/ServerTest.h"
 
 namespace flonk {
@@ -128,6 +132,72 @@ TEST_F(OwnLevelCardTest, ALateReplySettlesTheRecordAndLeavesAnotherLevelsCardAlo
         EXPECT_EQ(TextOf("shareButtonStatusText"), "");
         EXPECT_TRUE(IsUsable("shareButton"));
     }
+}
+
+// Leaving home ends its requests. A change whose reply was lost goes out again when home is next shown, which tells the
+// player how it went; an unshare that reached the server the first time is not sent twice.
+TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnnounced) {
+    // The held request reaches the server, which acts on it only once the player has left home.
+    const auto leaveHomeWhileHeld = [&](const std::string& action, const std::string& button, bool sharedAfter) {
+        Open(1);
+        server.HoldReplies(action);
+        Engine::Current().WaitForRequests(false);
+        server.TakeActions();
+        Tap(button);
+        bool arrived = false;
+        for (int wait = 0; wait < 500 && !arrived; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            RunFor(0.02);
+            arrived = std::ranges::count(server.TakeActions(), action) > 0;
+        }
+        ASSERT_TRUE(arrived);
+        Stage::Load(sceneNames::arcade);
+        RunFor(1);
+        server.ReleaseReplies();
+        bool acted = false;
+        for (int wait = 0; wait < 500 && !acted; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            server.Edit([&](StandInWorld& world) { acted = (world.FindLevel(Id(1)) != nullptr) == sharedAfter; });
+        }
+        ASSERT_TRUE(acted);
+        RunFor(1);
+        Engine::Current().WaitForRequests(true);
+        server.TakeActions();
+    };
+    const auto announced = [&] {
+        const Ref<Node> fanfare = Root().Find("fanfareCanvas");
+        return fanfare && fanfare->IsShown() ? fanfare->Find("fanfareText").As<Label>()->Text() : std::string("none");
+    };
+
+    // The resent share is refused: the record and the badge are put back.
+    leaveHomeWhileHeld("mobileplayerlevelnew", "share", true);
+    EXPECT_TRUE(Record().IsLevelShared(Id(1)));
+    server.FailNext("mobileplayerlevelnew", {.body = R"({"actionstatustype":"failure"})"});
+    GoHome();
+    EXPECT_EQ(announced(), "your level could not be shared");
+    EXPECT_FALSE(Record().IsLevelShared(Id(1)));
+    EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
+    EXPECT_FALSE(Root().Find("levelButton1")->Find("cloudImage")->IsActive());
+
+    // Sent again, it is taken.
+    Tap("#doneButton");
+    leaveHomeWhileHeld("mobileplayerlevelnew", "share", true);
+    GoHome();
+    EXPECT_THAT(server.TakeActions(), testing::Contains("mobileplayerlevelnew"));
+    EXPECT_EQ(announced(), "your level is shared");
+    EXPECT_TRUE(Record().IsLevelShared(Id(1)));
+    EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "1");
+    EXPECT_EQ(SharedLevelChanges::CountWaiting(), 0u);
+
+    // The unshare reached the server before the player left: home finds the level gone and sends nothing more.
+    Restart(31 * 60);
+    GoHome();
+    leaveHomeWhileHeld("mobileplayerleveldelete", "unshare", false);
+    GoHome();
+    EXPECT_THAT(server.TakeActions(), testing::Not(testing::Contains("mobileplayerleveldelete")));
+    EXPECT_EQ(announced(), "your level is no longer shared");
+    EXPECT_FALSE(Record().IsLevelShared(Id(1)));
+    EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
 }
 
 TEST_F(OwnLevelCardTest, SharingIsRefusedWithAReason) {

@@ -47,6 +47,16 @@ void SetUnlockAll(bool on) {
     }
 }
 
+void SetArcadeTokens(int count) {
+    if (count < 0)
+        throw DriverError("tokens cannot be fewer than 0");
+    const unsigned have = GameManager::GetArcadeTokenCount();
+    if (static_cast<unsigned>(count) > have)
+        GameManager::IncArcadeTokenCount(static_cast<unsigned>(count) - have);
+    else
+        GameManager::DecArcadeTokenCount(have - static_cast<unsigned>(count));
+}
+
 void Set(const CommandArguments& args) {
     const std::string& key = args.Word(0);
     if (key == "language")
@@ -59,6 +69,8 @@ void Set(const CommandArguments& args) {
         SetLives(args.Int(1));
     else if (key == "unlockall")
         SetUnlockAll(args.Int(1) != 0);
+    else if (key == "tokens")
+        SetArcadeTokens(args.Int(1));
     else
         throw DriverError("unknown key: " + key);
 }

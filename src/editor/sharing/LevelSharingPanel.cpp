@@ -14,6 +14,7 @@
 #include "screens/cards/cloud/CloudStatusIcon.h"
 #include "screens/home/LevelButton.h"
 #include "server/CloudDataManager.h"
+#include "server/SharedLevelChanges.h"
 #include "server/WebManager.h"
 
 namespace flonk {
@@ -21,33 +22,15 @@ namespace {
 
 constexpr double minToggleShareDeltaMinutes = 30;
 constexpr double minSyncDeltaMinutes = 30;
-constexpr char sharedLevelCountStat[] = "SharedLevelCount";
 constexpr char cloudCheckSprite[] = "cards/cloudNormal";
 constexpr char cloudExSprite[] = "cards/cloudEx";
 constexpr char cloudNoAccessSprite[] = "cards/cloudNoAccess";
 
-unsigned GetSharedLevelCount() {
-    return Text::ParseUnsigned(GameManager::GetCloudDataManager().GetCloudMiscStat(sharedLevelCountStat)).value_or(0);
-}
-
 bool HasTooManySharedLevels() {
     const Config& config = Config::Get();
     const bool isPrivileged = std::ranges::count(config.privilegedPlayerIds, GameManager::GetPlayerId()) > 0;
-    return GetSharedLevelCount() >=
+    return SharedLevelChanges::CountShared() >=
            (isPrivileged ? config.privilegedMaxSharedLevelCount : GameManager::maxSharedLevelCount);
-}
-
-// Writes the count and the share time with one save, and gives the change that the count really made.
-int RecordSharing(const std::string& levelId, const std::string& syncTimestamp, int countDelta,
-                  Ref<LevelButton> button) {
-    const std::int64_t before = GetSharedLevelCount();
-    const std::int64_t after = std::max<std::int64_t>(before + countDelta, 0);
-    CloudDataManager& record = GameManager::GetCloudDataManager();
-    record.SetCloudMiscStat(sharedLevelCountStat, std::to_string(after), true);
-    record.SetPlayerLevelSyncTimestamp(levelId, syncTimestamp);
-    if (button)
-        button->UpdateLevelShared(!syncTimestamp.empty());
-    return static_cast<int>(after - before);
 }
 
 // Why nothing can be sent; empty when it can.
@@ -154,60 +137,55 @@ void LevelSharingPanel::ShowCloudStatus(const char* picture, const std::string& 
     cloudStatusText->SetText(Localize(english));
 }
 
-// Books a change in the local record, and gives the handler of the server's reply. By then the card may show another
-// level, so the handler always settles the record and touches the card only for the same level.
-LevelSharingPanel::Reply LevelSharingPanel::BeginChange(const char* operation, Ref<CloudActionButton> button,
-                                                        int countDelta, VoidDelegate onSuccess) {
+// Sends a change, which books it in the local record at once. By the reply the card may show another level, or none:
+// the record is settled all the same, and the card shows the outcome only for the same level.
+void LevelSharingPanel::BeginChange(SharedLevelAction action, Ref<CloudActionButton> button, VoidDelegate onSuccess) {
     const std::string levelId = levelData->levelId;
-    const std::string timeBefore = GameManager::GetCloudDataManager().GetPlayerLevelSyncTimestamp(levelId);
-    const int counted =
-        RecordSharing(levelId, countDelta < 0 ? "" : Utils::GetLocalTimestamp(), countDelta, levelButton);
     button->Disable();
     syncButton->Disable();
-
-    return WhileAlive([=, this, badge = levelButton](const WebActionStatusSpec& status, const std::string& error) {
-        const bool succeeded = error.empty() && status.IsSuccess();
-        if (!succeeded) {
-            Log("EditLevelDetailUI.{} server error: {}", operation, error.empty() ? status.actionstatustext : error);
-            RecordSharing(levelId, timeBefore, -counted, badge);
-        }
+    SharedLevelChanges::Send(*webManager, action, levelData, WhileAlive([=, this, badge = levelButton](bool succeeded) {
+        if (badge)
+            badge->UpdateLevelShared(GameManager::GetCloudDataManager().IsLevelShared(levelId));
         if (levelData->levelId != levelId)
             return;
         if (succeeded)
             onSuccess();
         else
             button->Disable(Localize("sorry, an error occurred"));
-    });
+    }));
+    if (levelButton)
+        levelButton->UpdateLevelShared(action != SharedLevelAction::unshare);
 }
 
 void LevelSharingPanel::ShareButtonPressed() {
     if (!webManager)
         return;
-    GameManager::PlaySound("fanfare", soundAudioSource);
-    webManager->PlayerLevelNew(levelData, BeginChange("ShareButtonPressed", shareButton, 1, [this] {
-                                   shareButton->Disable(Localize("shared"));
-                                   ShowCloudStatus(cloudCheckSprite, "level is shared");
-                                   sharedCallback();
-                               }));
+    BeginChange(SharedLevelAction::share, shareButton, [this] {
+        GameManager::PlaySound("fanfare", soundAudioSource);
+        shareButton->Disable(Localize("shared"));
+        syncButton->Disable(Localize("edit level first"));
+        ShowCloudStatus(cloudCheckSprite, "level is shared");
+        sharedCallback();
+    });
 }
 
 void LevelSharingPanel::SyncButtonPressed() {
     if (!webManager)
         return;
-    GameManager::PlaySound("celebrate", soundAudioSource);
-    webManager->PlayerLevelEdit(levelData, BeginChange("SyncButtonPressed", syncButton, 0, [this] {
-                                    syncButton->Disable(Localize("synced"));
-                                    ShowCloudStatus(cloudCheckSprite, "level is shared");
-                                }));
+    BeginChange(SharedLevelAction::sync, syncButton, [this] {
+        GameManager::PlaySound("celebrate", soundAudioSource);
+        syncButton->Disable(Localize("synced"));
+        ShowCloudStatus(cloudCheckSprite, "level is shared");
+    });
 }
 
 void LevelSharingPanel::UnshareButtonPressed() {
     if (!webManager)
         return;
-    webManager->PlayerLevelDelete(levelData->levelId, BeginChange("UnshareButtonPressed", unshareButton, -1, [this] {
-                                      unshareButton->Disable(Localize("unshared"));
-                                      ShowCloudStatus(cloudExSprite, "level is not shared");
-                                  }));
+    BeginChange(SharedLevelAction::unshare, unshareButton, [this] {
+        unshareButton->Disable(Localize("unshared"));
+        ShowCloudStatus(cloudExSprite, "level is not shared");
+    });
 }
 
 } // namespace flonk

@@ -11,10 +11,10 @@ class Label;
 class LevelButton;
 class WebManager;
 struct LevelData;
-struct WebActionStatusSpec;
+enum class SharedLevelAction;
 
 // Publishes one of the player's own levels, sends its changes and withdraws it, each at most once in half an hour.
-// A press changes the local record at once; any reply but success puts it back.
+// A press changes the local record at once; any reply but success puts it back, also after the card has gone.
 class LevelSharingPanel : public Widget {
 public:
     // The three buttons go into a row of the card's.
@@ -28,14 +28,12 @@ public:
     VoidDelegate sharedCallback;
 
 private:
-    using Reply = Callback<const WebActionStatusSpec&, const std::string&>;
-
     void RefreshPlayerStatus(const std::string& error);
     void ShowCloudStatus(const char* picture, const std::string& english);
     void ShareButtonPressed();
     void SyncButtonPressed();
     void UnshareButtonPressed();
-    Reply BeginChange(const char* operation, Ref<CloudActionButton> button, int countDelta, VoidDelegate onSuccess);
+    void BeginChange(SharedLevelAction action, Ref<CloudActionButton> button, VoidDelegate onSuccess);
 
     Ref<CloudStatsPanel> statsPanel;
     Ref<Label> cloudStatusText;

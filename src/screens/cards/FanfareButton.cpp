@@ -17,6 +17,10 @@ Sprite PictureOf(const std::string& fanfareFlavor) {
         return Sprite("home/keygold");
     if (fanfareFlavor == "challenge")
         return Sprite("home/trophy");
+    if (fanfareFlavor == "sharedlevel")
+        return Sprite("cards/cloudNormal");
+    if (fanfareFlavor == "sharedlevelfailed")
+        return Sprite("cards/cloudEx");
     if (fanfareFlavor == "arcade")
         return Sprite("prizes/arcadetoken");
     return Sprite("home/star");

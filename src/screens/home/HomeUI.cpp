@@ -21,12 +21,14 @@
 #include "screens/events/rewards/RewardsPanel.h"
 #include "screens/home/HomeAudio.h"
 #include "screens/home/HomeTitle.h"
+#include "screens/home/LevelButton.h"
 #include "screens/home/LevelColumn.h"
 #include "screens/home/LivesReadout.h"
 #include "screens/home/PowerupShelf.h"
 #include "screens/home/ReportFailures.h"
 #include "screens/home/SourceSwitcher.h"
 #include "screens/home/announcements/Announcer.h"
+#include "server/SharedLevelChanges.h"
 
 namespace flonk {
 namespace {
@@ -66,11 +68,21 @@ void HomeUI::Init() {
     rewardsPanel->RefreshRewards();
     powerupShelf->RefreshPowerups();
     audio->Init(firstInit);
+    ResumeSharedLevelChanges();
     ReportFailures("fanfare", [this] {
         QueueUnlockFanfares();
         OpenFanfares();
     });
     firstInit = false;
+}
+
+// A share, sync or unshare whose reply was lost when the player left home goes out again, and its outcome is announced.
+void HomeUI::ResumeSharedLevelChanges() {
+    SharedLevelChanges::Resume(*webManager, WhileAlive([this](const FanfareSpec& notice) {
+        QueueFanfare(notice);
+        for (const auto& button : levelColumn->FindAll<LevelButton>())
+            button->RefreshLevelShared();
+    }));
 }
 
 bool HomeUI::AnyModalPanelActive() {

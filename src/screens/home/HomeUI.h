@@ -84,6 +84,7 @@ private:
 
     // HomeUI.cpp
     void QueueUnlockFanfares();
+    void ResumeSharedLevelChanges();
     void OpenFanfares();
     void FanfareDoneButtonCallback();
     void Dazzle();

@@ -7,10 +7,12 @@
 #include "events/coins/StickerPartyManager.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
+#include "hub/levels/LevelSource.h"
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/cards/level/VersusMarks.h"
 #include "screens/home/EventBadge.h"
+#include "server/CloudDataManager.h"
 
 namespace flonk {
 namespace {
@@ -125,6 +127,13 @@ void LevelButton::ShowEventBadge(const LevelData& level) {
 
 void LevelButton::UpdateLevelShared(bool newIsShared) {
     cloudImage->SetActive(newIsShared);
+}
+
+void LevelButton::RefreshLevelShared() {
+    if (levelNumber == 0 || GameManager::GetLevelDataSource() != levelSources::player)
+        return;
+    if (const auto level = GameManager::GetLevelDataManager().GetLevelData(levelNumber))
+        UpdateLevelShared(GameManager::GetCloudDataManager().IsLevelShared(level->levelId));
 }
 
 void LevelButton::OnPress() {

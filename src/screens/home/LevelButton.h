@@ -27,6 +27,8 @@ public:
 
     LevelCompletionSpec GetLevelCompletionSpec() const { return levelCompletionSpec; }
     void UpdateLevelShared(bool newIsShared);
+    // Shows the cloud as the record has it now, for one of the player's own levels.
+    void RefreshLevelShared();
     EventBadge& GetEventBadge() const { return *festPanel; }
 
     // The border flashes for a while, or pulses for good.
