@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Reset.h"
 #include "engine/data/Text.h"
-#include "foundation/Utils.h"
+#include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelData.h"
