@@ -101,26 +101,16 @@ TEST_F(LevelResizerTest, AnyOtherZipPathLeavesWholeAndReturnsWhenItsWayIsFree) {
     EXPECT_EQ(level.shifterSpecs, path);
 }
 
-// Stations are made anew from the trolleys at every load, so none is kept.
-TEST_F(LevelResizerTest, AVehicleWhoseTrackLeavesTheBoardWaitsWholeUntilItsCellsAreFree) {
+TEST_F(LevelResizerTest, AVehicleWhoseTrackLeavesTheBoardIsGoneForGood) {
     const ItemSpec safeCar{0, 0, "trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}})})};
-    const ItemSpec car{6, 2, "trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{6, 2}, {7, 2}})})};
-    const ItemSpec trolley{5, 4, "trolley", "",
-                           ToJson(TrolleyItemExtraSpec{.shifterSpecs = TrackThrough({{5, 4}, {6, 4}, {7, 4}})})};
-    level.itemSpecs = {safeCar, car, trolley, {7, 4, "trolleystation"}};
+    level.itemSpecs = {
+        safeCar,
+        {6, 2, "trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{6, 2}, {7, 2}})})},
+        {5, 4, "trolley", "", ToJson(TrolleyItemExtraSpec{.shifterSpecs = TrackThrough({{5, 4}, {6, 4}, {7, 4}})})},
+        {7, 4, "trolleystation"}};
     Resize(7, 8);
+    Resize(8, 8);
     EXPECT_THAT(level.itemSpecs, ElementsAre(safeCar));
-
-    // Something else took a cell of the trolley's track meanwhile.
-    const ItemSpec squatter{6, 4, "zapgun"};
-    level.itemSpecs.push_back(squatter);
-    Resize(8, 8);
-    EXPECT_THAT(level.itemSpecs, UnorderedElementsAre(safeCar, squatter, car));
-
-    std::erase(level.itemSpecs, squatter);
-    Resize(7, 8);
-    Resize(8, 8);
-    EXPECT_THAT(level.itemSpecs, UnorderedElementsAre(safeCar, car, trolley));
 }
 
 } // namespace

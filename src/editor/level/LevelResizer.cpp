@@ -1,7 +1,6 @@
 #include "editor/level/LevelResizer.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "board/Shifter.h"
 #include "editor/level/ZipPathRecords.h"
@@ -61,15 +60,6 @@ std::set<Cell> CellsOf(const Track& path) {
     return cells;
 }
 
-// A vehicle's track; none for any other item.
-std::optional<Track> TrackOf(const ItemSpec& item) {
-    if (item.flavor == "trackcar")
-        return TrackCarItem::ParseExtraSpec(item.extra).shifterSpecs;
-    if (item.flavor == "trolley")
-        return TrolleyItem::ParseExtraSpec(item.extra).shifterSpecs;
-    return {};
-}
-
 } // namespace
 
 void LevelResizer::Resize(int cols, int rows, const std::set<int>& rememberedDropCols) {
@@ -81,7 +71,7 @@ void LevelResizer::Resize(int cols, int rows, const std::set<int>& rememberedDro
 
     const auto fits = [this](Cell cell) { return Fits(cell); };
     if (!Fits(prevCorner)) {
-        SaveStrandedVehicles();
+        DeleteStrandedVehicles();
         MoveIf(level.spotSpecs, overflowSpotSpecs, std::not_fn(fits));
         MoveIf(level.itemSpecs, overflowItemSpecs, std::not_fn(fits));
         TrimAndSaveOverflowShifterPaths();
@@ -91,7 +81,6 @@ void LevelResizer::Resize(int cols, int rows, const std::set<int>& rememberedDro
         MoveIf(overflowSpotSpecs, level.spotSpecs, fits);
         MoveIf(overflowItemSpecs, level.itemSpecs, fits);
         ExtendAndRestoreOverflowShifterPaths();
-        RestoreOverflowVehicles();
         AutoConfigNewColEmitters(rememberedDropCols);
     }
 }
@@ -161,40 +150,14 @@ void LevelResizer::RestoreOverflowPortals() {
     }
 }
 
-// All stations go, since the trolleys that remain make their own anew. A vehicle whose track leaves the board waits
-// whole, track and all.
-void LevelResizer::SaveStrandedVehicles() {
-    TakeFrom(level.itemSpecs, [this](const ItemSpec& item) {
-        if (item.flavor == "trolleystation")
-            return true;
-        const std::optional<Track> track = TrackOf(item);
-        if (!track || Fits(*track))
-            return false;
-        overflowVehicleSpecs.push_back(item);
-        return true;
-    });
-}
-
-// A vehicle comes back once its whole track is on the board again and nothing else has taken any of its cells.
-void LevelResizer::RestoreOverflowVehicles() {
-    std::set<Cell> taken = CellsOf(level.shifterSpecs);
-    for (const SpotSpec& spot : level.spotSpecs)
-        taken.insert({spot.col, spot.row});
-    for (const ItemSpec& item : level.itemSpecs) {
-        taken.insert({item.col, item.row});
-        if (const std::optional<Track> track = TrackOf(item)) {
-            const std::set<Cell> cells = CellsOf(*track);
-            taken.insert(cells.begin(), cells.end());
-        }
-    }
-    TakeFrom(overflowVehicleSpecs, [&](const ItemSpec& vehicle) {
-        const Track track = *TrackOf(vehicle);
-        const std::set<Cell> cells = CellsOf(track);
-        if (!Fits(track) || std::ranges::any_of(cells, [&](Cell cell) { return taken.contains(cell); }))
-            return false;
-        taken.insert(cells.begin(), cells.end());
-        level.itemSpecs.push_back(vehicle);
-        return true;
+// All stations go, since the trolleys that remain make their own anew.
+void LevelResizer::DeleteStrandedVehicles() {
+    std::erase_if(level.itemSpecs, [this](const ItemSpec& item) {
+        if (item.flavor == "trackcar")
+            return !Fits(TrackCarItem::ParseExtraSpec(item.extra).shifterSpecs);
+        if (item.flavor == "trolley")
+            return !Fits(TrolleyItem::ParseExtraSpec(item.extra).shifterSpecs);
+        return item.flavor == "trolleystation";
     });
 }
 

@@ -8,9 +8,8 @@
 namespace flonk {
 
 // Changes the size of a level's record. What no longer fits is kept here, and goes back at the first growth that
-// makes room for it; a vehicle whose track leaves the board waits too, until its whole track is free again. Top drops,
-// and warps from the bottom to the top, follow the top row. A zip path that runs straight off the right or the top edge
-// goes on doing so.
+// makes room for it; only vehicles whose track leaves the board are lost. Top drops, and warps from the bottom to the
+// top, follow the top row. A zip path that runs straight off the right or the top edge goes on doing so.
 class LevelResizer {
 public:
     explicit LevelResizer(LevelData& level) : level(level) {}
@@ -33,14 +32,13 @@ private:
 
     void AdjustAndSaveEmitters();
     void AdjustAndSavePortals();
-    void SaveStrandedVehicles();
+    void DeleteStrandedVehicles();
     void TrimAndSaveOverflowShifterPaths();
     Track Trimmed(Track path) const;
 
     void RestoreOverflowEmitters();
     void RestoreOverflowPortals();
     void ExtendAndRestoreOverflowShifterPaths();
-    void RestoreOverflowVehicles();
     void Extend(Track& path) const;
     bool IsOpenToZipPaths(Cell cell) const;
     void AutoConfigNewColEmitters(const std::set<int>& rememberedDropCols);
@@ -52,7 +50,6 @@ private:
     std::vector<Overflow<PortalSpec>> overflowPortalSpecs;
     std::vector<SpotSpec> overflowSpotSpecs;
     std::vector<ItemSpec> overflowItemSpecs;
-    std::vector<ItemSpec> overflowVehicleSpecs;
     std::vector<Track> overflowShifterSpecLists;
 };
 
