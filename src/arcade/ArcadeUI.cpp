@@ -8,7 +8,6 @@
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "hub/audio/SceneAudio.h"
-#include "hub/language/LanguageLocalizer.h"
 #include "hub/language/Localize.h"
 #include "hub/unlocks/UnlockableFeatureManager.h"
 #include "kit/Backdrop.h"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr char unlockBaseText[] = "win more levels to unlock more minigames!";
 constexpr char unlockDoneText[] = "you unlocked all minigames, well done!";
-constexpr char noTokenText[] = "a play takes one arcade token: win them in challenges and daily rewards";
 
 struct Cabinet {
     const char* title;
@@ -63,10 +61,10 @@ ArcadeUI::ArcadeUI() {
     tokens.Picture("tokenImage", Sprite("prizes/arcadetoken"), 62);
     arcadeTokenCountText = tokens.Text("arcadeTokenCountText").FontSize(34);
     BuildGameButtons(*ui.Row(22).Hug());
-    unlockText = ui.Text("unlockText", IsUnlocked(gameCount) ? unlockDoneText : unlockBaseText)
-                     .Tint(palette::softText)
-                     .Wrap()
-                     .Width(1000);
+    ui.Text("unlockText", IsUnlocked(gameCount) ? unlockDoneText : unlockBaseText)
+        .Tint(palette::softText)
+        .Wrap()
+        .Width(1000);
 
     const auto buttons = ui.Row(22).Hug();
     buttons.Button("homeButton", "home", palette::navy)
@@ -103,14 +101,8 @@ void ArcadeUI::RefreshArcadeTokenCount() {
 }
 
 void ArcadeUI::MinigameButtonPressed(int number) {
-    if (GameManager::GetArcadeTokenCount() == 0) {
-        // Without a word, a press that does nothing looks like a broken button.
-        GameManager::PlaySound("buzzer", audio->soundAudioSource);
-        SetLocalizedText(unlockText, noTokenText);
-        unlockText->SetColor(palette::gold);
-        Chuff(*unlockText);
+    if (GameManager::GetArcadeTokenCount() == 0)
         return Chuff(*arcadeTokenCountText);
-    }
     GameManager::DecArcadeTokenCount(1);
     SetActive(false);
 

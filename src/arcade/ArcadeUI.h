@@ -27,7 +27,6 @@ private:
     void TransitionToHomeScene();
 
     Ref<Label> arcadeTokenCountText;
-    Ref<Label> unlockText;
     Ref<SettingsUI> settingsCanvas;
     Ref<SceneAudio> audio;
     std::array<Ref<MiniGame>, gameCount> miniGames; // each made at its first play

@@ -7,7 +7,6 @@
 #include "arcade/pong/MiniGame3Prize.h"
 #include "arcade/ski/MiniGame4Prize.h"
 #include "driver/Driver.h"
-#include "engine/audio/SoundCapture.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Renderer.h"
@@ -145,13 +144,8 @@ TEST_F(ArcadeTest, OnlyTheNextLockedGameShowsAndNothingStartsWithoutAToken) {
     EXPECT_FALSE(Root().Find("lockedMiniGame3Button"));
     EXPECT_EQ(TextOf(&Root(), "unlockText"), "win more levels to unlock more minigames!");
 
-    // A press without a token says why nothing happens.
-    const SoundCapture sounds;
     driver.Tap("#miniGame1Button");
-    RunFor(0.5);
     EXPECT_FALSE(Root().Find<MiniGame>());
-    EXPECT_EQ(sounds.Count("buzzer"), 1);
-    EXPECT_THAT(TextOf(&Root(), "unlockText"), HasSubstr("a play takes one arcade token"));
     driver.Tap("#homeButton");
     EXPECT_TRUE(RunUntil([] { return Scene::Current().Name() == sceneNames::home; }, 3));
 }
