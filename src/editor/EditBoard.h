@@ -78,11 +78,6 @@ public:
     void DecSpotConfigIndex(int col, int row) { StepSpotConfigIndex({col, row}, -1); }
     bool IsLegalSpotConfigFlavor(int col, int row, const std::string& spotConfigFlavor) const;
 
-    // The entries of the spot menu that the cell may take, in the arrows' order; and one of them taken at once, as if
-    // the arrows had stepped to it. An entry that the cell may not take is refused.
-    std::vector<SpotConfig> GetLegalSpotConfigs(Cell cell) const;
-    void ChooseSpotConfig(Cell cell, const std::string& configFlavor);
-
     // Entries that never hold an item, and those through which items never fall.
     static bool SpotConfigFlavorIsPermaNonItem(const std::string& spotConfigFlavor);
     static bool SpotConfigFlavorIsPermaNonCasader(const std::string& spotConfigFlavor);
@@ -176,7 +171,6 @@ private:
     std::optional<ItemSpec> FindStationOfATrolley(Cell cell) const;
     void ShowSpot(Cell cell);
     void StepSpotConfigIndex(Cell cell, int step);
-    void TakeSpotConfigIndex(Cell cell, int index);
     bool IsLegalBesideWarps(Cell cell, const std::string& spotConfigFlavor) const;
 
     void SetEmitterConfig(Cell fedCell, EmitterConfig config);

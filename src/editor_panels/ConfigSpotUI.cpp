@@ -5,7 +5,6 @@
 #include "editor_panels/drops/ConfigSpotEmitterUI.h"
 #include "editor_panels/items/ConfigItemUI.h"
 #include "editor_panels/items/ItemPanels.h"
-#include "editor_panels/picker/SpotKindPickerUI.h"
 #include "editor_panels/spots/ConfigBundleItemUI.h"
 #include "editor_panels/spots/ConfigLockItemUI.h"
 #include "editor_panels/spots/ConfigSpotBlockerUI.h"
@@ -16,13 +15,28 @@
 #include "editor_panels/tracks/ConfigTrolleyItemUI.h"
 #include "editor_panels/tracks/ConfigTrolleyStationItemUI.h"
 #include "editor_panels/widgets/ChoiceStepper.h"
-#include "engine/ui/Canvas.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "kit/Ui.h"
 
 namespace flonk {
 namespace {
+
+struct SpotHeading {
+    const char* title;
+    const char* picture;
+};
+
+const std::map<std::string, SpotHeading> spotHeadings{
+    {"", {"empty spot", "board/normal"}},
+    {"blocker", {"no spot", "board/editBlocker"}},
+    {"passthru", {"passthru spot", "board/editPassthru"}},
+    {"emitter", {"drop spot", "board/editEmitter"}},
+    {"spawn", {"spawn spot", "board/spawnStandard"}},
+    {"grillcascade", {"grill spot", "board/grills/grill4"}},
+    {"grillnocascade", {"lockgrill spot", "board/grills/lock4"}},
+    {"grilltogglecascade", {"swivel grill spot", "board/grills/swivelOpen4"}},
+};
 
 using PanelMaker = std::function<Ref<SpotPanelUI>(Node& parent)>;
 
@@ -33,8 +47,7 @@ PanelMaker Maker(std::string name, Args... args) {
 
 // The panels that only ever edit a spot. Those that item pickers show too are in ItemPanels.
 const std::map<std::string, PanelMaker> spotPanels{
-    {"",
-     Maker<SpotNoteUI>("configSpotEmptyPanel", "use the arrows, or tap the name, to choose what stands on this spot")},
+    {"", Maker<SpotNoteUI>("configSpotEmptyPanel", "use the arrows to choose what stands on this spot")},
     {"blocker", Maker<ConfigSpotBlockerUI>("configSpotBlockerPanel")},
     {"passthru", Maker<SpotNoteUI>("configSpotPassthruPanel", "a gap in the board that items fall straight through")},
     {"emitter", Maker<ConfigSpotEmitterUI>("configSpotEmitterPanel", EmitterKind::Drop)},
@@ -61,8 +74,8 @@ std::string FlavorOf(const Spot& spot) {
 
 void ShowHeading(ChoiceStepper& heading, const Spot& spot) {
     const std::string flavor = FlavorOf(spot);
-    if (const auto face = SpotKindPickerUI::SpotFaceOf(flavor)) {
-        heading.Show(face->first, face->second);
+    if (const auto found = spotHeadings.find(flavor); found != spotHeadings.end()) {
+        heading.Show(Localize(found->second.title), Sprite(found->second.picture));
         return;
     }
     const std::string kind = flavor == "randomitem" ? spot.GetItem()->GetColor() : flavor;
@@ -80,21 +93,6 @@ ConfigSpotUI::ConfigSpotUI() : Widget(Layout::Column(12)) {
     configTitlePanel = Add<ChoiceStepper>("configTitlePanel", "config", 68.0f);
     configTitlePanel->MakeHeading();
     configTitlePanel->stepped.Add({this, &ConfigSpotUI::StepMenu});
-    configTitlePanel->MakePickable("configTitlePickButton", {this, &ConfigSpotUI::OpenPicker});
-}
-
-// The picker lies over the whole editor, so it belongs to the outermost canvas.
-void ConfigSpotUI::OpenPicker() {
-    if (!spot || !board)
-        return;
-    if (!picker) {
-        Ref<Node> screen = this;
-        for (Ref<Node> node = Parent(); node; node = node->Parent())
-            if (node.As<Canvas>())
-                screen = node;
-        picker = screen->AddHidden<SpotKindPickerUI>("spotKindPickerCanvas");
-    }
-    picker->Open(board, spot->GetCell());
 }
 
 void ConfigSpotUI::Init(Ref<Spot> newSpot, Ref<EditBoard> newBoard) {

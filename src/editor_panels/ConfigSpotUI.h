@@ -9,12 +9,10 @@ namespace flonk {
 class ChoiceStepper;
 class EditBoard;
 class Spot;
-class SpotKindPickerUI;
 class SpotPanelUI;
 struct EmitterConfig;
 
-// The details of the selected spot: what stands in it, two arrows that step through the spot menu (or a tap on its
-// name, which opens the whole menu as pictures), and the one
+// The details of the selected spot: what stands in it, two arrows that step through the spot menu, and the one
 // settings panel that goes with it. A panel is built when it is first needed, and kept.
 class ConfigSpotUI : public Widget {
 public:
@@ -34,11 +32,9 @@ public:
 
 private:
     void StepMenu(int step);
-    void OpenPicker();
     Ref<SpotPanelUI> PanelFor(const std::string& flavor);
 
     Ref<ChoiceStepper> configTitlePanel;
-    Ref<SpotKindPickerUI> picker;                   // made at its first showing
     std::map<std::string, Ref<SpotPanelUI>> panels; // by flavour
     Ref<SpotPanelUI> openPanel;
     Ref<Spot> spot;

@@ -3,12 +3,10 @@
 #include "board/Spot.h"
 #include "engine/data/Json.h"
 #include "engine/draw/Screen.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "hub/levels/LevelSuite.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
-#include "kit/GlossButton.h"
 #include "server/CloudDataManager.h"
 #include "support/EditorTest.h"
 #include "support/FullDisk.h"
@@ -149,37 +147,6 @@ TEST_F(EditBoardTest, ATrolleyWhereAnotherTrackEndsGivesWayOnlyToThatStation) {
         EXPECT_THAT(Written().itemSpecs, ElementsAre(ending, TrolleyItem::GetStationItemSpecs(ending).at(0)));
         EXPECT_THAT(MenuOf({3, 1}), ElementsAre("itemtrolleystation"));
     }
-}
-
-// A tap on the spot's name shows every kind that the arrows would reach on that cell, and one tap takes one.
-TEST_F(EditBoardTest, ThePickerOffersWhatTheArrowsReachAndTakesOneAtATap) {
-    level.itemSpecs = {Trolley({{1, 1}, {2, 1}, {3, 1}}), Trolley({{3, 1}, {3, 2}, {3, 3}})};
-    Open(level);
-    const auto offered = [&] {
-        std::set<std::string> kinds;
-        for (const Ref<GlossButton>& button : OnScreen::Find("spotKindPickerCanvas")->FindAll<GlossButton>())
-            if (const std::string& name = button->Name(); button->IsShown() && name.ends_with("KindButton"))
-                kinds.insert(name.substr(0, name.size() - std::string("KindButton").size()));
-        return kinds;
-    };
-    for (const Cell cell : {Cell{2, 2}, Cell{4, 0}, Cell{3, 1}}) {
-        SCOPED_TRACE(fmt::format("{},{}", cell.col, cell.row));
-        BoardDriver::Tap(cell);
-        Tap("#configIncButton"); // the trolley at the end of the other track becomes its station for good
-        const Entries arrows = MenuOf(cell);
-        Tap("#configTitlePickButton");
-        EXPECT_EQ(offered(), std::set<std::string>(arrows.begin(), arrows.end()));
-        Tap("#closeButton");
-    }
-
-    BoardDriver::Tap({2, 2});
-    Tap("#configTitlePickButton");
-    Tap("#itemzapgunKindButton");
-    EXPECT_EQ(board->GetSpotConfig({2, 2}).configFlavor, "itemzapgun");
-    EXPECT_EQ(OnScreen::Find("configTitleText").As<Label>()->Text(), "zap gun");
-    EXPECT_FALSE(OnScreen::Has("spotKindPickerCanvas"));
-    EXPECT_FALSE(GameManager::IsGamePaused());
-    EXPECT_THAT(Written().itemSpecs, Contains(testing::Field(&ItemSpec::flavor, "zapgun")));
 }
 
 TEST_F(EditBoardTest, AStationThatTwoTracksShareKeepsTheLookThatTheLevelGivesIt) {

@@ -129,6 +129,7 @@ void EditBoard::StepSpotConfigIndex(Cell cell, int step) {
     if (!IsOnBoard(cell))
         return;
     StoreSelection();
+
     const SpotMenu& menu = edit->spotMenu;
     int index = edit->layout.spotConfigIndexes[cell];
     for (int tried = 0; tried < menu.Size(); ++tried) {
@@ -136,35 +137,9 @@ void EditBoard::StepSpotConfigIndex(Cell cell, int step) {
         if (IsLegalSpotConfigFlavor(cell.col, cell.row, menu[index].configFlavor))
             break;
     }
-    TakeSpotConfigIndex(cell, index);
-}
-
-std::vector<SpotConfig> EditBoard::GetLegalSpotConfigs(Cell cell) const {
-    std::vector<SpotConfig> legal;
-    if (!IsOnBoard(cell))
-        return legal;
-    const SpotMenu& menu = edit->spotMenu;
-    for (int index = 0; index < menu.Size(); ++index)
-        if (IsLegalSpotConfigFlavor(cell.col, cell.row, menu[index].configFlavor))
-            legal.push_back(menu[index]);
-    return legal;
-}
-
-void EditBoard::ChooseSpotConfig(Cell cell, const std::string& configFlavor) {
-    const std::optional<int> index = edit->spotMenu.IndexOf(configFlavor);
-    if (!IsOnBoard(cell) || !index || !IsLegalSpotConfigFlavor(cell.col, cell.row, configFlavor)) {
-        Log("***EditBoard.ChooseSpotConfig refused {} at {},{}", configFlavor, cell.col, cell.row);
-        return;
-    }
-    StoreSelection();
-    TakeSpotConfigIndex(cell, *index);
-}
-
-void EditBoard::TakeSpotConfigIndex(Cell cell, int index) {
     PlaySoundItemClick();
 
     // A trolley that leaves a cell where another track ends gives it back to that track's station.
-    const SpotMenu& menu = edit->spotMenu;
     if (menu[index].configFlavor == "itemtrolleystation") {
         if (const std::optional<ItemSpec> station = FindStationOfATrolley(cell)) {
             SetSpotConfig(cell.col, cell.row, "", "", station->flavor, "", station->extra, false);

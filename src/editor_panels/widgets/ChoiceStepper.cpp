@@ -46,10 +46,6 @@ void ChoiceStepper::ShowColor(const std::string& color) {
                                                           isRandom ? "symbol" : color, valueImage, nullptr);
 }
 
-void ChoiceStepper::MakePickable(const std::string& name, Listener<> onTap) {
-    Ui(valueWell).Add<Button>(name).Fill().OnClick(std::move(onTap));
-}
-
 void ChoiceStepper::SetUsable(bool usable) {
     decButton->SetInteractable(usable);
     incButton->SetInteractable(usable);

@@ -20,9 +20,6 @@ public:
     void ShowColor(const std::string& color);
     void SetUsable(bool usable);
 
-    // Lets a tap on the picture or the name open a list of every choice.
-    void MakePickable(const std::string& name, Listener<> onTap);
-
     ListenerList<int> stepped; // by 1 or -1
 
 private:
