@@ -49,9 +49,12 @@ TEST_P(ScrambledInputTest, ADamagedSettingsFileIsPutAsideAndTheGameGoesOn) {
     GameManager::SetSoundVolume(0.4f);
     GameManager::SetLanguageCode("es");
     const std::string path = Folders::InData("settings.json");
+    SavedFile::Flush();
     const std::string good = Files::Read(path);
     for (int text = 0; text < textsPerSeed && !HasFailure(); ++text) {
         SCOPED_TRACE(fmt::format("text {}; repeat with FLONK_SOAK=1 FLONK_SOAK_SEED={}", text, GetParam()));
+        // The game writes its settings in the background: let it finish before the file is damaged.
+        SavedFile::Flush();
         Files::Write(path, scramble(good));
         Restart();
         ExpectAHubThatGoesOn();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 
 namespace flonk {
@@ -24,6 +25,8 @@ void GameTest::SetUpWithAssets() {
     for (const std::string& folder : hiddenFolders)
         Resources::HideShipped(folder);
     SetUpGame();
+    // A test that reads or damages the data folder finds on disk what the start wrote, and nothing still on its way.
+    FileWriter::Flush();
 }
 
 void GameTest::WriteAsset(const std::string& file, const std::string& text) {
