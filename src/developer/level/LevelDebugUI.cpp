@@ -43,6 +43,11 @@ LevelDebugUI::LevelDebugUI(Ref<Board> levelBoard, VoidDelegate openLevelDevUI) :
         CallAfter("ActivateTestBotMasterPlan", 1, [this] { ActivateTestBotMasterPlan(); });
 }
 
+void LevelDebugUI::OnFrame() {
+    if (testBotDropdown->Value() != 0 && !(director && director->IsRunning()))
+        testBotDropdown->SetValueSilently(0);
+}
+
 void LevelDebugUI::AddLight(Ref<Widget> parent, const std::string& activity, Color color,
                             ListenerList<bool>& stateListeners) {
     const auto socket = Ui(parent).Stack().Size(138, 34);
@@ -58,7 +63,10 @@ void LevelDebugUI::ActivateTestBotMasterPlan() {
 
 void LevelDebugUI::TestBotDropdownChanged(int value) {
     SaveTestBotMasterPlan();
-    TestBotDirector::Of(*board)->SetBotIndex(value - 1);
+    if (!board)
+        return;
+    director = TestBotDirector::Of(*board);
+    director->SetBotIndex(value - 1);
     testBotChangedListeners.Notify(value);
 }
 
