@@ -11,7 +11,7 @@ class Dropdown;
 class TestBotDirector;
 class Toggle;
 
-// Beside the board: four lights that show what it is busy with, and the choice of a test bot. With the plan switched
+// Above the board: four lights that show what it is busy with, and the choice of a test bot. With the plan switched
 // on, the choice is made again a second into every level that follows. The choice shows "none" again once the bot
 // has stopped, so that choosing it once more starts it afresh.
 class LevelDebugUI : public Canvas {
