@@ -1,7 +1,10 @@
 #include <filesystem>
 
+#include "board/Board.h"
 #include "developer/LevelDevDataManager.h"
+#include "driver/BoardCommands.h"
 #include "driver/Driver.h"
+#include "engine/data/Json.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +14,10 @@
 #include "foundation/SavedFile.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
+#include "hub/levels/LevelExtraData.h"
+#include "hub/levels/LevelSuite.h"
+#include "sim/bots/TestBotDirector.h"
+#include "support/LevelPicture.h"
 #include "support/ServerTest.h"
 
 namespace flonk {
@@ -68,6 +75,40 @@ TEST_F(DeveloperToolsTest, ABotsRunAndARatingReachTheServerAndAreListed) {
     driver.Run("level main 1 2");
     RunFor(1.5);
     EXPECT_EQ(Root().Find("testBotDropdown").As<Dropdown>()->Value(), 4) << "the plan outlives the scene";
+}
+
+TEST_F(DeveloperToolsTest, ABotChosenUnderTheKeyCardPlaysOnceItClosesAndAStoppedOneCanBeChosenAgain) {
+    LevelData level = LevelFromPicture({"r- r| _ _"});
+    level.levelGoalSpecs = {{"red", 1}};
+    const ChapterKeyLevelExtraConfigSpec key{"bonusgoal2", R"({"targetCount":1})", "minigame2"};
+    WriteAsset("Levels/LevelSuiteMC002.json",
+               ToJson(LevelSuiteSO{.levels = {level}, .levelExtras = {{level.levelId, "chapterkey", ToJson(key)}}}));
+    StartAsDeveloper();
+    driver.Run("level main 2 1");
+    RunFor(1);
+    ASSERT_TRUE(Root().Find("chapterKeyDetailCanvas")->IsActive());
+    Tap("dev");
+    Tap("#testBotDropdown");
+    Tap("firstmove");
+    RunFor(5);
+    const Ref<Board> board = BoardDriver::FindBoard();
+    EXPECT_FALSE(board->AnyMovesUsed()) << "the card is still up";
+    Tap("got it");
+    EXPECT_TRUE(RunUntil([&] { return log.Contains("firstmove result victory"); }, 30));
+
+    driver.Run("level main 1 1");
+    RunFor(1);
+    Tap("dev");
+    Tap("#testBotDropdown");
+    Tap("firstmove");
+    ASSERT_TRUE(RunUntil([&] { return BoardDriver::FindBoard()->AnyMovesUsed(); }, 10));
+    const Ref<TestBotDirector> director = TestBotDirector::Of(*BoardDriver::FindBoard());
+    director->SetBotIndex(TestBotDirector::noBot);
+    RunFor(1);
+    EXPECT_EQ(Root().Find("testBotDropdown").As<Dropdown>()->Value(), 0);
+    Tap("#testBotDropdown");
+    Tap("firstmove");
+    EXPECT_TRUE(director->IsRunning());
 }
 
 TEST_F(DeveloperToolsTest, TheTestScreensShowTheDataAndStartALevel) {

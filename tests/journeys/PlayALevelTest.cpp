@@ -116,7 +116,8 @@ TEST_F(PlayALevelTest, AChapterKeyIsExplainedEarnedAndCelebrated) {
     EXPECT_TRUE(board->GetSceneRefs().victoryUI->IsShown());
 }
 
-// The player's part of a won chapter-key level ends where its special challenge begins.
+// The player's part of a won chapter-key level ends where its special challenge begins. The key card that opens
+// with it is closed as a player would.
 TEST_F(PlayALevelTest, ABotPlaysAChapterKeyLevelUpToItsSpecialChallenge) {
     level = LevelFromPicture({"r- r| _ _"});
     level.levelGoalSpecs = {{"red", 1}};
@@ -126,7 +127,7 @@ TEST_F(PlayALevelTest, ABotPlaysAChapterKeyLevelUpToItsSpecialChallenge) {
 
     driver.Run("level main 2 1");
     RunFor(1);
-    TapAndWait("got it");
+    ASSERT_TRUE(Root().Find("chapterKeyDetailCanvas")->IsActive());
     driver.Run("bot bestmove");
     EXPECT_TRUE(Root().Find<MiniGame2>());
 }

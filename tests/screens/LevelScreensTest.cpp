@@ -218,7 +218,7 @@ TEST_F(LevelScreensTest, APowerupIsExplainedCancelledAndUsed) {
     BoardDriver::Tap({4, 4});
     RunFor(7);
     EXPECT_EQ(GameManager::GetPowerupCount("itemzap"), count - 1);
-    EXPECT_THAT(Texts(), Contains(HasSubstr("long-touch a powerup")));
+    EXPECT_THAT(Texts(), Contains(HasSubstr("hold a powerup down")));
 }
 
 TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {

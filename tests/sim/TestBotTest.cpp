@@ -60,7 +60,7 @@ TEST_F(TestBotTest, AWholeRunIsLogged) {
     EXPECT_TRUE(log.Contains("bestmove result victory"));
 }
 
-TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseEndsIt) {
+TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseHoldsIt) {
     StartFullBoard(4, {{"staritem", 1}});
     director->SetBotIndex(7);
     EXPECT_FALSE(director->IsRunning());
@@ -72,11 +72,18 @@ TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseEndsIt) {
     EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
     EXPECT_FALSE(log.Contains("LogBotLevelTry"));
 
-    StartFullBoard(4, {{"staritem", 1}});
-    director->SetBotIndex(firstMove);
-    GameManager::PauseGame(false);
-    RunFor(5);
-    EXPECT_FALSE(director->IsRunning());
+    // A card over the level holds the bot, which plays on when it closes, with time stopped or not.
+    for (const bool stopTime : {false, true}) {
+        StartFullBoard(4, {{"staritem", 1}});
+        GameManager::PauseGame(stopTime);
+        director->SetBotIndex(firstMove);
+        RunFor(5);
+        EXPECT_TRUE(director->IsRunning());
+        EXPECT_FALSE(board->AnyMovesUsed());
+        GameManager::UnPauseGame();
+        PlayOut();
+        EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
+    }
 }
 
 using TestBotReportTest = ServerTest;

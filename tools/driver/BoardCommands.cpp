@@ -15,6 +15,7 @@
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/PlayerDataManager.h"
 #include "items/Item.h"
+#include "screens/cards/chapter/ChapterKeyDetailUI.h"
 #include "sim/bots/TestBotDirector.h"
 
 namespace flonk {
@@ -43,6 +44,14 @@ bool IsWaitingForPowerupTap(const Board& board) {
 
 Vec2 PixelOf(Cell cell) {
     return Camera::Main().WorldToScreen(BoardDriver::FindBoard()->GetWorldXYFromCR(cell));
+}
+
+// The key card opens by itself on a first try of a chapter's key level, and the level waits under it; the bot reads
+// it as a player does, with "got it".
+void CloseKeyCard() {
+    const Ref<ChapterKeyDetailUI> keyCard = Scene::Current().Root().Find<ChapterKeyDetailUI>();
+    if (keyCard && keyCard->IsActive())
+        keyCard->DoneButtonPressed();
 }
 
 void AwaitBoard() {
@@ -180,6 +189,7 @@ void PlayWithBot(const std::string& botName) {
     const auto bot = std::ranges::find(bots, botName, &TestBot::botName);
     if (bot == bots.end())
         throw DriverError("unknown bot: " + botName);
+    CloseKeyCard();
     director->SetBotIndex(static_cast<int>(bot - bots.begin()));
 
     while (board && !HasEnded(*board)) {

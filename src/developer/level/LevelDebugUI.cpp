@@ -21,31 +21,40 @@ std::vector<std::string> BotChoices() {
 } // namespace
 
 LevelDebugUI::LevelDebugUI(Ref<Board> levelBoard, VoidDelegate openLevelDevUI) : board(levelBoard) {
-    const auto panel =
-        Ui<Widget>(this).Panel().Tint(palette::card).Width(310).AsColumn(8).Pad(14, 12).Pin({0, 0}, {4, 48});
+    // A low strip along the top, between the side panels and above the board, where it hides none of the level's
+    // readouts, its tip or their buttons.
+    const auto panel = Ui<Widget>(this).Panel().Tint(palette::card).AsColumn(6).Pad(12, 6).Pin({0.5f, 1}, {0, -4});
     panel->blocksPointer = true;
-    const auto lights = panel.Grid(2, 6);
+    const auto top = panel.Row(8);
+    const auto lights = top.Row(6);
     AddLight(lights, "cascade", palette::blue, board->cascadeStateListeners);
     AddLight(lights, "move", palette::green, board->moveStateListeners);
     AddLight(lights, "zap", palette::red, board->zapStateListeners);
     AddLight(lights, "delay", palette::orange, board->delayedZapStateListeners);
+    dev::Button(top, "levelDevButton", "rating and stats", {this, std::move(openLevelDevUI)}).Height(40);
 
-    testBotDropdown =
-        panel.Dropdown("testBotDropdown", BotChoices()).OnChange(this, &LevelDebugUI::TestBotDropdownChanged);
+    const auto bottom = panel.Row(12);
+    testBotDropdown = bottom.Dropdown("testBotDropdown", BotChoices())
+                          .Width(170)
+                          .OnChange(this, &LevelDebugUI::TestBotDropdownChanged);
     runTestBotMasterPlanToggle =
-        dev::Row(panel, "keep the bot").Switch("runTestBotMasterPlanToggle").OnChange(this, [this](bool) {
+        dev::Row(bottom, "keep the bot").Switch("runTestBotMasterPlanToggle").OnChange(this, [this](bool) {
             SaveTestBotMasterPlan();
         });
-    canSwapWithoutMatchToggle = dev::Row(panel, "free swaps").Switch("canSwapWithoutMatchToggle");
-    dev::Button(panel, "levelDevButton", "rating and stats", {this, std::move(openLevelDevUI)});
+    canSwapWithoutMatchToggle = dev::Row(bottom, "free swaps").Switch("canSwapWithoutMatchToggle");
 
     if (GetRunTestBotMasterPlan())
         CallAfter("ActivateTestBotMasterPlan", 1, [this] { ActivateTestBotMasterPlan(); });
 }
 
+void LevelDebugUI::OnFrame() {
+    if (testBotDropdown->Value() != 0 && !(director && director->IsRunning()))
+        testBotDropdown->SetValueSilently(0);
+}
+
 void LevelDebugUI::AddLight(Ref<Widget> parent, const std::string& activity, Color color,
                             ListenerList<bool>& stateListeners) {
-    const auto socket = Ui(parent).Stack().Size(138, 34);
+    const auto socket = Ui(parent).Stack().Size(100, 34);
     const Ref<Widget> light = socket.Panel(activity + "LightPanel").Tint(color).Fill().Hidden();
     socket.Caption("captionText")->SetText(activity);
     stateListeners.Add({light, &Node::SetActive});
@@ -58,7 +67,10 @@ void LevelDebugUI::ActivateTestBotMasterPlan() {
 
 void LevelDebugUI::TestBotDropdownChanged(int value) {
     SaveTestBotMasterPlan();
-    TestBotDirector::Of(*board)->SetBotIndex(value - 1);
+    if (!board)
+        return;
+    director = TestBotDirector::Of(*board);
+    director->SetBotIndex(value - 1);
     testBotChangedListeners.Notify(value);
 }
 

@@ -8,13 +8,17 @@ namespace flonk {
 
 class Board;
 class Dropdown;
+class TestBotDirector;
 class Toggle;
 
-// Beside the board: four lights that show what it is busy with, and the choice of a test bot. With the plan switched
-// on, the choice is made again a second into every level that follows.
+// Above the board: four lights that show what it is busy with, and the choice of a test bot. With the plan switched
+// on, the choice is made again a second into every level that follows. The choice shows "none" again once the bot
+// has stopped, so that choosing it once more starts it afresh.
 class LevelDebugUI : public Canvas {
 public:
     LevelDebugUI(Ref<Board> board, VoidDelegate openLevelDevUI);
+
+    void OnFrame() override;
 
     bool GetRunTestBotMasterPlan() const;
 
@@ -28,6 +32,7 @@ private:
     void SaveTestBotMasterPlan();
 
     Ref<Board> board;
+    Ref<TestBotDirector> director;
     Ref<Toggle> canSwapWithoutMatchToggle;
     Ref<Toggle> runTestBotMasterPlanToggle;
     Ref<Dropdown> testBotDropdown;

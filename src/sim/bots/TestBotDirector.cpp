@@ -58,11 +58,10 @@ void TestBotDirector::PlayGame() {
         LogBotLevelTry();
         whichBot = noBot;
     }
-    if (GameManager::IsGamePaused())
-        whichBot = noBot;
     if (!IsRunning())
         return;
-    if (!IsBoardReadyForMove())
+    // A card over the level (the key card as it opens, the pause card) holds the bot until it closes.
+    if (GameManager::IsGamePaused() || !IsBoardReadyForMove())
         return SchedulePlayGame();
 
     const MoveDesc move = testBots[whichBot]->GetNextMove(*board);

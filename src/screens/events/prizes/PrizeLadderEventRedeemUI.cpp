@@ -1,5 +1,7 @@
 #include "screens/events/prizes/PrizeLadderEventRedeemUI.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 #include "events/prizes/PrizeLadderEventManager.h"
 #include "hub/GameManager.h"
@@ -7,6 +9,7 @@
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/events/PrizeLook.h"
+#include "screens/level/readouts/GoalText.h"
 
 namespace flonk {
 namespace {
@@ -47,7 +50,11 @@ PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
                          "win a level for the first time to climb a rung. the stars on the way pay out their prizes!",
                          "you reached the top, awww yeah!") {
     const auto ui = Ui(card);
-    BuildTimer(ui);
+    auto status = ui.Row(16);
+    standPanel = status.Panel("standPanel").AsRow(10).Pad(18, 8);
+    Ui(standPanel).Caption("standTitleText", "rungs climbed:").FontSize(22);
+    standValueText = Ui(standPanel).Title("standValueText").FontSize(34).Tint(palette::gold);
+    BuildTimer(status);
 
     auto well = ui.Well("ladderWell").AsRow(24).Pad(24, 12);
     auto ladder = Ui(well).Stack().Size(ladderWidth, ladderHeight).Named("ladder");
@@ -61,6 +68,8 @@ PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
 
 void PrizeLadderEventRedeemUI::BuildLadder(Widget& ladder) {
     auto ui = Ui(&ladder);
+    // Where the player stands: a gold band behind the rung last climbed, or at the ladder's foot.
+    standMark = ui.Panel("standMark").Tint(palette::gold).Size(ladderWidth + 16, 24);
     for (unsigned i = 0; i < rungCount; ++i)
         ui.Add<Image>("rungSlot", Sprite("events/rungbg"))
             .Size(ladderWidth - railWidth, 14)
@@ -140,10 +149,19 @@ void PrizeLadderEventRedeemUI::Refresh() {
     }
 
     ShowStanding(Manager(), allClaimed);
+    ShowStand(running);
     animImageIndex = 0;
     angle = 0;
     animTime = Time::Now() + animDeltaTime;
     rotateTime = animTime + rotateDeltaTime;
+}
+
+void PrizeLadderEventRedeemUI::ShowStand(bool running) {
+    standPanel->SetActive(running);
+    standMark->SetActive(running);
+    const unsigned stand = std::min(redeemedCount, rungCount);
+    standMark->Pin(anchor::bottom, {0, stand == 0 ? 0 : RungMiddle(stand - 1) - 12});
+    standValueText->SetText(GoalCountText(stand, rungCount));
 }
 
 void PrizeLadderEventRedeemUI::OnFixedStep() {
