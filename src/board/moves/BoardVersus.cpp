@@ -84,10 +84,14 @@ void Board::DoVersusOpponentMove(const std::vector<SpotPair>& availableMoveList)
         CheckVersusTurnChange();
         return;
     }
-    // The zapbot lights its two spots a moment before it plays them, so that the player sees where it moves.
+    // The zapbot lights its two spots and bulges their items a moment before it plays them, so that the player sees
+    // where it moves; the items stand out even where the marks of zapped spots cover the spots.
     const auto showMove = [this](const SpotPair& shown, Color color) {
-        for (const Cell cell : {shown.Source(), shown.Target()})
+        for (const Cell cell : {shown.Source(), shown.Target()}) {
             GetSpot(cell)->SetBGColor(color, "fast");
+            if (const Ref<Item> item = GetSpotItem(cell); item && color != Spot::restColor)
+                item->PlayBulgeAnimation();
+        }
     };
     showMove(*move, Color::White());
     CallAfter("MakeVersusOpponentMove", opponentMoveShowSeconds, [this, showMove, chosen = *move] {
