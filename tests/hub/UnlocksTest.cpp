@@ -83,12 +83,11 @@ TEST_F(UnlocksTest, AFullResetClosesPacksDropsTheirAnnouncementAndAnnouncesThemA
     EXPECT_TRUE(Features().GetFanfareSpec());
     EXPECT_THAT(Tips().GetFanfareSpec(), Optional(FieldsAre("tippanel", "3 new gameplay tips unlocked", "more")));
     EXPECT_FALSE(Tips().GetFanfareSpec());
-}
 
-TEST_F(UnlocksTest, OneNewTipIsAnnouncedInTheSingular) {
-    WriteTips("one", 2, {"TipPanelC1"});
-    Play(3, "victory");
-    EXPECT_THAT(Tips().GetFanfareSpec(), Optional(FieldsAre("tippanel", "1 new gameplay tip unlocked", "one")));
+    // A pack of one tip says so in the singular.
+    WriteTips("one", 3, {"TipPanelC1"});
+    Play(2, "victory");
+    EXPECT_THAT(Tips().GetFanfareSpec(), Optional(FieldsAre("tippanel", "a new gameplay tip unlocked", "one")));
 }
 
 TEST_F(UnlocksTest, ALevelsOwnTipsComeFirstEvenWhileClosed) {

@@ -1,6 +1,9 @@
 // Taking turns with the zapbot.
+#include <algorithm>
+
 #include "board/BoardPlayState.h"
 #include "board/IBoardProtocol.h"
+#include "board/Spot.h"
 #include "board/moves/Zapbot.h"
 #include "board/screens/BoardReadouts.h"
 #include "engine/base/Log.h"
@@ -11,6 +14,8 @@ namespace {
 
 constexpr float opponentMoveWaitTime = 1;
 constexpr float settleRetrySeconds = 0.25f;
+// How long the zapbot's two spots are lit before it swaps them: long enough to see where it plays.
+constexpr float opponentMoveShowSeconds = 0.5f;
 
 } // namespace
 
@@ -77,17 +82,37 @@ void Board::DoVersusOpponentMove(const std::vector<SpotPair>& availableMoveList)
         SetNeedMatch();
         VersusOpponentMoveDone();
         CheckVersusTurnChange();
-    } else if (Zapbot::IsCombination(*this, *move)) {
-        SpotCombineItemsImmediate(GetSpotItem(move->Source()), move->targetCol, move->targetRow, Held([this] {
-                                      SetNeedCascade();
-                                      VersusOpponentMoveDone();
-                                  }));
-    } else {
-        SpotsSwapItemsImmediate(move->sourceCol, move->sourceRow, move->targetCol, move->targetRow, Held([this] {
-                                    SetNeedMatch();
-                                    VersusOpponentMoveDone();
-                                }));
+        return;
     }
+    // The zapbot lights its two spots and bulges their items a moment before it plays them, so that the player sees
+    // where it moves; the items stand out even where the marks of zapped spots cover the spots.
+    const auto showMove = [this](const SpotPair& shown, Color color) {
+        for (const Cell cell : {shown.Source(), shown.Target()}) {
+            GetSpot(cell)->SetBGColor(color, "fast");
+            if (const Ref<Item> item = GetSpotItem(cell); item && color != Spot::restColor)
+                item->PlayBulgeAnimation();
+        }
+    };
+    showMove(*move, Color::White());
+    CallAfter("MakeVersusOpponentMove", opponentMoveShowSeconds, [this, showMove, chosen = *move] {
+        showMove(chosen, Spot::restColor);
+        // Nothing should have stirred meanwhile; should something have, the zapbot chooses again.
+        const std::vector<SpotPair> moves = GetAllValidMoves();
+        if (std::ranges::count(moves, chosen) == 0 || !GetSpotItem(chosen.Source()) || !GetSpotItem(chosen.Target())) {
+            DoVersusOpponentMove();
+        } else if (Zapbot::IsCombination(*this, chosen)) {
+            SpotCombineItemsImmediate(GetSpotItem(chosen.Source()), chosen.targetCol, chosen.targetRow, Held([this] {
+                                          SetNeedCascade();
+                                          VersusOpponentMoveDone();
+                                      }));
+        } else {
+            SpotsSwapItemsImmediate(chosen.sourceCol, chosen.sourceRow, chosen.targetCol, chosen.targetRow,
+                                    Held([this] {
+                                        SetNeedMatch();
+                                        VersusOpponentMoveDone();
+                                    }));
+        }
+    });
 }
 
 void Board::VersusOpponentMoveDone() {

@@ -92,7 +92,7 @@ std::optional<FanfareSpec> TipPanelManager::GetFanfareSpec() {
     if (player.GetUnlockedTipPackLevelNumber(mainChapters) < pack->unlockLevelNumber)
         player.SetUnlockedTipPackLevelNumber(mainChapters, pack->unlockLevelNumber);
     const auto tipCount = static_cast<unsigned>(pack->tipPanelTemplates.size());
-    return FanfareSpec{"tippanel", Localize("1 new gameplay tip unlocked", "2 new gameplay tips unlocked", tipCount),
+    return FanfareSpec{"tippanel", Localize("a new gameplay tip unlocked", "2 new gameplay tips unlocked", tipCount),
                        Localize(pack->desc)};
 }
 

@@ -17,7 +17,6 @@ constexpr float largestCell = 72;
 constexpr float loneCell = 116;
 constexpr float cellGap = 3;
 constexpr Color cellColor = Color::Hex(0xffffff, 0.1f);
-constexpr Color litCellColor = Color::Hex(0xffcf4a, 0.9f);
 
 const std::map<std::string, std::string> colorsByLetter = {
     {"r", "red"}, {"o", "orange"}, {"y", "yellow"}, {"g", "green"}, {"b", "blue"}, {"p", "purple"}, {"w", "white"}};
@@ -101,8 +100,10 @@ void Tip::AddCell(Widget& parent, std::string word, float cellSize) {
     const bool isLit = TakeSuffix(word, "*");
     const bool isBare = word == "_" || (cellSize == loneCell && !isLit);
 
-    const Color ground = isBare ? Color::Clear() : isLit ? litCellColor : cellColor;
-    auto cell = Ui(&parent).Add<Image>("cell", ground, 10.0f).Size(cellSize, cellSize);
+    // A lit cell wears the board's own mark of a zapped spot, so that the picture looks like the level.
+    auto cell = isLit ? Ui(&parent).Add<Image>("cell", Sprite("board/zapped"))
+                      : Ui(&parent).Add<Image>("cell", isBare ? Color::Clear() : cellColor, 10.0f);
+    cell.Size(cellSize, cellSize);
     if (word != "_" && word != ".")
         AddPiece(*cell, word);
     if (arrowAngle)
