@@ -20,7 +20,7 @@ void BuildEditLevelScene(Node& root) {
     refs.curtainPanel = root.AddHidden<Curtain>("curtainPanel");
     DeveloperTools::AddToEditor(root, board);
     PreloadEveryKind(); // for the menus that step through them
-    PreloadOnceShown({"editor/", "icons/", "cards/", "kit/"});
+    PreloadOnceShown({"editor/", "icons/", "cards/", "kit/", "board/zapped"});
 }
 
 } // namespace flonk

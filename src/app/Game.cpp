@@ -25,7 +25,7 @@ void SetUpGame() {
     Stage::Register(sceneNames::home, [](Node& root) {
         root.Add<HomeUI>("homeUI");
         DeveloperTools::AddToHome(root);
-        PreloadOnceShown({"home/", "icons/", "cards/", "kit/", "powerups/", "prizes/"});
+        PreloadOnceShown({"home/", "icons/", "cards/", "kit/", "powerups/", "prizes/", "board/zapped"});
     });
     Stage::Register(sceneNames::level, BuildLevelScene);
     Stage::Register(sceneNames::arcade, BuildArcadeScene);

@@ -20,7 +20,8 @@ namespace {
 const std::vector<std::string_view> worldFolders{"items/pellet", "board/hint", "powerups/", "items/badge",
                                                  "items/tire"};
 const std::vector<std::string_view> lightFolders{"items/particle/"};
-const std::vector<std::string_view> canvasFolders{"level/", "powerups/", "icons/"};
+// The tips light their cells with the board's own mark of a zapped spot.
+const std::vector<std::string_view> canvasFolders{"level/", "powerups/", "icons/", "board/zapped"};
 
 struct Kind {
     std::string flavor;
