@@ -1,6 +1,7 @@
 #include "arcade/bugs/MiniGame1.h"
 #include "arcade/bugs/MiniGame1CellItem.h"
 #include "arcade/bugs/MiniGame1Enemy.h"
+#include "arcade/frame/MiniGameReadoutUI.h"
 #include "arcade/marbles/MiniGame2Piece.h"
 #include "arcade/pong/MiniGame3Ball.h"
 #include "arcade/pong/MiniGame3Brick.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "hub/GameManager.h"
@@ -223,6 +225,47 @@ TEST_F(ArcadeTest, SensiblePlayWinsClearlyMoreThanDoingNothing) {
                 won[sensible] += PlayOut(Start(number, "random"), sensible ? players[number - 1] : Idle);
             }
         EXPECT_GT(won[true], won[false] * 1.25f + 3) << "minigame " << number;
+    }
+}
+
+// The timer and the result stay readable wherever the pieces go: every piece is drawn beneath the readout, and neither
+// the timer nor the result card lets one show through.
+TEST_F(ArcadeTest, TheTimerAndTheResultStayReadableOverEveryPiece) {
+    const Player players[] = {LeadTheNearestThief, RunUnderTheNextMarble, SendTheBallTowardAPrize,
+                              SteerForTheNextMarker};
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        Stage::Open("", {});
+        Random::Seed(number);
+        const auto game = Start(number, "random");
+        const auto readout = game->Find<MiniGameReadoutUI>();
+        std::string frontmost;
+        int frontmostDepth = std::numeric_limits<int>::min();
+        const std::function<void(Node&)> lookAt = [&](Node& node) {
+            if (&node == readout.Get())
+                return;
+            if (const Drawable* drawable = node.AsDrawable();
+                drawable && node.IsShown() && drawable->GetSortingLayer().depth > frontmostDepth) {
+                frontmostDepth = drawable->GetSortingLayer().depth;
+                frontmost = node.Name();
+            }
+            for (const Ref<Node>& child : node.ChildList())
+                lookAt(*child);
+        };
+        EXPECT_TRUE(RunUntil([&] {
+            Input::PointerMove(Camera::Main().WorldToScreen(players[number - 1](*game)));
+            lookAt(*game);
+            return game->IsEndLevelInProgress();
+        }));
+        RunFor(1);
+        lookAt(*game);
+
+        EXPECT_LT(frontmostDepth, readout->GetSortingLayer().depth) << frontmost << " is drawn over the readout";
+        for (const char* ground : {"timerPanel", "infoPanel"}) {
+            const auto panel = readout->Find(ground).As<Image>();
+            EXPECT_TRUE(panel->IsShown()) << ground;
+            EXPECT_EQ(panel->GetColor().a, 1) << ground;
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include "board/Emitter.h"
+#include "board/Portal.h"
 #include "board/Shifter.h"
 #include "board/Spot.h"
 #include "engine/data/Json.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchArea.h"
 #include "hub/levels/LevelSuite.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
@@ -99,6 +102,42 @@ TEST_F(EditBoardTest, WarpsPathsAndTracksNarrowTheMenu) {
         for (const std::string& entry : refused)
             EXPECT_THAT(offered, Not(Contains(entry)));
     }
+}
+
+// The candidates for either end of a warp stand in the margins and the holes, so that they hide no cell, and a tap
+// on a cell goes to its spot.
+TEST_F(EditBoardTest, TheWarpsCandidatesCoverNoCellOfTheBoard) {
+    level.spotSpecs = {{2, 3, "blocker"}};
+    Open(level);
+    const auto expectClear = [&](const char* kind, const std::string& markerName) {
+        SCOPED_TRACE(kind);
+        unsigned offered = 0;
+        for (const Ref<Portal>& marker : board->FindAll<Portal>()) {
+            if (marker->Name() != markerName)
+                continue;
+            ++offered;
+            const Ref<SpriteRenderer> frame = marker->Find("frame").As<SpriteRenderer>();
+            const Ref<TouchArea> touchArea = marker->Find<TouchArea>();
+            const Rect covered[] = {Rect::Around(frame->WorldPosition(), *frame->size),
+                                    Rect::Around(touchArea->WorldPosition(), touchArea->size)};
+            for (int col = 0; col < board->GetBoardCols(); ++col)
+                for (int row = 0; row < board->GetBoardRows(); ++row)
+                    for (const Rect& rect : covered) {
+                        const Rect cell = Rect::Around(board->GetWorldXYFromCR(col, row), {1, 1});
+                        EXPECT_TRUE(board->GetSpot(col, row)->IsBlocker() || !rect.Overlaps(cell))
+                            << "a candidate at " << marker->Position().x << "," << marker->Position().y
+                            << " covers cell " << col << "," << row;
+                    }
+        }
+        // Each cell of the bottom or top row, and the one beside the hole.
+        EXPECT_EQ(offered, 7u);
+        board->CancelSetPortal();
+        RunFor(0.1);
+    };
+    ASSERT_TRUE(board->SetPortalSource({}));
+    expectClear("sources", "editportalsource");
+    ASSERT_TRUE(board->SetPortalTarget({}));
+    expectClear("targets", "editportaltarget");
 }
 
 TEST_F(EditBoardTest, ATrolleyTakesItsStationsAlongButACopyGetsNoTrack) {

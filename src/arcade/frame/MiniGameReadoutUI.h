@@ -2,12 +2,14 @@
 
 #include "arcade/frame/MiniGamePrizes.h"
 #include "arcade/frame/MiniGameTexts.h"
+#include "engine/base/Color.h"
 #include "engine/ui/Canvas.h"
 
 namespace flonk {
 
 class GlossButton;
 class Label;
+class Panel;
 
 // A minigame's timer, and the panel that shows its help before the play and its result after.
 class MiniGameReadoutUI : public Canvas {
@@ -26,12 +28,13 @@ public:
     Ref<Widget> timerPanel;
 
 private:
-    void ShowInfo(const std::vector<std::string>& lines);
+    void ShowInfo(const std::vector<std::string>& lines, Color ground);
     void ShowButton(const std::string& english);
     void InfoButtonPressed();
 
     MiniGameTexts texts;
     VoidDelegate leaveCallback;
+    Ref<Panel> infoGround;
     Ref<Label> infoText;
     Ref<Widget> prizeRow;
     Ref<GlossButton> infoButton;

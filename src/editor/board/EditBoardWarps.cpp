@@ -18,16 +18,24 @@ void LetTapsThrough(const Ref<Portal>& end) {
     end->Find<TouchArea>()->enabled = false;
 }
 
-// A warp's ring is thin, and lies on the upper or the lower edge of its cell: a tap on either side must hit it.
+// A warp's ring lies on the upper or the lower edge of its cell. A candidate stands back from that edge by this much,
+// so that its frame sits in the margin beside the cell and covers none of the board.
+constexpr float standBack = 0.4f;
+constexpr Vec2 frameSize{0.98f, 0.8f};
+constexpr float frameMiddle = 0.48f; // from the middle of the portal's picture, around its ring
+
+// The frame around the ring, and a tap anywhere inside it picks it.
 void MakeInviting(Portal& marker, float sideOfRing) {
+    marker.SetPosition(marker.Position() - Vec2{0, standBack * sideOfRing});
+    const Vec2 middle{0, frameMiddle * sideOfRing};
     const auto frame = marker.Add<SpriteRenderer>("frame", Sprite("editor/frame"), layers::emitters, 1);
-    frame->SetPosition({0, 0.48f * sideOfRing});
-    frame->size = {1.12f, 0.8f};
+    frame->SetPosition(middle);
+    frame->size = frameSize;
     frame->color = palette::gold;
 
     const Ref<TouchArea> touchArea = marker.Find<TouchArea>();
-    touchArea->SetPosition({0, 0.25f * sideOfRing});
-    touchArea->size.y = 1.5f;
+    touchArea->SetPosition(middle);
+    touchArea->size = frameSize;
     touchArea->order = 1;
 }
 
