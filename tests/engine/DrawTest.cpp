@@ -48,6 +48,32 @@ TEST_F(DrawTest, LayersMasksAndTheCameraDecideWhatIsSeen) {
     EXPECT_NE(at({5, 3}), black);
 }
 
+// Many ties, so that a sort that does not keep them in the tree's order would show another square on top.
+TEST_F(DrawTest, TheOrderThenThePlaceInTheTreeDecidesWhatIsOnTop) {
+    Screen::SetSize({320, 200});
+    Camera::Main().backgroundColor = Color::Black();
+    const auto shade = [](int i) { return Pixel{static_cast<std::uint8_t>(5 * i + 10), 0, 0, 255}; };
+    std::vector<Ref<Square>> squares;
+    for (int i = 0; i < 40; ++i) {
+        const Pixel pixel = shade(i);
+        squares.push_back(Root().Add<Square>(fmt::format("square{}", i), 2, Color::Hex(pixel.r << 16), back));
+    }
+    const auto onTop = [&] {
+        const Bitmap shot = engine->GetRenderer().Capture();
+        const Vec2 middle = Camera::Main().WorldToScreen({});
+        return shot.At(RoundToInt(middle.x), RoundToInt(middle.y));
+    };
+    EXPECT_EQ(onTop(), shade(39)) << "the last in the tree";
+
+    squares[3]->SetSortingOrder(1);
+    EXPECT_EQ(onTop(), shade(3)) << "a higher order";
+
+    squares[0]->Add<Square>("child", 2, Color::Hex(0x00ff00), back)->SetSortingOrder(1);
+    EXPECT_EQ(onTop(), shade(3)) << "a child comes right after its parent in the tree";
+    squares[3]->SetSortingOrder(0);
+    EXPECT_EQ(onTop(), (Pixel{0, 255, 0, 255}));
+}
+
 TEST_F(DrawTest, ReparentingKeepsTheWorldPlaceOrTheLocalOne) {
     const auto turned = Root().Add("turned");
     turned->SetPosition({2, 0});

@@ -192,21 +192,26 @@ void CascadeFrameAgainstBareSdl(benchmark::State& state) {
     const bool waits = state.range(0) != 0;
     renderer.Paint(); // loads the pictures
 
-    std::chrono::duration<double> game{}, bare{};
-    DrawList frame;
+    std::chrono::duration<double> game{}, bare{}, logic{}, painting{};
+    const DrawList* frame = nullptr;
     for (auto _ : state) {
         auto start = Clock::now();
         Cascade(*board);
-        frame = renderer.Paint();
+        const auto logicEnd = Clock::now();
+        frame = &renderer.Paint();
+        const auto paintEnd = Clock::now();
         renderer.Submit();
         renderer.Present();
         if (waits)
             canvas.Finish();
         const std::chrono::duration<double> gameFrame = Clock::now() - start;
+        logic += logicEnd - start;
+        painting += paintEnd - logicEnd;
         canvas.Finish();
 
+        // The renderer keeps its list until the next paint, so the bare loop draws it as it is.
         start = Clock::now();
-        DrawBare(renderer, frame);
+        DrawBare(renderer, *frame);
         if (waits)
             canvas.Finish();
         bare += Clock::now() - start;
@@ -215,8 +220,13 @@ void CascadeFrameAgainstBareSdl(benchmark::State& state) {
         game += gameFrame;
         state.SetIterationTime(gameFrame.count());
     }
-    state.counters["bareMs"] = 1000 * bare.count() / static_cast<double>(state.iterations());
-    state.counters["quads"] = static_cast<double>(frame.indices.size()) / 6;
+    const auto perFrame = [&](std::chrono::duration<double> total) {
+        return 1000 * total.count() / static_cast<double>(state.iterations());
+    };
+    state.counters["bareMs"] = perFrame(bare);
+    state.counters["logicMs"] = perFrame(logic);
+    state.counters["paintMs"] = perFrame(painting);
+    state.counters["quads"] = frame ? static_cast<double>(frame->indices.size()) / 6 : 0;
     state.counters["ratio"] = game / bare;
 }
 

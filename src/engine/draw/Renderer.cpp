@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <tuple>
 #include <typeinfo>
 
 #include <SDL_render.h>
@@ -50,21 +51,28 @@ const DrawList& Renderer::Paint() {
             ReadAheadFor(HUGE_VAL);
     }
     const unsigned drawnBefore = atlas.Counts().drawn;
+    // The buffers keep their room from frame to frame.
     list.Clear();
     shown.clear();
-    holesByDepth.clear();
+    for (auto& [depth, holes] : holesByDepth)
+        holes.clear();
 
     const Affine worldToPixels = Screen::CanvasToPixels() * Camera::Main().WorldToCanvas();
     Gather(Scene::Current().Root(), worldToPixels, 1);
-    std::ranges::stable_sort(shown, {}, [](const Shown& entry) {
-        return std::pair(entry.drawable->GetSortingLayer().depth, entry.drawable->GetSortingOrder());
-    });
+    // The place in the tree breaks ties, as a stable sort would, without the buffer that one takes.
+    std::ranges::sort(shown, {}, [](const Shown& entry) { return std::tuple(entry.depth, entry.order, entry.place); });
 
+    const Rect screen{{}, Screen::Size()};
+    const auto noHoles = holesByDepth.end();
+    auto holes = noHoles;
     for (const Shown& entry : shown) {
-        Painter painter(list, atlas, {{}, Screen::Size()});
+        if (holes == noHoles || holes->first != entry.depth)
+            holes = holesByDepth.find(entry.depth);
+        Painter painter(list, atlas, screen);
         painter.Concat(entry.toPixels);
         painter.Fade(entry.opacity);
-        painter.CutOut(holesByDepth[entry.drawable->GetSortingLayer().depth]);
+        if (holes != noHoles)
+            painter.CutOut(holes->second);
         Guarded("drawing", [&] { entry.drawable->Draw(painter); });
     }
 
@@ -178,12 +186,14 @@ void Renderer::Gather(Node& node, const Affine& parentToPixels, float parentOpac
 
     const Affine toPixels = (node.HasOwnSpace() ? Screen::CanvasToPixels() : parentToPixels) * node.DrawnToParent();
     if (drawable)
-        shown.push_back({drawable, &node, toPixels, opacity});
+        shown.push_back({drawable, &node, toPixels, opacity, drawable->GetSortingLayer().depth,
+                         drawable->GetSortingOrder(), static_cast<unsigned>(shown.size())});
     if (mask)
         for (const SortingLayer& layer : mask->hiddenLayers)
             holesByDepth[layer.depth].push_back(toPixels.Apply(Rect::Around({}, mask->size)));
+    // The tree holds its children, and nothing is freed while it is walked.
     for (const Ref<Node>& child : node.ChildList())
-        Gather(*child, toPixels, opacity, hiddenToo);
+        Gather(child.Unchecked(), toPixels, opacity, hiddenToo);
 }
 
 void Renderer::Submit() {

@@ -52,6 +52,9 @@ private:
         Node* node;
         Affine toPixels;
         float opacity;
+        int depth; // of its sorting layer
+        int order;
+        unsigned place; // in the walk of the tree
     };
 
     bool PlanWhatIsAsked(bool all);

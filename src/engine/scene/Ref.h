@@ -68,6 +68,9 @@ public:
     Ref(const Ref<U>& other) : Handle(other), pointer(other.Get()) {}
 
     T* Get() const { return IsReadable() ? pointer : nullptr; }
+
+    // Skips the look at the lifeline, for walks over a tree that holds the node and frees nothing meanwhile.
+    T& Unchecked() const { return *pointer; }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         if (!IsReadable())
