@@ -36,6 +36,7 @@ void TestLevelDetailUI::BuildButtons() {
         [this] { LevelDataManager::SaveSingleLevelToJsonFile(*levelData); });
     add("saveResourceLevelButton", "to assets", palette::slate, {});
     add("uploadButton", "upload", palette::slate, {});
+    // The test screen deletes nothing: a level is deleted from its own card at home. The button only says so.
     add("deleteLevelButton", "delete", palette::slate, [] { Log("DeleteLevelButtonPressed handler not implemented"); });
 }
 
