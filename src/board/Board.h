@@ -163,6 +163,13 @@ public:
     bool ItemSanityMapContains(unsigned itemId) const;
     void ItemSanityCheck(bool suppressCascadeIfInsane);
 
+    // An aid for hunting a lost callback: the check names every wrapped one that has not been called. Nothing in
+    // play wraps its callbacks, so the map stays empty unless a developer wraps one.
+    VoidDelegate CallbackSanityMapAdd(VoidDelegate callback, std::string desc);
+    void CallbackSanityMapRemove(unsigned callbackId);
+    void CallbackSanityCheck() const;
+    unsigned GetCallbackSanityTotalCount() const;
+
     // The cascade.
     void CascadeAll(VoidDelegate doneCallback);
     bool IsCascading() const;
@@ -225,6 +232,9 @@ public:
     unsigned GetPlayerZapCount(const std::string& zapCountName) const;
     unsigned GetOpponentZapCount(const std::string& zapCountName) const;
     const std::map<std::string, unsigned>& GetPlayerZapCountMap() const;
+    // What a test bot's report adds about the zaps of its try: nothing as yet, so both are empty.
+    std::string GetZapSummary() const;
+    std::string GetZapSummarySuffix() const;
     void AddZapCountListener(ZapCountListenerCallback listener) { zapCountListeners.Add(std::move(listener)); }
     void RemoveZapCountListener(const ZapCountListenerCallback& listener) { zapCountListeners.Remove(listener); }
 
@@ -292,6 +302,7 @@ public:
     void ClearItemClickOverrideCallback() { SetItemClickOverrideCallback({}); }
     void EnableSuggestedMoveAnim();
     void DisableSuggestedMoveAnim();
+    void ResetAllSpotBGColors();
     void UpdateHoverInfo(const std::string& info);
 
     // Moves without a finger. They test nothing and spend no move; the caller asks for whatever must follow.
@@ -353,6 +364,8 @@ public:
 
     // None when the host does not track victory and defeat. A latent record waits for the next board to send it.
     std::shared_ptr<LevelTrySpec> LogLevelTry(bool latent);
+    // Keeps a record for the next board to send when it starts, as a latent try is kept.
+    static void QueueLatentLogLevelTry(const LevelTrySpec& levelTrySpec);
 
     // Pauses. The pause screen stops time; under a card it runs on.
     void PauseLevelTry();

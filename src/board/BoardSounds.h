@@ -30,6 +30,8 @@ public:
     void PlaySoundBonusMoves() { PlaySound("bonusMoves"); }
     void PlaySoundRescue() { PlaySound("rescue"); }
     void PlaySoundGoal() { PlaySound("goal1"); }
+    void PlaySoundFanfare() { PlaySound("fanfare"); }
+    void PlaySoundCelebrate() { PlaySound("celebrate"); }
     void PlaySoundBuzzer() { PlaySound("buzzer"); }
     void PlaySoundChk() { PlaySound("chk"); }
     void PlaySoundKhc() { PlaySound("khc"); }
@@ -52,6 +54,7 @@ public:
     void PlaySoundGhostBlockerItem(int which);
     void PlaySoundGlitterCollect() { PlayItemSound("glitterCollect"); }
     void PlaySoundGlitterPopper(int which);
+    void PlaySoundItemAbsorb() { PlayItemSound("itemAbsorb"); }
     void PlaySoundItemCollect() { PlayItemSound("itemCollect"); }
     void PlaySoundItemCreate() { PlayItemSound("itemCreate"); }
     void PlaySoundItemOpen() { PlayItemSound("itemOpen"); }

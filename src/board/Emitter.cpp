@@ -149,6 +149,12 @@ bool Emitter::IsDue(const EmitItemSpec& spec) {
     return gap >= spec.minEmitInterval && Random::Float() <= spec.rate / 100.0f;
 }
 
+void Emitter::SetIsEnabled(bool newIsEnabled, bool suppressUpdateColor) {
+    isEnabled = newIsEnabled;
+    if (!suppressUpdateColor)
+        UpdateColor();
+}
+
 void Emitter::UpdateColor() {
     fgSprite->color = !isEnabled ? disabledColor : IsCustom() ? customColor : standardColor;
 }

@@ -50,6 +50,8 @@ public:
     bool IsCustom() const { return !color.empty() || !emitItemSpecList.empty(); }
 
     // For the editor, whose configurations are "standard", "custom" and "disabled".
+    bool GetIsEnabled() const { return isEnabled; }
+    void SetIsEnabled(bool newIsEnabled, bool suppressUpdateColor = false);
     void UpdateColor();
     void SetEditConfig(const std::string& editConfigFlavor);
 

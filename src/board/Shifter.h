@@ -33,6 +33,7 @@ public:
 
     // Empty, or on the last tile of a path "linkToNext" or "endOfLine".
     const std::string& GetExtra() const { return extra; }
+    void SetExtra(std::string newExtra) { extra = std::move(newExtra); }
 
     // Where a ring wraps, an item is seen to leave into the virtual target and to return from the virtual source.
     Cell GetVirtualSource() const { return virtualSource; }

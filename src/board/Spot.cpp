@@ -162,6 +162,10 @@ unsigned Spot::GetGrillId() const {
     return grill ? grill->GetId() : 0;
 }
 
+int Spot::GetGrillStage() const {
+    return grill ? grill->GetStage() : maxValidGrillStageCount - defaultGrillStageCount;
+}
+
 int Spot::GetGrillRemStages() const {
     return IsGrill() ? grill->GetRemainingStages() : -1;
 }

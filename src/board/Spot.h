@@ -82,6 +82,8 @@ public:
     bool SuppressItemCascade() const { return IsGrill() && IsGrillClosed(); }
     bool SuppressItemZap() const { return SuppressItemCascade(); }
     unsigned GetGrillId() const;
+    int GetGrillStage() const;
+    int GetGrillMaxStage() const { return maxValidGrillStageCount - 1; }
     int GetGrillRemStages() const; // -1 without a grill
     std::string GetGrillToggleInitCascade() const;
     int GetOnItemZapScoreValue() const { return SuppressItemDrag() ? grillZapScoreValue : 0; }

@@ -117,6 +117,7 @@ public:
 
     // The player's possessions. Changing one saves the record and then tells its listeners.
     static unsigned GetLives();
+    static unsigned GetMaxLives();
     static unsigned GetMaxRegenLives();
     static std::string GetRegenLivesRemTime();
     static std::string GetUnlimitedLivesRemTime();

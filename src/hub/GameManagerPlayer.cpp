@@ -19,6 +19,10 @@ unsigned GameManager::GetLives() {
     return Player().GetLives();
 }
 
+unsigned GameManager::GetMaxLives() {
+    return PlayerDataManager::maxLives;
+}
+
 unsigned GameManager::GetMaxRegenLives() {
     return PlayerDataManager::maxRegenLives;
 }

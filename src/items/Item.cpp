@@ -161,6 +161,10 @@ bool Item::CanCombineWithItem(Ref<Item>) const {
     return false;
 }
 
+bool Item::IsMatchListenerPos(const CellList& cells) const {
+    return IsMatchListener() && MultiZapManager::TestAllSidesPosList(col, row, cells, *board);
+}
+
 int Item::GetZapScoreValue() const {
     return ItemThemeManager::GetItemZapCombineScoreValue(flavor);
 }

@@ -87,6 +87,7 @@ public:
 
     // A match listener hears of each match on one of its four neighbours.
     virtual bool IsMatchListener() const { return false; }
+    virtual bool IsMatchListenerPos(const CellList& cells) const;
     virtual void MatchListenerNotify(int /*matchCol*/, int /*matchRow*/, VoidDelegate done) { done(); }
 
     // For the look-ahead: collect the cells that the effect would hit, and change nothing.
@@ -134,6 +135,8 @@ public:
     void NudgeTowardSpot(int targetCol, int targetRow, VoidDelegate done);
     void UnNudgeFromSpot(VoidDelegate done);
     void FlushMoveQueue();
+    void SuspendMoveQueue() { suspendMoveQueue = true; }
+    void ResumeMoveQueue() { suspendMoveQueue = false; }
     void SetSpeedFactor(float factor) { speedFactor = factor; }
     bool IsMoving() const { return isMoving || !itemMoves.empty(); }
     bool IsHolding() const;
@@ -146,6 +149,7 @@ public:
 
     // Motions that leave the cell as it is.
     void SetIsRotating();
+    void ClearIsRotating();
     void SetIsShaking() { isShaking = true; }
     void ClearIsShaking() { isShaking = false; }
     void SetIsExploding();
@@ -159,6 +163,7 @@ public:
     virtual void OnPointerDown(const PointerEvent& pointer);
     virtual void OnDrag(const PointerEvent& pointer);
     virtual void OnPointerUp(const PointerEvent& pointer);
+    bool IsDragging() const { return isDragging; }
 
     // Ignores the rest of the present touch, release included: for the board, once it has ended the touch itself.
     void ForgetTouch();
@@ -256,6 +261,7 @@ private:
 
     std::vector<std::shared_ptr<ItemMove>> itemMoves;
     float speedFactor = defaultSpeedFactor;
+    bool suspendMoveQueue = false;
     bool dibsRegistered = false;
     bool isRotating = false;
     bool isShaking = false;

@@ -130,6 +130,8 @@ void Item::SetMoveToCallback(VoidDelegate callback, bool prevWasPreserved) {
 }
 
 void Item::UpdateMovement() {
+    if (suspendMoveQueue)
+        return;
     if (isMoving && AdvanceTowardTarget())
         Arrive();
 
@@ -249,6 +251,11 @@ void Item::ClearSpecialSortingLayer() {
 void Item::SetIsRotating() {
     isRotating = true;
     SetSpecialSortingLayer();
+}
+
+void Item::ClearIsRotating() {
+    isRotating = false;
+    ClearSpecialSortingLayer();
 }
 
 void Item::UpdateRotation() {

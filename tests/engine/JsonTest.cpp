@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Xml.h"
 #include "engine/platform/Files.h"
 #include "support/EngineTest.h"
 
@@ -49,6 +50,30 @@ TEST(Json, WritesEveryFieldInOrderAndReadsItBack) {
     Record read;
     ASSERT_TRUE(FromJson(text, read));
     EXPECT_EQ(ToJson(read), text);
+}
+
+TEST(Xml, WritesTheSameFieldsAsElementsAndEscapesTexts) {
+    const Record record{2, false, 0.5f, {std::make_shared<Piece>(Piece{3, "<a & 'b'>"})}, std::vector<std::string>{}};
+    EXPECT_EQ(ToXml("Record", record), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                       "<Record>\n"
+                                       "  <count>2</count>\n"
+                                       "  <on>false</on>\n"
+                                       "  <speed>0.5</speed>\n"
+                                       "  <pieces>\n"
+                                       "    <entry>\n"
+                                       "      <col>3</col>\n"
+                                       "      <flavor>&lt;a &amp; &apos;b&apos;&gt;</flavor>\n"
+                                       "    </entry>\n"
+                                       "  </pieces>\n"
+                                       "  <colors>\n"
+                                       "  </colors>\n"
+                                       "  <tint>\n"
+                                       "    <r>1</r>\n"
+                                       "    <g>1</g>\n"
+                                       "    <b>1</b>\n"
+                                       "    <a>1</a>\n"
+                                       "  </tint>\n"
+                                       "</Record>\n");
 }
 
 TEST(Json, MissingAndNullKeysKeepDefaultsAndUnknownOnesAreIgnored) {

@@ -110,6 +110,35 @@ TEST_F(LevelLibraryTest, AnExportCannotBeSteeredOutOfItsFolder) {
     LevelDataManager::SaveSingleLevelToJsonFile(level);
     EXPECT_EQ(StringEnvelope::Unwrap(Files::Read(Folders::Exports() + "/leveldataid9zts20270115120000.json")),
               ToJson(level));
+    LevelDataManager::SaveSingleLevelToXmlFile(level);
+    EXPECT_THAT(Files::Read(Folders::Exports() + "/leveldataid9zts20270115120000.xml"),
+                AllOf(StartsWith("<?xml"), HasSubstr("<LevelData>\n  <levelId>/../../é9z</levelId>")));
+    LevelDataManager::SaveSingleLevelToResourceFile(level);
+}
+
+TEST_F(LevelLibraryTest, TheCurrentChapterIsExportedWhole) {
+    Player().SetMaxUnlockedChapter("", 3);
+    GameManager::SetLevelDataSource("", 2, {});
+    Library().SaveLevelSuiteToJsonFile();
+    LevelSuite exported;
+    ASSERT_TRUE(FromJson(
+        StringEnvelope::Unwrap(Files::Read(Folders::Exports() + "/levelsuitemain2ts20270115120000.json")), exported));
+    EXPECT_EQ(ToJson(exported), ToJson(*GameManager::GetLevelSuite()));
+
+    Library().SaveLevelSuiteToXmlFile();
+    const std::string xml = Files::Read(Folders::Exports() + "/levelsuitebeta.xml");
+    EXPECT_THAT(xml, HasSubstr("<LevelSuite>\n  <title>"));
+    EXPECT_THAT(xml, HasSubstr("<levelId>main4</levelId>"));
+}
+
+TEST_F(LevelLibraryTest, AChapterTurnsIntoItsDataAssetAndBack) {
+    Player().SetMaxUnlockedChapter("", 3);
+    GameManager::SetLevelDataSource("", 3, {});
+    const LevelSuite& chapter = *GameManager::GetLevelSuite();
+    LevelSuite again;
+    again.ConvertFromDataAsset(chapter.ConvertToDataAsset());
+    EXPECT_EQ(ToJson(again), ToJson(chapter));
+    EXPECT_NE(again.levels.front(), chapter.levels.front()) << "the levels are copies";
 }
 
 ItemSpec Item(std::string flavor, std::string extra = "") {

@@ -44,7 +44,8 @@ TEST_F(LivesTest, LivesArePinnedAtBothEnds) {
     ExpectProblem("IncLives tried to go past max, pinning at99");
     ExpectProblem("DecLives tried to go negative");
     GameManager::IncLives(~0u);
-    EXPECT_EQ(GameManager::GetLives(), 99u);
+    EXPECT_EQ(GameManager::GetLives(), GameManager::GetMaxLives());
+    EXPECT_EQ(GameManager::GetMaxLives(), 99u);
     GameManager::DecLives(100);
     EXPECT_EQ(GameManager::GetLives(), 0u);
 }

@@ -49,6 +49,7 @@ def moves(t):
     yield "itemThump", sound(0.22, slide("G3", "G2", 0.16), play("knock", "C3", level=-3), level=-2)
     yield "itemCollect", sound(0.45, play("bell", "A5 E6", 0.065), level=-1)
     yield "itemOpen", sound(0.5, slide("C4", "C6", 0.06), play("harp", "G4 C5 D5 G5", 0.04, at=0.06))
+    yield "itemAbsorb", sound(0.4, slide("A5", "A3", 0.3, wobble=1.5, rate=22), play("thumb", "A3", at=0.2, level=-4))
     yield "itemSpawn", sound(0.3, slide("C4", "A5", 0.08), play("thumb", "A5", at=0.07, level=-2), level=-3)
     yield "glitterCollect", sound(0.45, play("glass", "E6 A6 G6 C7", 0.035), level=-4)
 

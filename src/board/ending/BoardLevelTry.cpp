@@ -61,6 +61,10 @@ std::shared_ptr<LevelTrySpec> Board::LogLevelTry(bool latent) {
     return record;
 }
 
+void Board::QueueLatentLogLevelTry(const LevelTrySpec& levelTrySpec) {
+    latentLogLevelTrySpec = std::make_shared<LevelTrySpec>(levelTrySpec);
+}
+
 void Board::ProcessLatentLogLevelTry() {
     if (const auto record = std::exchange(latentLogLevelTrySpec, nullptr))
         GameManager::LogLevelTry(*record);

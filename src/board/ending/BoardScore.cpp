@@ -147,4 +147,12 @@ const std::map<std::string, unsigned>& Board::GetPlayerZapCountMap() const {
     return state->goals.player.zapCountMap;
 }
 
+std::string Board::GetZapSummary() const {
+    return {};
+}
+
+std::string Board::GetZapSummarySuffix() const {
+    return {};
+}
+
 } // namespace flonk

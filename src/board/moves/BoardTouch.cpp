@@ -162,4 +162,9 @@ void Board::DisableSuggestedMoveAnim() {
     spotAnimDirector->ClearTickleTimer();
 }
 
+void Board::ResetAllSpotBGColors() {
+    for (const Ref<Spot>& spot : state->grid.boardSpots)
+        spot->SetBGColor(Spot::restColor, "fast");
+}
+
 } // namespace flonk

@@ -70,4 +70,30 @@ void Board::DestroySurplusItem(Ref<Item> item) {
     item->Destroy();
 }
 
+VoidDelegate Board::CallbackSanityMapAdd(VoidDelegate callback, std::string desc) {
+    if (!callback)
+        return {};
+    const unsigned callbackId = GetNextId();
+    state->sanity.callbackSanityMap[callbackId] = std::move(desc);
+    ++state->sanity.callbackSanityTotalCount;
+    return Held([this, callbackId, callback] {
+        CallbackSanityMapRemove(callbackId);
+        callback();
+    });
+}
+
+void Board::CallbackSanityMapRemove(unsigned callbackId) {
+    if (state->sanity.callbackSanityMap.erase(callbackId) == 0)
+        Log("***Board.CallbackSanityMapRemove failed to find callback {}", callbackId);
+}
+
+void Board::CallbackSanityCheck() const {
+    for (const auto& [callbackId, desc] : state->sanity.callbackSanityMap)
+        Log("***Board.CallbackSanityCheck has dangling callback {} {}", callbackId, desc);
+}
+
+unsigned Board::GetCallbackSanityTotalCount() const {
+    return state->sanity.callbackSanityTotalCount;
+}
+
 } // namespace flonk

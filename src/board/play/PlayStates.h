@@ -26,6 +26,8 @@ struct CensusState {
 
 struct SanityState {
     std::map<unsigned, Ref<Item>> itemSanityMap;
+    std::map<unsigned, std::string> callbackSanityMap;
+    unsigned callbackSanityTotalCount = 0; // of every callback ever wrapped
     double idleSafetyNetCheckTime = 0;
 };
 

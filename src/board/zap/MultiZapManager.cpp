@@ -242,4 +242,18 @@ Ref<Item> MultiZapManager::CreatePelletItem(Cell cell, const std::string& extra)
     return item;
 }
 
+bool MultiZapManager::TestAllSidesPosList(int col, int row, const CellList& posList, const Board& board) {
+    const auto isBeside = [&](Cell cell) { return std::abs(cell.col - col) + std::abs(cell.row - row) == 1; };
+    return board.IsOnBoard({col, row}) && std::ranges::any_of(posList, isBeside);
+}
+
+CellList MultiZapManager::GetAllSidesPosList(int col, int row, const Board& board) {
+    const Cell cell{col, row};
+    CellList sides;
+    for (const Cell step : sideSteps)
+        if (board.IsOnBoard(cell) && board.IsOnBoard(cell + step))
+            sides.push_back(cell + step);
+    return sides;
+}
+
 } // namespace flonk

@@ -77,6 +77,10 @@ public:
     // Every cell that serves a goal of the side to move, and then the next best until there are enough.
     CellList GetTzapMultiTargetList(const CellList& excludeItemSpotList, int minTargetCount) const;
 
+    // Whether a cell of the list lies beside (col, row); and the cells that do: left, right, below, above.
+    static bool TestAllSidesPosList(int col, int row, const CellList& posList, const Board& board);
+    static CellList GetAllSidesPosList(int col, int row, const Board& board);
+
 private:
     template <class Shape>
     void PreZapWhere(Speed speed, Condition condition, Shape contains);

@@ -27,6 +27,8 @@ public:
     // Spends a pick on the cell, which holds that prize from now on. The caller grants it.
     void IncRedeemedCount(unsigned gridIndex, const std::string& gridValue);
 
+    void SavePrizeGridEventData() const { SaveData(); }
+
 private:
     PrizeEventDataSpec& Data() override { return prizeGridData; }
     const PrizeEventDataSpec& Data() const override { return prizeGridData; }

@@ -25,6 +25,8 @@ public:
     // Grants the prizes of a tier.
     static void GrantTier(std::size_t tierIndex);
 
+    void SavePrizeLadderEventData() const { SaveData(); }
+
 private:
     PrizeEventDataSpec& Data() override { return prizeLadderData; }
     const PrizeEventDataSpec& Data() const override { return prizeLadderData; }

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/data/StringEnvelope.h"
+#include "engine/data/Xml.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -20,12 +21,21 @@ SavedFile PlayerLevelFile() {
     return {"levelsuiteplayer", Config::Get().playerLevelSuitePass};
 }
 
-// Gives the file's name. A level's id may come from another player, so only letters and digits reach that name.
+// A level's id may come from another player, so only letters and digits reach a file's name.
+std::string FileNameOf(std::string subject, const std::string& extension) {
+    std::erase_if(subject, [](unsigned char c) { return c > 127 || !std::isalnum(c); });
+    return subject + extension;
+}
+
+// Gives the file's name.
 std::string Export(const std::string& subject, const std::string& json) {
-    std::string fileName = subject + "ts" + Utils::GetLocalTimestamp();
-    std::erase_if(fileName, [](unsigned char c) { return c > 127 || !std::isalnum(c); });
-    fileName += ".json";
+    const std::string fileName = FileNameOf(subject + "ts" + Utils::GetLocalTimestamp(), ".json");
     Files::Write(Folders::Exports() + "/" + fileName, StringEnvelope::Wrap(json));
+    return fileName;
+}
+
+std::string ExportXml(const std::string& fileName, const std::string& xml) {
+    Files::Write(Folders::Exports() + "/" + fileName, xml);
     return fileName;
 }
 
@@ -133,5 +143,23 @@ bool LevelDataManager::IsVersusLevel(const std::shared_ptr<const LevelData>& lev
 void LevelDataManager::SaveSingleLevelToJsonFile(const LevelData& levelData) {
     Log("level data saved to {}", Export("leveldataid" + levelData.levelId, ToJson(levelData)));
 }
+
+void LevelDataManager::SaveLevelSuiteToJsonFile() {
+    const std::string subject = fmt::format("levelsuite{}{}", levelSources::KeyOf(levelDataSource), levelChapter);
+    Log("level suite saved to {}", Export(subject, ToJson(GetLevelSuite())));
+}
+
+void LevelDataManager::SaveSingleLevelToXmlFile(const LevelData& levelData) {
+    const std::string fileName =
+        FileNameOf("leveldataid" + levelData.levelId + "ts" + Utils::GetLocalTimestamp(), ".xml");
+    Log("level data saved to {}", ExportXml(fileName, ToXml("LevelData", levelData)));
+}
+
+void LevelDataManager::SaveLevelSuiteToXmlFile() {
+    const auto suite = GetLevelSuite();
+    Log("level suite saved to {}", ExportXml("levelsuitebeta.xml", ToXml("LevelSuite", suite ? *suite : LevelSuite{})));
+}
+
+void LevelDataManager::SaveSingleLevelToResourceFile(const LevelData&) {}
 
 } // namespace flonk

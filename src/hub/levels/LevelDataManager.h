@@ -38,6 +38,7 @@ public:
     void SetCloudChapter(const std::string& newCloudChapterName, VoidDelegate callback = {});
     void LoadPrevCloudChapterChunk(VoidDelegate callback = {});
     void LoadNextCloudChapterChunk(VoidDelegate callback = {});
+    void LoadCloudCreatorsFromWeb(VoidDelegate callback);
     const std::string& GetCloudChapterName() const { return cloudChapterName; }
     unsigned CloudChapterChunkCount() const;
     bool PrevCloudChapterChunkAvailable() const { return cloudChapterChunk > 0; }
@@ -69,8 +70,13 @@ public:
                                                              const std::string& itemExtra);
     static std::string GetExtraPelletFlavor(const std::string& itemFlavor, const std::string& itemExtra);
 
-    // Exports for developers, unencrypted.
+    // Exports for developers, unencrypted, into the exports folder. The game itself keeps no level among its
+    // resources, so a level saved there goes nowhere.
     static void SaveSingleLevelToJsonFile(const LevelData& levelData);
+    void SaveLevelSuiteToJsonFile();
+    static void SaveSingleLevelToXmlFile(const LevelData& levelData);
+    void SaveLevelSuiteToXmlFile();
+    static void SaveSingleLevelToResourceFile(const LevelData& levelData);
 
 private:
     struct CachedLevelStats {

@@ -187,6 +187,11 @@ CloudChapterLevelStatSpec LevelDataManager::GetCloudLevelStats(const std::string
     return cloudLevelStatsMap->at(levelId);
 }
 
+// The server client keeps the list of creators itself, so there is nothing here to wait for.
+void LevelDataManager::LoadCloudCreatorsFromWeb(VoidDelegate callback) {
+    callback();
+}
+
 std::string LevelDataManager::GetCloudCreatorName() const {
     constexpr std::string_view prefix = "creator";
     const auto creatorData = WebManager::GetCachedCloudCreatorData();

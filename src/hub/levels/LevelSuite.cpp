@@ -91,6 +91,13 @@ void LevelSuite::ConvertFromDataAsset(LevelSuiteSO asset) {
         levels.push_back(std::make_shared<LevelData>(std::move(level)));
 }
 
+LevelSuiteSO LevelSuite::ConvertToDataAsset() const {
+    LevelSuiteSO asset{title, firstLevelNumber, completionResult, completionAddlInfo, {}, levelExtras};
+    for (const auto& level : levels)
+        asset.levels.push_back(*level);
+    return asset;
+}
+
 void LevelSuite::Fields(FieldVisitor& field) {
     field("title", title);
     field("firstLevelNumber", firstLevelNumber);

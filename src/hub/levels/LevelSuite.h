@@ -33,6 +33,7 @@ struct LevelSuite {
     std::vector<LevelExtraData> levelExtras;
     std::string refreshTimestamp; // never stored
 
+    const std::string& GetTitle() const { return title; }
     unsigned GetFirstLevelNumber() const { return firstLevelNumber; }
     int GetLevelCount() const { return static_cast<int>(levels.size()); }
     std::shared_ptr<LevelData> GetLevelDataByIndex(int levelIndex) const;
@@ -52,6 +53,7 @@ struct LevelSuite {
     void Combobulate();
 
     void ConvertFromDataAsset(LevelSuiteSO asset);
+    LevelSuiteSO ConvertToDataAsset() const;
 
     void Fields(FieldVisitor& field);
 };

@@ -5,6 +5,8 @@
 namespace flonk {
 namespace {
 
+constexpr float basePpu = 100;
+
 int StepFor(Vec2 screenPixels) {
     const float pixelsPerCanvasUnit = std::min(screenPixels.x, screenPixels.y) / Screen::canvasHeight;
     return pixelsPerCanvasUnit >= 2.5f ? 2 : pixelsPerCanvasUnit >= 1.5f ? 1 : 0;
@@ -25,6 +27,10 @@ Sprite Counterpart(Sprite sprite, int step, int shortestStep) {
 } // namespace
 
 ArtRezManager::ArtRezManager(Vec2 screenPixels) : rezDelta(StepFor(screenPixels)) {}
+
+int ArtRezManager::GetRezFactorPpu(int rezFactor) {
+    return std::abs(rezFactor) <= 2 ? static_cast<int>(std::ldexp(basePpu, rezFactor)) : 0;
+}
 
 Sprite ArtRezManager::GetRezSprite(Sprite sprite) const {
     return Counterpart(sprite, rezDelta, 1);

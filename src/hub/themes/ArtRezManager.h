@@ -11,6 +11,11 @@ class ArtRezManager {
 public:
     explicit ArtRezManager(Vec2 screenPixels);
 
+    int GetRezDelta() const { return rezDelta; }
+
+    // Pixels per unit; 0 for a factor outside -2 to 2.
+    static int GetRezFactorPpu(int rezFactor);
+
     // A sprite without a fitting counterpart comes back as it is.
     Sprite GetRezSprite(Sprite sprite) const;
     Sprite GetRezSprite(Sprite sprite, int extraRezDelta) const;

@@ -71,6 +71,14 @@ Sprite ItemThemeManager::GetActiveThemeItemSmallColorSprite(const std::string& c
     return ColorSprite(colorString, smaller);
 }
 
+Sprite ItemThemeManager::GetActiveThemeItemLargeFlavorSprite(const std::string& itemFlavor) const {
+    return FlavorSprite(itemFlavor, larger);
+}
+
+Sprite ItemThemeManager::GetActiveThemeItemLargeColorSprite(const std::string& colorString) const {
+    return ColorSprite(colorString, larger);
+}
+
 // A coloured item is its colour's picture with the kind's on top. Without a colour's picture, the kind's stands alone.
 ItemThemeManager::Look ItemThemeManager::LookOf(const std::string& itemFlavor, const std::string& itemColor,
                                                 int extraRezDelta) const {

@@ -29,6 +29,8 @@ public:
     // The same pictures, a step coarser or finer.
     Sprite GetActiveThemeItemSmallFlavorSprite(const std::string& itemFlavor) const;
     Sprite GetActiveThemeItemSmallColorSprite(const std::string& colorString) const;
+    Sprite GetActiveThemeItemLargeFlavorSprite(const std::string& itemFlavor) const;
+    Sprite GetActiveThemeItemLargeColorSprite(const std::string& colorString) const;
 
     // Paints a picture and the overlay on top of it as an item; either may be none. The size is "small", "large" or
     // empty. For a "randomitem" the colour names the kind of item.
@@ -40,6 +42,7 @@ public:
 
     static Color GetColorClassFromString(const std::string& colorString);
 
+    static const std::vector<std::string>& GetItemRequiresColorFlavorList();
     static bool ItemRequiresColorAttribute(const std::string& itemFlavor);
     static bool IsMatchablePlayerItemFlavor(const std::string& flavor);
 

@@ -66,6 +66,10 @@ Color ItemThemeManager::GetColorClassFromString(const std::string& colorString) 
     return found == colorMap.end() ? Color::Gray(0.5f) : found->second;
 }
 
+const std::vector<std::string>& ItemThemeManager::GetItemRequiresColorFlavorList() {
+    return itemRequiresColorFlavorList;
+}
+
 bool ItemThemeManager::ItemRequiresColorAttribute(const std::string& itemFlavor) {
     return std::ranges::find(itemRequiresColorFlavorList, itemFlavor) != itemRequiresColorFlavorList.end();
 }

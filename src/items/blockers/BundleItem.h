@@ -44,6 +44,9 @@ public:
     static ItemPortrait GetPortrait(const std::string& extra);
     void UpdateConfig(const ExtraSpec& spec) override;
     ExtraSpec GetConfig() const override;
+    const std::string& GetBundledItemFlavor() const { return content.flavor; }
+    const std::string& GetBundledItemColor() const { return content.color; }
+    const std::string& GetBundledItemExtra() const { return content.extra; }
 
     // In the editor, shows or hides what is inside, as the board's GetShowBundledItems says.
     void UpdateShowBundledItem();

@@ -36,6 +36,7 @@ public:
     static ItemPortrait GetPortrait(const std::string& extra);
     void UpdateConfig(const ExtraSpec& spec) override;
     ExtraSpec GetConfig() const override;
+    unsigned GetFloatFactor() const { return GetWanderFactor(); }
     const std::string& GetTargetItemFlavor() const { return origTargetItemFlavor; }
 
     bool IsZappable() const override { return WanderingItem::IsZappable() && isAwake; }

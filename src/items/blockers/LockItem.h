@@ -32,6 +32,7 @@ public:
     ExtraSpec GetConfig() const override { return {GetStageCount(), content.flavor, content.color, content.extra}; }
     const std::string& GetLockedItemFlavor() const { return content.flavor; }
     const std::string& GetLockedItemColor() const { return content.color; }
+    const std::string& GetLockedItemExtra() const { return content.extra; }
 
     // The goal that zapping the held item would count toward.
     std::string GetLockedItemZapMapKey() const;

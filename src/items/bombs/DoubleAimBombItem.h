@@ -34,6 +34,7 @@ public:
     ExtraSpec GetConfig() const { return {dirDelta, GetInitOffset(), GetCabooseRotation(), GetPelletFlavor()}; }
     std::string GetExtra() const override { return ToJson(GetConfig()); }
 
+    int GetDirDelta() const { return dirDelta; }
     std::vector<int> GetCurrZapDirs() const override;
 
 protected:

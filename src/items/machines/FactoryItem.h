@@ -39,6 +39,7 @@ public:
     void UpdateConfig(const ExtraSpec& spec) override;
     ExtraSpec GetConfig() const override { return {GetStageCount(), pelletFlavor, baseDir, cabooseRotation}; }
     const std::string& GetPelletFlavor() const { return pelletFlavor; }
+    const std::string& GetBaseDir() const { return baseDir; }
     const std::string& GetCabooseRotation() const { return cabooseRotation; }
     bool IsDormant() const { return isDormant; }
     std::string GetTargetSide() const { return std::string(sideNames[facing]); }

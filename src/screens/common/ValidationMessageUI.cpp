@@ -19,17 +19,24 @@ ValidationMessageUI::ValidationMessageUI(Color fill) : Panel(fill) {
         .OnClick({this, &ValidationMessageUI::CancelButtonPressed});
 }
 
+void ValidationMessageUI::SetCallbacks(VoidDelegate preShow, VoidDelegate postHide) {
+    preShowCallback = std::move(preShow);
+    postHideCallback = std::move(postHide);
+}
+
 void ValidationMessageUI::Show(const std::string& validationMessage, bool autoHide, VoidDelegate onCancel) {
     cancelCallback = std::move(onCancel);
     if (!validationMessage.empty())
         validationMessageText->SetText(validationMessage);
     autoHideResetTime = autoHide ? Time::Now() + autoHideResetDeltaTime : 0;
+    preShowCallback();
     SetActive(true);
 }
 
 void ValidationMessageUI::Hide() {
     SetActive(false);
     autoHideResetTime = 0;
+    postHideCallback();
 }
 
 void ValidationMessageUI::CancelButtonPressed() {

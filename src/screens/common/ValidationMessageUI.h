@@ -11,6 +11,8 @@ class ValidationMessageUI : public Panel {
 public:
     explicit ValidationMessageUI(Color fill = palette::card);
 
+    void SetCallbacks(VoidDelegate preShow, VoidDelegate postHide);
+
     // An empty message keeps the last one. The cancel callback runs only if the player dismisses the panel.
     void Show(const std::string& validationMessage, bool autoHide, VoidDelegate onCancel = {});
     void Hide();
@@ -20,6 +22,8 @@ public:
 
 private:
     Ref<Label> validationMessageText;
+    VoidDelegate preShowCallback;
+    VoidDelegate postHideCallback;
     VoidDelegate cancelCallback;
     double autoHideResetTime = 0;
 };

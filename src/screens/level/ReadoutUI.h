@@ -67,6 +67,7 @@ public:
     void NotifyLevelFlagged();
 
     // The row above the powerups, which holds the logo or, in its place, the counters of timed events.
+    Ref<Widget> GetEventPanel() const { return eventPanel; }
 
     void OnShown() override;
 

@@ -129,9 +129,9 @@ void TestBotDirector::LogBotLevelTry() {
     const bool isVictory = board->AllPlayerLevelGoalsReached();
     const std::string result = isVictory ? "victory" : "defeat";
     const std::string progress = isVictory ? "" : fmt::format(" pctcmplt {}", PercentComplete(*board));
-    Log("TestBotDirector.LogBotLevelTry {} level {} {} result {} remmoves {} shuffles {}{} ",
+    Log("TestBotDirector.LogBotLevelTry {} level {} {} result {} remmoves {} shuffles {}{} {}",
         host.GetLevelDataSourceName(), host.GetLevelNumber(), testBots[whichBot]->botName, result,
-        board->GetRemainingMoveCount(), board->GetShuffleCount(), progress);
+        board->GetRemainingMoveCount(), board->GetShuffleCount(), progress, board->GetZapSummarySuffix());
 
     if (GameManager::GetLevelDataSource() != "player")
         ReportBotLevelTry(result);

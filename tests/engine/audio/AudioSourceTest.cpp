@@ -82,7 +82,7 @@ TEST_F(AudioSourceTest, BothThemesHaveEverySoundAndTheSongsAreWhole) {
             EXPECT_THAT(clip.Name(), testing::EndsWith("-by-flOnk"));
         }
     }
-    EXPECT_EQ(toybox.size(), 90u);
+    EXPECT_EQ(toybox.size(), 91u);
     EXPECT_EQ(toybox, arcade);
     EXPECT_GE(songs, 8);
 }

@@ -20,6 +20,8 @@ public:
 
     void Init(int gridIndex, PrizeGridButtonCallback onPressCallback);
 
+    bool IsUncovered() const { return prizeSprite.has_value(); }
+
     void OnFixedStep() override;
 
 private:

@@ -43,6 +43,7 @@ public:
     static Rest RestOf(float wheelAngle);
 
     bool IsSpinning() const { return spinInProgress; }
+    int GetWheelIndex() const { return wheelIndex; }
 
     void OnFixedStep() override;
 

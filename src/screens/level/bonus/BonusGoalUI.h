@@ -19,6 +19,7 @@ public:
     void Init(const std::string& name, const std::string& bonusGoalConfig, Ref<AudioSource> soundAudioSource);
     bool IsBonusGoalReached() const;
 
+    const std::string& GetBonusGoalName() const { return bonusGoalName; }
     Ref<BonusGoalMultiMatchUI> GetBonusGoalMultiMatchUI() const { return multiMatchUI; }
     Ref<BonusGoalMultiZapUI> GetBonusGoalMultiZapUI() const { return multiZapUI; }
 
