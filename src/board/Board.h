@@ -27,6 +27,7 @@ class ItemAdornGlitter;
 class MatchTemplateManager;
 class Pellet;
 class Portal;
+class PowerupDirector;
 class PowerupPartyLevelButton;
 class ReadoutUI;
 class Shifter;
@@ -329,6 +330,8 @@ public:
 
     // Powerups.
     void ActivatePowerup(const std::string& powerupName);
+    // A new director for the powerup, ready to begin; none for a name that cannot be used on the board.
+    std::shared_ptr<PowerupDirector> GetPowerupDirector(const std::string& powerupName);
     void FinalizePowerup(const std::string& powerupName);
     void CancelPowerup();
     bool IsPowerupActive() const;

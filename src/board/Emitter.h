@@ -22,6 +22,8 @@ class Emitter : public Node {
 public:
     static constexpr Color standardColor{0, 0.63f, 0.5f};
     static constexpr Color customColor{0.83f, 0.22f, 0.61f};
+    static Color GetStandardColor() { return standardColor; }
+    static Color GetCustomColor() { return customColor; }
 
     // The editor's limits for the records of special items.
     static constexpr unsigned defaultEmitRate = 10;

@@ -212,6 +212,7 @@ protected:
 
     // The arrival callback of the move under way. Replacing one that the caller has not kept is logged.
     void SetMoveToCallback(VoidDelegate callback, bool prevWasPreserved);
+    void CallAndClearMoveToCallback() { std::exchange(moveToCallback, {})(); }
 
     Ref<TouchArea> touchArea;
     Vec2 target; // where the picture is heading, or rests

@@ -155,7 +155,7 @@ void Item::Arrive() {
     if (itemMoves.empty())
         UnregisterDibsOnSpot();
     ClearSpecialSortingLayer();
-    std::exchange(moveToCallback, {})();
+    CallAndClearMoveToCallback();
 }
 
 void Item::StartNextMove() {
@@ -179,7 +179,7 @@ void Item::FlushMoveQueue() {
         if (isMoving) {
             JumpTo(target);
             isMoving = false;
-            std::exchange(moveToCallback, {})();
+            CallAndClearMoveToCallback();
         } else if (IsHolding()) {
             Log("Item.FlushMoveQueue clearing move on hold for item {} {} at {}, {}", flavor, color, col, row);
             std::shared_ptr(itemMoves.front())->ClearHold();

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "engine/data/Xml.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -221,6 +222,10 @@ TEST_F(GameManagerTest, TheCatalogueLoadsOnDemandInOrderAndKeepsTheFirstOfTwoNam
         inGame.push_back(powerup.internalName);
     EXPECT_THAT(inGame, ElementsAre("itemzap", "shuffle", "swap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"));
     EXPECT_EQ(GameManager::GetPlayerPowerupList(false).back().internalName, "bonusmoves5");
+
+    const PowerupDataXml twin = PowerupDataXml::DataToXml(GameManager::GetPlayerPowerupList(false).back());
+    EXPECT_EQ(ToJson(twin.XmlToData()), ToJson(GameManager::GetPlayerPowerupList(false).back()));
+    EXPECT_THAT(ToXml("PowerupDataXml", twin), HasSubstr("\n  <internalName>bonusmoves5</internalName>\n"));
 }
 
 TEST_F(GameManagerTest, TheDriverSetsValuesAndShowsTheRecord) {

@@ -27,13 +27,17 @@ void Board::ActivatePowerup(const std::string& powerupName) {
     if (count == 0)
         return;
 
-    state->powerupDirector = PowerupDirector::Make(powerupName, this);
+    state->powerupDirector = GetPowerupDirector(powerupName);
     if (!state->powerupDirector) {
         Log("***Board.ActivatePowerup has no director for {}", powerupName);
         return;
     }
     ItemDragCancel();
     state->powerupDirector->ActivatePowerup();
+}
+
+std::shared_ptr<PowerupDirector> Board::GetPowerupDirector(const std::string& powerupName) {
+    return PowerupDirector::Make(powerupName, this);
 }
 
 void Board::FinalizePowerup(const std::string& powerupName) {

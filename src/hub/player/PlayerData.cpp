@@ -80,8 +80,12 @@ void PlayerData::DecPowerupCount(const std::string& powerupName, unsigned delta)
     stock.totalUsed += delta;
 }
 
+std::string PlayerData::GetUnlockableStatSpecKey(const std::string& flavor, const std::string& name) {
+    return UnlockableStatSpec{flavor, name}.Key();
+}
+
 bool PlayerData::IsUnlockableComplete(const std::string& flavor, const std::string& name) const {
-    const auto flag = unlockableStatSpecs.Get(UnlockableStatSpec{flavor, name}.Key());
+    const auto flag = unlockableStatSpecs.Get(GetUnlockableStatSpecKey(flavor, name));
     return flag && !flag->unlockTimestamp.empty();
 }
 

@@ -30,6 +30,10 @@ struct PlayerData {
     KeyedList<UsageStatSpec, &UsageStatSpec::usageStatName> usageStatSpecs;
     KeyedList<FestStatSpec, &FestStatSpec::levelId> festStatSpecs;
 
+    // Nothing needs tidying before the record is written; the save manager asks all the same.
+    void PreSave() {}
+
+    static std::string GetUnlockableStatSpecKey(const std::string& flavor, const std::string& name);
     LevelStatSpec GetLevelStatSpec(const std::string& dataSource, const std::string& levelId) const;
     void LogLevelTry(const LevelTrySpec& levelTry, bool isVersusLevel);
 

@@ -54,8 +54,10 @@ void PlayerDataManager::SaveTogether(const std::function<void()>& changes) {
 }
 
 void PlayerDataManager::SavePlayerData() {
-    if (!isSavingHeld)
-        SaveFile().Save(playerData);
+    if (isSavingHeld)
+        return;
+    playerData.PreSave();
+    SaveFile().Save(playerData);
 }
 
 void PlayerDataManager::ResetAll() {

@@ -20,6 +20,12 @@ struct PowerupData {
     void Fields(FieldVisitor& field);
 };
 
+// The same seven fields, as a record of their own for writing out as XML (ToXml). Nothing in the game needs it.
+struct PowerupDataXml : PowerupData {
+    static PowerupDataXml DataToXml(const PowerupData& data) { return {data}; }
+    PowerupData XmlToData() const { return *this; }
+};
+
 // The catalogue of powerups, in the order in which they are shown. It loads on first use.
 class PowerupDataManager {
 public:
