@@ -8,6 +8,7 @@
 #include "arcade/pong/MiniGame3Prize.h"
 #include "arcade/ski/MiniGame4Prize.h"
 #include "driver/Driver.h"
+#include "engine/audio/SoundCapture.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Renderer.h"
@@ -146,8 +147,15 @@ TEST_F(ArcadeTest, OnlyTheNextLockedGameShowsAndNothingStartsWithoutAToken) {
     EXPECT_FALSE(Root().Find("lockedMiniGame3Button"));
     EXPECT_EQ(TextOf(&Root(), "unlockText"), "win more levels to unlock more minigames!");
 
+    // A press without a token leaves the arcade as it was: no game, no sound, no wiggle of the count.
+    const SoundCapture sounds;
+    const std::string count = TextOf(&Root(), "arcadeTokenCountText");
     driver.Tap("#miniGame1Button");
+    RunFor(0.5);
     EXPECT_FALSE(Root().Find<MiniGame>());
+    EXPECT_THAT(sounds.Names(), testing::IsEmpty());
+    EXPECT_EQ(TextOf(&Root(), "arcadeTokenCountText"), count);
+    EXPECT_FALSE(Root().Find("arcadeTokenCountText")->Find("chuffAnimator"));
     driver.Tap("#homeButton");
     EXPECT_TRUE(RunUntil([] { return Scene::Current().Name() == sceneNames::home; }, 3));
 }
