@@ -143,7 +143,9 @@ void SharedLevelChanges::Resume(WebManager& client, Callback<const FanfareSpec&>
     const std::vector<PlayerLevelChangeSpec> changes = Record().GetPlayerLevelChangeSpecs();
     for (const PlayerLevelChangeSpec& change : changes) {
         const auto sender = senders.find(change.serial);
-        if (sender != senders.end() && sender->second == clientSerial)
+        const bool isWaiting =
+            std::ranges::count(Record().GetPlayerLevelChangeSpecs(), change.serial, &PlayerLevelChangeSpec::serial) > 0;
+        if (!isWaiting || (sender != senders.end() && sender->second == clientSerial))
             continue;
         Log("SharedLevelChanges.Resume sends the {} of level {} again", change.action, change.level->levelId);
         const auto notify = [change, onNotice](bool succeeded) {
