@@ -11,7 +11,6 @@
 #include "hub/language/Localize.h"
 #include "hub/unlocks/UnlockableFeatureManager.h"
 #include "kit/Backdrop.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/settings/SettingsUI.h"
 
@@ -101,8 +100,9 @@ void ArcadeUI::RefreshArcadeTokenCount() {
 }
 
 void ArcadeUI::MinigameButtonPressed(int number) {
+    // Without a token nothing starts and nothing changes.
     if (GameManager::GetArcadeTokenCount() == 0)
-        return Chuff(*arcadeTokenCountText);
+        return;
     GameManager::DecArcadeTokenCount(1);
     SetActive(false);
 

@@ -14,6 +14,7 @@ struct CloudData {
     KeyedList<PlayerLevelEditSpec, &PlayerLevelEditSpec::levelId> playerLevelEditSpecs;
     KeyedList<PlayerLevelSyncSpec, &PlayerLevelSyncSpec::levelId> playerLevelSyncSpecs;
     KeyedList<CloudMiscStatSpec, &CloudMiscStatSpec::statName> cloudMiscStatSpecs;
+    std::vector<PlayerLevelChangeSpec> playerLevelChangeSpecs; // oldest first; a file from before them has none
 
     void Fields(FieldVisitor& field) {
         field("playerId", playerId);
@@ -23,6 +24,7 @@ struct CloudData {
         field("playerLevelEditSpecs", playerLevelEditSpecs);
         field("playerLevelSyncSpecs", playerLevelSyncSpecs);
         field("cloudMiscStatSpecs", cloudMiscStatSpecs);
+        field("playerLevelChangeSpecs", playerLevelChangeSpecs);
     }
 };
 

@@ -1,10 +1,13 @@
 #include "server/CloudDataManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Config.h"
 #include "engine/scene/Time.h"
 #include "foundation/SavedFile.h"
 #include "hub/GameManager.h"
+#include "hub/levels/LevelData.h"
 #include "server/WebManager.h"
 
 namespace flonk {
@@ -16,7 +19,32 @@ SavedFile File() {
     return SavedFile("wagcimzfoyu", Config::Get().cloudDataPass, "ghphsdvvzfspayj");
 }
 
+constexpr const char* changeActions[] = {"share", "sync", "unshare"};
+
+// A waiting change that names no level or no action it knows cannot be sent, and is dropped. The rest are numbered
+// afresh, so that no two share a number.
+void RepairChanges(std::vector<PlayerLevelChangeSpec>& changes) {
+    std::erase_if(changes, [](const PlayerLevelChangeSpec& change) {
+        const bool isSound =
+            change.level && !change.level->levelId.empty() && std::ranges::count(changeActions, change.action) > 0;
+        if (!isSound)
+            Log("***CloudDataManager.LoadCloudData drops a waiting change that cannot be sent: {} of {}", change.action,
+                change.level ? change.level->levelId : "no level");
+        return !isSound;
+    });
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        changes[i].serial = static_cast<unsigned>(i + 1);
+}
+
 } // namespace
+
+void PlayerLevelChangeSpec::Fields(FieldVisitor& field) {
+    field("serial", serial);
+    field("action", action);
+    field("level", level);
+    field("timestampBefore", timestampBefore);
+    field("sharedLevelCountDelta", sharedLevelCountDelta);
+}
 
 void CloudDataManager::Init() {
     cloudData = LoadCloudData();
@@ -24,8 +52,10 @@ void CloudDataManager::Init() {
 
 CloudData CloudDataManager::LoadCloudData() {
     if (auto stored = File().Load<CloudData>("CloudDataManager.LoadCloudData")) {
-        if (stored->playerId == GameManager::GetPlayerId())
+        if (stored->playerId == GameManager::GetPlayerId()) {
+            RepairChanges(stored->playerLevelChangeSpecs);
             return std::move(*stored);
+        }
         Log("***CloudDataManager.LoadCloudData playerId mismatch, resetting");
         File().MoveAside();
     }
@@ -106,6 +136,12 @@ std::string CloudDataManager::GetCloudMiscStat(const std::string& statName) cons
 
 void CloudDataManager::SetCloudMiscStat(const std::string& statName, const std::string& statValue, bool deferredSave) {
     cloudData.cloudMiscStatSpecs.Set({statName, statValue});
+    if (!deferredSave)
+        SaveCloudData();
+}
+
+void CloudDataManager::SetPlayerLevelChangeSpecs(std::vector<PlayerLevelChangeSpec> changes, bool deferredSave) {
+    cloudData.playerLevelChangeSpecs = std::move(changes);
     if (!deferredSave)
         SaveCloudData();
 }

@@ -52,6 +52,13 @@ public:
     std::string GetCloudMiscStat(const std::string& statName) const;
     void SetCloudMiscStat(const std::string& statName, const std::string& statValue, bool deferredSave = false);
 
+    // The sharing changes that wait for the server's word, oldest first. A deferred list reaches the file with the
+    // next change.
+    const std::vector<PlayerLevelChangeSpec>& GetPlayerLevelChangeSpecs() const {
+        return cloudData.playerLevelChangeSpecs;
+    }
+    void SetPlayerLevelChangeSpecs(std::vector<PlayerLevelChangeSpec> changes, bool deferredSave = false);
+
     // Fetches the player's name and account status into the hub. Within an hour of a success it calls back at once.
     void ValidatePlayerNameAndStatus(ValidatePlayerNameAndStatusCallback callback);
 

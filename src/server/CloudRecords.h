@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/data/Json.h"
 
 // The entries of the player's record of shared levels. Timestamps are the device's local time.
 namespace flonk {
+
+struct LevelData;
 
 // A shared level's statistics as last seen. The player is its creator.
 struct CloudLevelStatSpec {
@@ -78,6 +81,19 @@ struct PlayerLevelSyncSpec {
         field("levelId", levelId);
         field("timestamp", timestamp);
     }
+};
+
+// A share, sync or unshare of one of the player's own levels that the server has not answered yet, so that a game
+// that quits before the reply sends it again at its next start. It keeps the level as it was sent, and what to put
+// back should the server refuse it.
+struct PlayerLevelChangeSpec {
+    unsigned serial = 0;
+    std::string action; // "share", "sync" or "unshare"
+    std::shared_ptr<LevelData> level;
+    std::string timestampBefore;   // the share time before the change
+    int sharedLevelCountDelta = 0; // what the change added to the count of shared levels
+
+    void Fields(FieldVisitor& field);
 };
 
 struct CloudMiscStatSpec {

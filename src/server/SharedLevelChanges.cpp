@@ -1,6 +1,7 @@
 #include "server/SharedLevelChanges.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -17,43 +18,53 @@ namespace flonk {
 namespace {
 
 constexpr char sharedLevelCountStat[] = "SharedLevelCount";
+constexpr const char* actionNames[] = {"share", "sync", "unshare"};
 
-struct Change {
-    unsigned serial = 0;
-    SharedLevelAction action = SharedLevelAction::share;
-    std::shared_ptr<const LevelData> level;
-    std::string timeBefore; // the share time to put back
-    int counted = 0;        // what the booking added to the count of shared levels
-    std::uint64_t client = 0;
-};
-
-std::vector<Change> waiting;
+// Which client last sent each waiting change, by its serial. A client's requests end with its scene, and all of them
+// with the game, so a change that no client of this run has sent is sent again.
+std::unordered_map<unsigned, std::uint64_t> senders;
 unsigned lastSerial = 0;
-const OnReset forgetChanges([] {
-    waiting.clear();
+const OnReset forgetSenders([] {
+    senders.clear();
     lastSerial = 0;
 });
 
-// Writes the count and the share time with one save, and gives the change that the count really made.
-int RecordSharing(const std::string& levelId, const std::string& syncTimestamp, int countDelta) {
-    const std::int64_t before = SharedLevelChanges::CountShared();
-    const std::int64_t after = std::max<std::int64_t>(before + countDelta, 0);
-    CloudDataManager& record = GameManager::GetCloudDataManager();
-    record.SetCloudMiscStat(sharedLevelCountStat, std::to_string(after), true);
-    record.SetPlayerLevelSyncTimestamp(levelId, syncTimestamp);
-    return static_cast<int>(after - before);
+CloudDataManager& Record() {
+    return GameManager::GetCloudDataManager();
 }
 
 const char* NameOf(SharedLevelAction action) {
-    switch (action) {
-    case SharedLevelAction::share: return "share";
-    case SharedLevelAction::sync: return "sync";
-    case SharedLevelAction::unshare: return "unshare";
-    }
-    return "?";
+    return actionNames[static_cast<int>(action)];
 }
 
-FanfareSpec NoticeOf(const Change& change, bool succeeded) {
+// The record keeps only actions that it knows.
+SharedLevelAction ActionOf(const PlayerLevelChangeSpec& change) {
+    const auto found = std::ranges::find(actionNames, change.action);
+    return static_cast<SharedLevelAction>(found - std::begin(actionNames));
+}
+
+unsigned NextSerial() {
+    for (const PlayerLevelChangeSpec& change : Record().GetPlayerLevelChangeSpecs())
+        lastSerial = std::max(lastSerial, change.serial);
+    return ++lastSerial;
+}
+
+// What a change of the count of shared levels by countDelta really makes of it, which is never below 0.
+int CountDelta(int countDelta) {
+    const std::int64_t before = SharedLevelChanges::CountShared();
+    return static_cast<int>(std::max<std::int64_t>(before + countDelta, 0) - before);
+}
+
+// Writes the count, the share time and the changes that wait, with one save.
+void RecordSharing(const std::string& levelId, const std::string& syncTimestamp, int countDelta,
+                   std::vector<PlayerLevelChangeSpec> changes) {
+    Record().SetPlayerLevelChangeSpecs(std::move(changes), true);
+    Record().SetCloudMiscStat(sharedLevelCountStat, std::to_string(SharedLevelChanges::CountShared() + countDelta),
+                              true);
+    Record().SetPlayerLevelSyncTimestamp(levelId, syncTimestamp);
+}
+
+FanfareSpec NoticeOf(const PlayerLevelChangeSpec& change, bool succeeded) {
     static constexpr const char* headlines[][2] = {
         {"your level could not be shared", "your level is shared"},
         {"your level's changes could not be synced", "your level's changes are synced"},
@@ -61,24 +72,31 @@ FanfareSpec NoticeOf(const Change& change, bool succeeded) {
     };
     const std::string title = change.level->title.empty() ? Localize("your level") : change.level->title;
     return {.fanfareFlavor = succeeded ? "sharedlevel" : "sharedlevelfailed",
-            .fanfareText = Localize(headlines[static_cast<int>(change.action)][succeeded]),
+            .fanfareText = Localize(headlines[static_cast<int>(ActionOf(change))][succeeded]),
             .detailText = succeeded ? title : title + " - " + Localize("try again from its card")};
 }
 
 // Settles the record by the reply and forgets the change; false when it was settled already.
 bool Settle(unsigned serial, bool succeeded) {
-    const auto change = std::ranges::find(waiting, serial, &Change::serial);
-    if (change == waiting.end())
+    std::vector<PlayerLevelChangeSpec> changes = Record().GetPlayerLevelChangeSpecs();
+    const auto change = std::ranges::find(changes, serial, &PlayerLevelChangeSpec::serial);
+    if (change == changes.end())
         return false;
-    if (!succeeded)
-        RecordSharing(change->level->levelId, change->timeBefore, -change->counted);
-    waiting.erase(change);
+    senders.erase(serial);
+    const PlayerLevelChangeSpec settled = *change;
+    changes.erase(change);
+    if (succeeded)
+        Record().SetPlayerLevelChangeSpecs(std::move(changes));
+    else
+        RecordSharing(settled.level->levelId, settled.timestampBefore, CountDelta(-settled.sharedLevelCountDelta),
+                      std::move(changes));
     return true;
 }
 
-void Transmit(WebManager& client, const Change& change, Callback<bool> onReply) {
+void Transmit(WebManager& client, const PlayerLevelChangeSpec& change, Callback<bool> onReply) {
     const unsigned serial = change.serial;
-    const SharedLevelAction action = change.action;
+    const SharedLevelAction action = ActionOf(change);
+    senders[serial] = Ref<WebManager>(&client).Serial();
     auto settle = [serial, action, onReply](const WebActionStatusSpec& status, const std::string& error) {
         const bool succeeded = error.empty() && status.IsSuccess();
         if (!succeeded)
@@ -102,38 +120,43 @@ unsigned SharedLevelChanges::CountShared() {
 
 void SharedLevelChanges::Send(WebManager& client, SharedLevelAction action, std::shared_ptr<const LevelData> level,
                               Reply onReply) {
-    const std::string& levelId = level->levelId;
-    Change change{.serial = ++lastSerial,
-                  .action = action,
-                  .level = std::move(level),
-                  .timeBefore = GameManager::GetCloudDataManager().GetPlayerLevelSyncTimestamp(levelId),
-                  .client = Ref<WebManager>(&client).Serial()};
-    change.counted =
-        RecordSharing(change.level->levelId, action == SharedLevelAction::unshare ? "" : Utils::GetLocalTimestamp(),
-                      action == SharedLevelAction::share     ? 1
-                      : action == SharedLevelAction::unshare ? -1
-                                                             : 0);
-    waiting.push_back(change);
+    const std::string levelId = level->levelId;
+    const PlayerLevelChangeSpec change{.serial = NextSerial(),
+                                       .action = NameOf(action),
+                                       .level = level->Clone(),
+                                       .timestampBefore = Record().GetPlayerLevelSyncTimestamp(levelId),
+                                       .sharedLevelCountDelta = CountDelta(action == SharedLevelAction::share     ? 1
+                                                                           : action == SharedLevelAction::unshare ? -1
+                                                                                                                  : 0)};
+    std::vector<PlayerLevelChangeSpec> changes = Record().GetPlayerLevelChangeSpecs();
+    changes.push_back(change);
+    RecordSharing(levelId, action == SharedLevelAction::unshare ? "" : Utils::GetLocalTimestamp(),
+                  change.sharedLevelCountDelta, std::move(changes));
     Transmit(client, change, std::move(onReply));
 }
 
 // A change sent again may have reached the server the first time. Sharing and syncing store the level whole, so they
 // can go twice; a level that is gone already was unshared by the first try.
 void SharedLevelChanges::Resume(WebManager& client, Callback<const FanfareSpec&> onNotice) {
-    const std::uint64_t serial = Ref<WebManager>(&client).Serial();
-    for (Change& change : waiting) {
-        if (change.client == serial)
+    const std::uint64_t clientSerial = Ref<WebManager>(&client).Serial();
+    // A reply may settle a change inside the call that sends it, and so change the list.
+    const std::vector<PlayerLevelChangeSpec> changes = Record().GetPlayerLevelChangeSpecs();
+    for (const PlayerLevelChangeSpec& change : changes) {
+        const auto sender = senders.find(change.serial);
+        const bool isWaiting =
+            std::ranges::count(Record().GetPlayerLevelChangeSpecs(), change.serial, &PlayerLevelChangeSpec::serial) > 0;
+        if (!isWaiting || (sender != senders.end() && sender->second == clientSerial))
             continue;
-        change.client = serial;
-        Log("SharedLevelChanges.Resume sends the {} of level {} again", NameOf(change.action), change.level->levelId);
+        Log("SharedLevelChanges.Resume sends the {} of level {} again", change.action, change.level->levelId);
         const auto notify = [change, onNotice](bool succeeded) {
             if (onNotice)
                 onNotice(NoticeOf(change, succeeded));
         };
-        if (change.action != SharedLevelAction::unshare) {
+        if (ActionOf(change) != SharedLevelAction::unshare) {
             Transmit(client, change, notify);
             continue;
         }
+        senders[change.serial] = clientSerial;
         client.GetLevelStatsData(
             change.level->levelId, [&client, change, notify](const WebLevelStatsData& stats, const std::string& error) {
                 const bool isGone = error.empty() && std::ranges::none_of(stats.levelstats, [&](const auto& stat) {
@@ -148,7 +171,7 @@ void SharedLevelChanges::Resume(WebManager& client, Callback<const FanfareSpec&>
 }
 
 std::size_t SharedLevelChanges::CountWaiting() {
-    return waiting.size();
+    return Record().GetPlayerLevelChangeSpecs().size();
 }
 
 } // namespace flonk

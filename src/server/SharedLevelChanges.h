@@ -15,9 +15,10 @@ struct LevelData;
 enum class SharedLevelAction { share, sync, unshare };
 
 // The changes to the player's shared levels that wait for the server's word. Sending one books it in the local record
-// at once, and any reply but success puts the record back. A client's requests end with its scene, so a change sent on
-// a home screen that was left before the reply came waits here: the next home screen sends it again, and tells the
-// player how it went.
+// at once, together with the change itself, and any reply but success puts the record back. A client's requests end
+// with its scene, and all of them with the game, so a change sent on a home screen that was left, or by a game that
+// quit, before the reply came waits in the record: the next home screen sends it again, and tells the player how it
+// went.
 namespace SharedLevelChanges {
 
 // Whether the server took the change; the record is settled by then.

@@ -8,9 +8,11 @@
 #include "arcade/pong/MiniGame3Prize.h"
 #include "arcade/ski/MiniGame4Prize.h"
 #include "driver/Driver.h"
+#include "engine/audio/SoundCapture.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -146,8 +148,15 @@ TEST_F(ArcadeTest, OnlyTheNextLockedGameShowsAndNothingStartsWithoutAToken) {
     EXPECT_FALSE(Root().Find("lockedMiniGame3Button"));
     EXPECT_EQ(TextOf(&Root(), "unlockText"), "win more levels to unlock more minigames!");
 
+    // A press without a token leaves the arcade as it was: no game, no sound, no wiggle of the count.
+    const SoundCapture sounds;
+    const std::string count = TextOf(&Root(), "arcadeTokenCountText");
     driver.Tap("#miniGame1Button");
+    RunFor(0.5);
     EXPECT_FALSE(Root().Find<MiniGame>());
+    EXPECT_THAT(sounds.Names(), testing::IsEmpty());
+    EXPECT_EQ(TextOf(&Root(), "arcadeTokenCountText"), count);
+    EXPECT_FALSE(Root().Find("arcadeTokenCountText")->Find("chuffAnimator"));
     driver.Tap("#homeButton");
     EXPECT_TRUE(RunUntil([] { return Scene::Current().Name() == sceneNames::home; }, 3));
 }
@@ -334,6 +343,75 @@ TEST_F(ArcadeTest, TheBucketCarriesItsPileAndALostPrizeFallsAgain) {
             return marble && marble > lost && marble->GetPrizeName() == lost->GetPrizeName();
         }));
     }));
+}
+
+// The marble tumbles, and its prize stays upright, between steps too: a row zap never reads as a column zap.
+TEST_F(ArcadeTest, AMarblesPrizeStaysUprightWhileItsMarbleTumbles) {
+    const auto game = Start(2, "");
+    float mostTurn = 0, mostTilt = 0, mostDrawnTilt = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& marble : game->FindAll<MiniGame2Marble>()) {
+            const Ref<SpriteRenderer> prize = marble->GetPrizeSpriteRenderer();
+            const Affine drawn = marble->DrawnToParent() * prize->DrawnToParent();
+            mostTilt = std::max(mostTilt, std::abs(DeltaAngle(0, prize->WorldRotation())));
+            mostDrawnTilt = std::max(mostDrawnTilt, std::abs(drawn.xAxis.y) / Length(drawn.xAxis));
+            mostTurn = std::max(mostTurn, std::abs(DeltaAngle(0, marble->WorldRotation())));
+        }
+        return game->IsEndLevelInProgress();
+    }));
+    EXPECT_GT(mostTurn, 45) << "the marbles tumble";
+    EXPECT_LT(mostTilt, 0.01f) << "degrees";
+    EXPECT_LT(mostDrawnTilt, 1e-4f);
+}
+
+// What the pictures of the slope cover about a piece's place: a tree's pine, and a marker's gift.
+struct SlopeFootprint {
+    Rect Around(Vec2 place) const { return {place + low, place + high}; }
+    Vec2 low, high;
+};
+constexpr SlopeFootprint pine{{-0.35f, -0.24f}, {0.35f, 0.63f}};
+constexpr SlopeFootprint gift{{-0.32f, -0.32f}, {0.32f, 0.32f}};
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+std::string At(Vec2 place) {
+    return fmt::format("({}, {})", place.x, place.y);
+}
+
+// Trees keep the half-unit grid and the slope's bounds, and more of them come through the play, yet none stands on
+// another or on a marker.
+TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGrowsDenser) {
+    for (int seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Stage::Open("", {});
+        Random::Seed(seed);
+        const auto game = Start(4, "random");
+        ASSERT_TRUE(RunUntil([&] { return game->IsEndLevelInProgress(); }));
+        std::vector<Vec2> trees;
+        for (const Ref<Node>& piece : game->FindAll<Node>())
+            if (piece->Name() == "tree")
+                trees.push_back(piece->Position());
+        const auto markers = game->FindAll<MiniGame4Prize>();
+        EXPECT_GT(trees.size(), 120u);
+
+        std::vector<std::string> faults;
+        for (std::size_t i = 0; i < trees.size(); ++i) {
+            const Rect tree = pine.Around(trees[i]);
+            if (std::fmod(trees[i].x * 2, 1.0f) != 0 || std::fmod(trees[i].y * 2, 1.0f) != 0 ||
+                std::abs(trees[i].x) > 10 || std::abs(trees[i].y) > 5)
+                faults.push_back("a tree off the slope's grid at " + At(trees[i]));
+            for (std::size_t j = 0; j < i; ++j)
+                if (Overlap(tree, pine.Around(trees[j])))
+                    faults.push_back("trees at " + At(trees[i]) + " and " + At(trees[j]));
+            for (const auto& marker : markers)
+                if (Overlap(tree, gift.Around(marker->Position())))
+                    faults.push_back("a tree at " + At(trees[i]) + " on a marker at " + At(marker->Position()));
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+        game->Destroy();
+    }
 }
 
 TEST_F(ArcadeTest, BrickLayoutsFollowTheConfigAndRarePrizesHideDeeper) {

@@ -253,10 +253,16 @@ TEST_F(PrizeEventScreensTest, ACellOfTheGridUncoversItsPrizeOnceAndTheCountFollo
     Tap("#prizeGridButton0");
     EXPECT_EQ(TextOf("countValueText"), "0");
     EXPECT_FALSE(Shown("tapToRedeemText"));
-    SoundCapture sounds;
+    // A tap on a covered cell without a pick changes nothing: no prize, no sound, no bounce.
+    const SoundCapture sounds;
     Tap("#prizeGridButton1");
+    RunFor(0.5);
     EXPECT_EQ(PrizeTotal(), before + 2);
-    EXPECT_EQ(sounds.Count("buzzer"), 1) << "a tap without a pick is answered";
+    EXPECT_TRUE(Grid().GetGridValue(1).empty());
+    EXPECT_EQ(TextOf("countValueText"), "0");
+    EXPECT_THAT(sounds.Names(), testing::IsEmpty());
+    EXPECT_FALSE(Named("countPanel")->Find("chuffAnimator"));
+    EXPECT_FALSE(Named("prizeGridButton1")->Find("chuffAnimator"));
 
     Tap("done");
     EXPECT_FALSE(Shown("prizeGridEventRedeemCanvas"));
@@ -332,6 +338,7 @@ TEST_F(PrizeEventScreensTest, AWholeGridHoldsNoPrizeMoreThanTwiceAndItsLastPickE
     EXPECT_EQ(PrizeTotal(), before + 12);
     EXPECT_FALSE(Grid().IsEventActive());
     EXPECT_TRUE(Shown("allClaimedText"));
+    EXPECT_FALSE(Shown("timerPanel"));
     EXPECT_FALSE(Shown("prizeGridEventRedeemButton"));
 
     Restart();
@@ -364,11 +371,18 @@ TEST_F(PrizeEventScreensTest, ClimbingPaysEachTierOnTheWayOnceAndTheTopEndsTheEv
     EXPECT_FALSE(GameManager::IsUnlimitedLivesEnabled());
 
     ExpectProblem("ending active event after all prizes redeemed");
-    climb(6);
+    for (unsigned i = 0; i < 6; ++i)
+        WinFirstTime(fmt::format("y{}", i));
+    Tap("#prizeLadderEventRedeemButton");
     EXPECT_EQ(GameManager::GetPowerupCount("bonusmoves5"), 3u);
     EXPECT_TRUE(GameManager::IsUnlimitedLivesEnabled());
     EXPECT_FALSE(Ladder().IsEventActive());
     EXPECT_FALSE(Shown("prizeLadderEventRedeemButton"));
+    // The climb to the top ended the event, yet the card that paid it shows the cheer, and no wait for the next.
+    EXPECT_TRUE(Shown("allClaimedText"));
+    EXPECT_FALSE(Shown("descText"));
+    EXPECT_FALSE(Shown("timerPanel"));
+    Tap("done");
 }
 
 } // namespace

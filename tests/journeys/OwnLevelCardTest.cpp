@@ -1,8 +1,10 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "driver/Driver.h"
 #include "engine/Engine.h"
+#include "engine/audio/SoundCapture.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
@@ -59,6 +61,23 @@ protected:
         Restart(minutes * 60);
         GoHome();
         Open(1);
+    }
+
+    // Lets the stand-in server's threads work, with frames between, until the condition holds or 5 s have passed.
+    bool AwaitServer(const std::function<bool()>& condition) {
+        for (int wait = 0; wait < 500; ++wait) {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            RunFor(0.02);
+        }
+        return condition();
+    }
+
+    // The headline of the notice on show, or "none".
+    std::string Announced() {
+        const Ref<Node> fanfare = Root().Find("fanfareCanvas");
+        return fanfare && fanfare->IsShown() ? fanfare->Find("fanfareText").As<Label>()->Text() : std::string("none");
     }
 
     Ref<Node> Card() { return Root().Find("editLevelDetailCanvas"); }
@@ -164,17 +183,13 @@ TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnno
         Engine::Current().WaitForRequests(true);
         server.TakeActions();
     };
-    const auto announced = [&] {
-        const Ref<Node> fanfare = Root().Find("fanfareCanvas");
-        return fanfare && fanfare->IsShown() ? fanfare->Find("fanfareText").As<Label>()->Text() : std::string("none");
-    };
 
     // The resent share is refused: the record and the badge are put back.
     leaveHomeWhileHeld("mobileplayerlevelnew", "share", true);
     EXPECT_TRUE(Record().IsLevelShared(Id(1)));
     server.FailNext("mobileplayerlevelnew", {.body = R"({"actionstatustype":"failure"})"});
     GoHome();
-    EXPECT_EQ(announced(), "your level could not be shared");
+    EXPECT_EQ(Announced(), "your level could not be shared");
     EXPECT_FALSE(Record().IsLevelShared(Id(1)));
     EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
     EXPECT_FALSE(Root().Find("levelButton1")->Find("cloudImage")->IsActive());
@@ -184,7 +199,7 @@ TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnno
     leaveHomeWhileHeld("mobileplayerlevelnew", "share", true);
     GoHome();
     EXPECT_THAT(server.TakeActions(), testing::Contains("mobileplayerlevelnew"));
-    EXPECT_EQ(announced(), "your level is shared");
+    EXPECT_EQ(Announced(), "your level is shared");
     EXPECT_TRUE(Record().IsLevelShared(Id(1)));
     EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "1");
     EXPECT_EQ(SharedLevelChanges::CountWaiting(), 0u);
@@ -195,9 +210,61 @@ TEST_F(OwnLevelCardTest, AChangeWhoseReplyWasLostOnLeavingHomeIsSentAgainAndAnno
     leaveHomeWhileHeld("mobileplayerleveldelete", "unshare", false);
     GoHome();
     EXPECT_THAT(server.TakeActions(), testing::Not(testing::Contains("mobileplayerleveldelete")));
-    EXPECT_EQ(announced(), "your level is no longer shared");
+    EXPECT_EQ(Announced(), "your level is no longer shared");
     EXPECT_FALSE(Record().IsLevelShared(Id(1)));
     EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
+}
+
+// A game that quits while a share waits for its reply keeps the share with the record: the next start sends it again
+// and tells the player how it went. The share's sound waits for the server's word.
+TEST_F(OwnLevelCardTest, AShareWhoseReplyIsLostWhenTheGameQuitsIsSentAtTheNextStartAndAnnounced) {
+    const std::string share = "mobileplayerlevelnew";
+    const auto quitWhileSharing = [&] {
+        Open(1);
+        server.HoldReplies(share);
+        Engine::Current().WaitForRequests(false);
+        server.TakeActions();
+        const SoundCapture sounds;
+        Tap("share");
+        ASSERT_TRUE(AwaitServer([&] { return std::ranges::count(server.TakeActions(), share) > 0; }));
+        EXPECT_EQ(sounds.Count("fanfare"), 0) << "no sound before the server took the share";
+
+        Restart(60);
+        EXPECT_EQ(SharedLevelChanges::CountWaiting(), 1u) << "the share outlives the game";
+        EXPECT_TRUE(Record().IsLevelShared(Id(1)));
+        EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "1");
+        server.ReleaseReplies();
+        ASSERT_TRUE(AwaitServer([&] {
+            bool shared = false;
+            server.Edit([&](StandInWorld& world) { shared = world.FindLevel(Id(1)) != nullptr; });
+            return shared;
+        }));
+        server.TakeActions();
+    };
+
+    // The share sent again is refused: the record is put back.
+    quitWhileSharing();
+    server.FailNext(share, {.body = R"({"actionstatustype":"failure"})"});
+    GoHome();
+    EXPECT_THAT(server.TakeActions(), testing::Contains(share));
+    EXPECT_EQ(Announced(), "your level could not be shared");
+    EXPECT_FALSE(Record().IsLevelShared(Id(1)));
+    EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
+    EXPECT_EQ(SharedLevelChanges::CountWaiting(), 0u);
+
+    // The share sent again is taken, and is not sent a third time.
+    Tap("#doneButton");
+    quitWhileSharing();
+    GoHome();
+    EXPECT_THAT(server.TakeActions(), testing::Contains(share));
+    EXPECT_EQ(Announced(), "your level is shared");
+    EXPECT_TRUE(Record().IsLevelShared(Id(1)));
+    EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "1");
+    EXPECT_EQ(SharedLevelChanges::CountWaiting(), 0u);
+    Restart(60);
+    GoHome();
+    EXPECT_THAT(server.TakeActions(), testing::Not(testing::Contains(share)));
+    EXPECT_EQ(Announced(), "none");
 }
 
 TEST_F(OwnLevelCardTest, SharingIsRefusedWithAReason) {

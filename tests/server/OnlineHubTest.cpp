@@ -1,10 +1,13 @@
 #include <set>
 
 #include "engine/data/Text.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Settings.h"
+#include "foundation/SavedFile.h"
 #include "foundation/utils/Utils.h"
+#include "hub/levels/LevelData.h"
 #include "hub/levels/LevelDataManager.h"
 #include "server/CloudDataManager.h"
 #include "server/SillyNamer.h"
@@ -121,18 +124,55 @@ TEST_F(OnlineHubTest, TheRecordSurvivesARestartButNotAChangeOfPlayer) {
     EXPECT_TRUE(Record().GetCloudLevelLikeSpec("a")->like);
     EXPECT_FALSE(Record().GetCloudLevelFlagSpec("a"));
     EXPECT_TRUE(Record().IsLevelShared("mine"));
-    EXPECT_EQ(ToJson(Record().GetCloudData()),
-              R"({"playerId":")" + GameManager::GetPlayerId() +
-                  R"(","cloudLevelStatSpecs":[],"cloudLevelLikeSpecs":[{"levelId":"a","like":true,"timestamp":"3"},)"
-                  R"({"levelId":"b","like":true,"timestamp":"2"}],"cloudLevelFlagSpecs":[],"playerLevelEditSpecs":[],)"
-                  R"("playerLevelSyncSpecs":[{"levelId":"mine","timestamp":"4"}],)"
-                  R"("cloudMiscStatSpecs":[{"statName":"SharedLevelCount","statValue":"1"}]})");
+    EXPECT_EQ(
+        ToJson(Record().GetCloudData()),
+        R"({"playerId":")" + GameManager::GetPlayerId() +
+            R"(","cloudLevelStatSpecs":[],"cloudLevelLikeSpecs":[{"levelId":"a","like":true,"timestamp":"3"},)"
+            R"({"levelId":"b","like":true,"timestamp":"2"}],"cloudLevelFlagSpecs":[],"playerLevelEditSpecs":[],)"
+            R"("playerLevelSyncSpecs":[{"levelId":"mine","timestamp":"4"}],)"
+            R"("cloudMiscStatSpecs":[{"statName":"SharedLevelCount","statValue":"1"}],"playerLevelChangeSpecs":[]})");
 
     Settings::DeleteKey("PlayerId");
     AllowProblem("playerId mismatch");
     Restart();
     EXPECT_FALSE(Record().GetCloudLevelLikeSpec("a"));
     EXPECT_TRUE(Files::Exists(Folders::InData("wagcimzfoyu.unreadable")));
+}
+
+// The record of an older game, from before the sharing changes that wait were kept with it.
+struct OlderCloudData {
+    std::string playerId;
+    std::vector<PlayerLevelSyncSpec> playerLevelSyncSpecs;
+
+    void Fields(FieldVisitor& field) {
+        field("playerId", playerId);
+        field("playerLevelSyncSpecs", playerLevelSyncSpecs);
+    }
+};
+
+TEST_F(OnlineHubTest, AnOlderRecordReadsWithNoChangeWaitingAndAChangeThatCannotBeSentIsDropped) {
+    const SavedFile file("wagcimzfoyu", Config::Get().cloudDataPass, "ghphsdvvzfspayj");
+    file.Save(OlderCloudData{GameManager::GetPlayerId(), {{"mine", "4"}}});
+    Restart();
+    EXPECT_TRUE(Record().IsLevelShared("mine"));
+    EXPECT_THAT(Record().GetPlayerLevelChangeSpecs(), testing::IsEmpty());
+
+    const auto level = [](const std::string& levelId) {
+        return std::make_shared<LevelData>(LevelData{.levelId = levelId});
+    };
+    CloudData damaged{.playerId = GameManager::GetPlayerId()};
+    damaged.playerLevelChangeSpecs = {{.serial = 7, .action = "unshare", .level = level("a")},
+                                      {.serial = 7, .action = "frobnicate", .level = level("b")},
+                                      {.serial = 7, .action = "share"},
+                                      {.serial = 7, .action = "sync", .level = level("")},
+                                      {.serial = 7, .action = "sync", .level = level("c")}};
+    file.Save(damaged);
+    ExpectProblem("drops a waiting change that cannot be sent");
+    Restart();
+    std::vector<std::pair<unsigned, std::string>> kept;
+    for (const PlayerLevelChangeSpec& change : Record().GetPlayerLevelChangeSpecs())
+        kept.emplace_back(change.serial, change.action + " " + change.level->levelId);
+    EXPECT_THAT(kept, testing::ElementsAre(testing::Pair(1u, "unshare a"), testing::Pair(2u, "sync c")));
 }
 
 // The editor would refuse its own default title. Stems match across blanks, so every pair of neighbours is tried;

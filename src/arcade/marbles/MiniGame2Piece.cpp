@@ -50,7 +50,13 @@ MiniGame2Marble::MiniGame2Marble(Ref<MiniGame2> game, std::string prize)
       prizeName(std::move(prize)) {
     Add<SpriteRenderer>("marbleSpriteRenderer", Sprite("arcade/marble"), layers::items)->color =
         ItemThemeManager::GetColorClassFromString(prizeColorNameMap.at(prizeName));
-    ShowPrize(*Add<SpriteRenderer>("prizeSpriteRenderer", Sprite(), layers::items), prizeName, 0.68f);
+    prizeSpriteRenderer = Add<SpriteRenderer>("prizeSpriteRenderer", Sprite(), layers::items);
+    ShowPrize(*prizeSpriteRenderer, prizeName, 0.68f);
+}
+
+// Turned back as far as the marble turned in this step, the prize is drawn upright between steps too.
+void MiniGame2Marble::OnPhysicsMoved() {
+    prizeSpriteRenderer->SetWorldRotation(0);
 }
 
 void MiniGame2Marble::OnContact(Ref<PhysicsBody> other) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "arcade/ski/MiniGame4Prize.h"
 #include "arcade/ski/MiniGame4Skier.h"
@@ -67,9 +68,47 @@ private:
     std::map<int, int> triesByCol;
 };
 
-float DrawTreeCoordinate(int rangeDelta) {
-    const int steps = rangeDelta * treeRangeGranularity;
-    return static_cast<float>(Random::Int(-steps, steps + 1)) / treeRangeGranularity;
+// What a piece's picture covers, about its place: a tree's pine (its shadow aside), a marker's gift.
+struct Footprint {
+    Vec2 center;
+    Vec2 halfSize;
+};
+const Footprint treeFootprint{{0, 0.195f}, {0.35f, 0.435f}};
+const Footprint markerFootprint{{0, 0}, {0.32f, 0.32f}};
+
+bool Overlap(Vec2 place, const Footprint& footprint, Vec2 otherPlace, const Footprint& otherFootprint) {
+    const Vec2 apart = place + footprint.center - otherPlace - otherFootprint.center;
+    const Vec2 reach = footprint.halfSize + otherFootprint.halfSize;
+    return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+}
+
+// Trees stand on a half-unit grid over the slope. A tree goes where its picture covers neither another tree nor a
+// marker, each such spot as likely as the next; none when the slope has no room left.
+std::optional<Vec2> DrawTreeSpot(const Node& pieces) {
+    constexpr int cols = treeHorizRangeDelta * treeRangeGranularity;
+    constexpr int rows = treeVertRangeDelta * treeRangeGranularity;
+    constexpr float step = 1.0f / treeRangeGranularity;
+    constexpr int reach = 2 * treeRangeGranularity; // beyond two units no footprint meets a tree's
+    std::vector<bool> blocked((2 * cols + 1) * (2 * rows + 1));
+    for (const Ref<Node>& piece : pieces.ChildList()) {
+        const bool isMarker = static_cast<bool>(piece.As<MiniGame4Prize>());
+        if (piece->IsDestroyed() || (!isMarker && piece->Name() != "tree"))
+            continue;
+        const Vec2 place = piece->Position();
+        const int nearCol = RoundToInt(place.x / step), nearRow = RoundToInt(place.y / step);
+        for (int col = std::max(nearCol - reach, -cols); col <= std::min(nearCol + reach, cols); ++col)
+            for (int row = std::max(nearRow - reach, -rows); row <= std::min(nearRow + reach, rows); ++row)
+                if (Overlap({col * step, row * step}, treeFootprint, place, isMarker ? markerFootprint : treeFootprint))
+                    blocked[(col + cols) * (2 * rows + 1) + row + rows] = true;
+    }
+    std::vector<Vec2> free;
+    for (int col = -cols; col <= cols; ++col)
+        for (int row = -rows; row <= rows; ++row)
+            if (!blocked[(col + cols) * (2 * rows + 1) + row + rows])
+                free.push_back({col * step, row * step});
+    if (free.empty())
+        return {};
+    return Random::Pick(free);
 }
 
 } // namespace
@@ -114,9 +153,12 @@ void MiniGame4::InitPrizes() {
 }
 
 void MiniGame4::AddTree() {
+    const std::optional<Vec2> spot = DrawTreeSpot(*pieces);
+    if (!spot)
+        return;
     const auto tree =
         pieces->Add<PhysicsBody>("tree", BodySpec{.colliders = {Collider::Circle(0.25f)}, .isTrigger = true});
-    tree->SetPosition({DrawTreeCoordinate(treeHorizRangeDelta), DrawTreeCoordinate(treeVertRangeDelta)});
+    tree->SetPosition(*spot);
     const int nearness = RoundToInt(-tree->Position().y * treeRangeGranularity);
     tree->Add<SpriteRenderer>("spriteRenderer", Sprite("arcade/tree"), layers::items, nearness)->flipX =
         Random::Chance(0.5f);

@@ -104,6 +104,7 @@ void PhysicsBody::AfterPhysics() {
     if (body->GetAngularVelocity() != 0)
         SetWorldRotation(Degrees(body->GetAngle()));
     lastPosition = WorldPosition();
+    OnPhysicsMoved();
 }
 
 } // namespace flonk

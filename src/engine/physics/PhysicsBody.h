@@ -59,6 +59,10 @@ public:
     void Push(Vec2 force);
     void Twist(float torque);
 
+protected:
+    // After the physics has moved a free body, in the same fixed step.
+    virtual void OnPhysicsMoved() {}
+
 private:
     friend class PhysicsWorld;
 

@@ -19,6 +19,7 @@ PrizeEventRedeemUI::PrizeEventRedeemUI(float width, const std::string& englishTi
 void PrizeEventRedeemUI::Init(Ref<EventButton> button, Ref<AudioSource> sound) {
     homeButton = std::move(button);
     soundAudioSource = std::move(sound);
+    active = Event().IsEventActive();
     Refresh();
     SetActive(true);
 }
@@ -38,10 +39,9 @@ void PrizeEventRedeemUI::BuildDoneButton() {
     Ui(card).Button("doneButton", "done", palette::green).Width(300).OnClick({this, [this] { SetActive(false); }});
 }
 
-void PrizeEventRedeemUI::ShowStanding(const TimedEventManager& event, bool allWon) {
-    active = event.IsEventActive();
+void PrizeEventRedeemUI::ShowStanding(bool allWon) {
     if (!active)
-        timerText->SetText(EventButton::PendingTimerText(event));
+        timerText->SetText(EventButton::PendingTimerText(Event()));
     timerPanel->SetActive(!active);
     descText->SetActive(!allWon);
     allClaimedText->SetActive(allWon);

@@ -21,6 +21,9 @@ protected:
     PrizeEventRedeemUI(float width, const std::string& englishTitle, const std::string& englishRules,
                        const std::string& englishCheer);
 
+    // The event that the screen shows.
+    virtual const TimedEventManager& Event() const = 0;
+
     // Shows the screen's own parts as the event stands, when it opens.
     virtual void Refresh() = 0;
 
@@ -31,9 +34,11 @@ protected:
     void BuildTimer(const UiParent& parent);
     void BuildDoneButton();
 
-    // Shows the wait before the event starts, and the rules or the cheer. Sets `active`.
-    void ShowStanding(const TimedEventManager& event, bool allWon);
+    // Shows the wait before the event starts, and the rules or the cheer.
+    void ShowStanding(bool allWon);
 
+    // Whether the event ran when the screen opened. The last prize ends the event, yet the screen that paid it
+    // still shows it as running, not as coming.
     bool active = false;
     Ref<AudioSource> soundAudioSource;
 

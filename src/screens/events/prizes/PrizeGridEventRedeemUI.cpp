@@ -5,7 +5,6 @@
 #include "events/prizes/PrizeGridEventManager.h"
 #include "hub/GameManager.h"
 #include "hub/player/PlayerDataManager.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/events/prizes/PrizeGridButton.h"
 #include "server/WebManager.h"
@@ -56,23 +55,26 @@ PrizeGridEventRedeemUI::PrizeGridEventRedeemUI()
     BuildDoneButton();
 }
 
+const TimedEventManager& PrizeGridEventRedeemUI::Event() const {
+    return Manager();
+}
+
 void PrizeGridEventRedeemUI::Refresh() {
-    const bool running = Manager().IsEventActive();
-    availableCount = running ? Manager().GetAvailableCount() : 0;
-    countValueText->SetText(running ? std::to_string(availableCount) : "");
+    availableCount = active ? Manager().GetAvailableCount() : 0;
+    countValueText->SetText(active ? std::to_string(availableCount) : "");
 
     redeemedCount = 0;
     for (std::size_t i = 0; i < prizeGridButtons.size(); ++i) {
         prizeGridButtons[i]->Init(static_cast<int>(i), [this](int index) { return RedeemPrize(index); });
-        if (running && !Manager().GetGridValue(static_cast<unsigned>(i)).empty())
+        if (active && !Manager().GetGridValue(static_cast<unsigned>(i)).empty())
             ++redeemedCount;
     }
-    allClaimed = running && redeemedCount >= prizeGridButtons.size();
+    allClaimed = active && redeemedCount >= prizeGridButtons.size();
     OnAvailableCountChange();
 }
 
 void PrizeGridEventRedeemUI::OnAvailableCountChange() {
-    ShowStanding(Manager(), allClaimed);
+    ShowStanding(allClaimed);
     tapToRedeemText->SetActive(!allClaimed && availableCount > 0);
     countPanel->SetActive(active && !allClaimed);
 }
@@ -80,14 +82,9 @@ void PrizeGridEventRedeemUI::OnAvailableCountChange() {
 // The prize is granted and its cell recorded in one save, so that it is never lost nor paid twice.
 std::string PrizeGridEventRedeemUI::RedeemPrize(int gridIndex) {
     const auto cell = static_cast<unsigned>(gridIndex);
-    if (!Manager().IsEventActive() || !Manager().GetGridValue(cell).empty())
+    // A tap without a pick changes nothing.
+    if (availableCount == 0 || !Manager().IsEventActive() || !Manager().GetGridValue(cell).empty())
         return "";
-    // A tap without a pick points at the count, so that it does not seem to be lost.
-    if (availableCount == 0) {
-        Chuff(*countPanel);
-        GameManager::PlaySound("buzzer", soundAudioSource);
-        return "";
-    }
     --availableCount;
     ++redeemedCount;
     allClaimed = redeemedCount >= prizeGridButtons.size();

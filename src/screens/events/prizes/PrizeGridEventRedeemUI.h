@@ -19,6 +19,7 @@ public:
     const std::array<Ref<PrizeGridButton>, 12>& Cells() const { return prizeGridButtons; }
 
 private:
+    const TimedEventManager& Event() const override;
     void Refresh() override;
     void OnAvailableCountChange();
     std::string RedeemPrize(int gridIndex);

@@ -1,7 +1,5 @@
 #include "screens/events/prizes/PrizeLadderEventRedeemUI.h"
 
-#include <algorithm>
-
 #include "engine/scene/Time.h"
 #include "events/prizes/PrizeLadderEventManager.h"
 #include "hub/GameManager.h"
@@ -9,7 +7,6 @@
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/events/PrizeLook.h"
-#include "screens/level/readouts/GoalText.h"
 
 namespace flonk {
 namespace {
@@ -50,11 +47,7 @@ PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
                          "win a level for the first time to climb a rung. the stars on the way pay out their prizes!",
                          "you reached the top, awww yeah!") {
     const auto ui = Ui(card);
-    auto status = ui.Row(16);
-    standPanel = status.Panel("standPanel").AsRow(10).Pad(18, 8);
-    Ui(standPanel).Caption("standTitleText", "rungs climbed:").FontSize(22);
-    standValueText = Ui(standPanel).Title("standValueText").FontSize(34).Tint(palette::gold);
-    BuildTimer(status);
+    BuildTimer(ui);
 
     auto well = ui.Well("ladderWell").AsRow(24).Pad(24, 12);
     auto ladder = Ui(well).Stack().Size(ladderWidth, ladderHeight).Named("ladder");
@@ -68,8 +61,6 @@ PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
 
 void PrizeLadderEventRedeemUI::BuildLadder(Widget& ladder) {
     auto ui = Ui(&ladder);
-    // Where the player stands: a gold band behind the rung last climbed, or at the ladder's foot.
-    standMark = ui.Panel("standMark").Tint(palette::gold).Size(ladderWidth + 16, 24);
     for (unsigned i = 0; i < rungCount; ++i)
         ui.Add<Image>("rungSlot", Sprite("events/rungbg"))
             .Size(ladderWidth - railWidth, 14)
@@ -102,11 +93,14 @@ void PrizeLadderEventRedeemUI::BuildTier(Widget& tiers, std::size_t tierIndex) {
         row.Picture("prizeImage", PrizePicture(prizeName), 52);
 }
 
+const TimedEventManager& PrizeLadderEventRedeemUI::Event() const {
+    return Manager();
+}
+
 void PrizeLadderEventRedeemUI::Refresh() {
-    const bool running = Manager().IsEventActive();
-    const unsigned climbs = running ? Manager().GetAvailableCount() : 0;
-    const unsigned climbed = running ? Manager().GetRedeemedCount() : 0;
-    allClaimed = running && climbed + climbs >= rungCount;
+    const unsigned climbs = active ? Manager().GetAvailableCount() : 0;
+    const unsigned climbed = active ? Manager().GetRedeemedCount() : 0;
+    allClaimed = active && climbed + climbs >= rungCount;
 
     animImages.clear();
     spinImages.clear();
@@ -148,20 +142,11 @@ void PrizeLadderEventRedeemUI::Refresh() {
         redeemedCount = climbed;
     }
 
-    ShowStanding(Manager(), allClaimed);
-    ShowStand(running);
+    ShowStanding(allClaimed);
     animImageIndex = 0;
     angle = 0;
     animTime = Time::Now() + animDeltaTime;
     rotateTime = animTime + rotateDeltaTime;
-}
-
-void PrizeLadderEventRedeemUI::ShowStand(bool running) {
-    standPanel->SetActive(running);
-    standMark->SetActive(running);
-    const unsigned stand = std::min(redeemedCount, rungCount);
-    standMark->Pin(anchor::bottom, {0, stand == 0 ? 0 : RungMiddle(stand - 1) - 12});
-    standValueText->SetText(GoalCountText(stand, rungCount));
 }
 
 void PrizeLadderEventRedeemUI::OnFixedStep() {

@@ -24,18 +24,15 @@ public:
     float rotateDeltaTime = 0.01f;
 
 private:
+    const TimedEventManager& Event() const override;
     void Refresh() override;
     void BuildLadder(Widget& ladder);
     void BuildTier(Widget& tiers, std::size_t tierIndex);
     void RevealNext();
-    void ShowStand(bool running);
 
     std::array<Ref<Widget>, 4> railImages;
     std::array<Ref<Image>, rungCount> rungImages;
     std::array<Ref<Image>, 4> shineImages;
-    Ref<Widget> standMark;
-    Ref<Widget> standPanel;
-    Ref<Label> standValueText;
 
     unsigned availableCount = 0;
     unsigned redeemedCount = 0;

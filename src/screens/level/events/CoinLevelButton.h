@@ -6,8 +6,8 @@ namespace flonk {
 
 class CoinEventManager;
 
-// The counter of an event whose levels hold coins: the coin fills with those collected on this try, over those that
-// earlier tries banked, and is full once the level has given all that it holds. The count under it is this try's.
+// The counter of an event whose levels hold coins: those collected on this try, over those that earlier tries
+// banked. The coin is full once the level has given all that it holds.
 class CoinLevelButton : public EventLevelButton {
 public:
     unsigned GetCollectedFestCoinCount() const { return collectedFestCoinCount; }
@@ -23,7 +23,6 @@ protected:
 
 private:
     void OnReeled() override;
-    void ShowTryCount();
 
     unsigned levelFestCoinCount = 0;
     unsigned levelFestCoinMaxCount = 0;

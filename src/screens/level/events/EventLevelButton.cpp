@@ -10,26 +10,21 @@
 #include "foundation/SortingLayers.h"
 #include "hub/GameManager.h"
 #include "kit/Ui.h"
-#include "screens/level/readouts/GoalText.h"
 
 namespace flonk {
 namespace {
 
-// The coin and its count share the panel's height.
-constexpr float coinSide = 46;
+constexpr float coinSide = 64;
 
 } // namespace
 
 EventLevelButton::EventLevelButton() {
-    auto ui = Ui(this).AsRow(10).Pad(14, 4).OnClick({this, &EventLevelButton::OnPress});
+    auto ui = Ui(this).AsRow(10).Pad(14, 8).OnClick({this, &EventLevelButton::OnPress});
     logoText = ui.Title("logoText", GameManager::GetAppName()).FontSize(40).Grow();
-    auto counter = ui.Column(0).Named("counter");
-    auto coin = counter.Stack().Size(coinSide, coinSide).Named("coin");
+    auto coin = ui.Stack().Size(coinSide, coinSide).Named("coin");
     festImageBg = coin.Picture("festImageBg", {}, coinSide);
     festImageMask = coin.Add<Widget>("festImageMask").Mask().Anchors({0, 0}, {1, 1});
     festImage = Ui(festImageMask).Picture("festImage", {}, coinSide).Pin(anchor::bottom);
-    countText = counter.Text("countText").FontSize(19).Tint(palette::gold);
-    GameManager::AddUpdateLanguageListener({this, &EventLevelButton::ShowCount});
     SetActive(false);
 }
 
@@ -45,16 +40,6 @@ void EventLevelButton::Show(Ref<Board> owner, VoidDelegate onPress, const Gradie
 void EventLevelButton::SetFill(unsigned count, unsigned most) {
     if (most > 0)
         festImageMask->SetAnchors({0, 0}, {1, static_cast<float>(std::min(count, most)) / static_cast<float>(most)});
-}
-
-void EventLevelButton::SetCount(unsigned count, unsigned most) {
-    shownCount = count;
-    shownMost = most;
-    ShowCount();
-}
-
-void EventLevelButton::ShowCount() {
-    countText->SetText(GoalCountText(shownCount, shownMost));
 }
 
 Vec2 EventLevelButton::GetTargetPos() const {

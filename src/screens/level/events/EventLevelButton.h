@@ -13,9 +13,9 @@ class Image;
 class Label;
 class SpriteRenderer;
 
-// The counter of a timed event in the level's side panel: the event's name beside a coin that fills from below as
-// the level's coins come in, over the count in words ("2 of 5"). What the player collects flies from the board into
-// the coin. A press pauses the level for the event's card.
+// The counter of a timed event in the level's side panel: the event's name over a coin that fills from below as the
+// level's coins come in. What the player collects flies from the board into the coin. A press pauses the level for
+// the event's card.
 class EventLevelButton : public PanelButton {
 public:
     static constexpr float reelTimeDelta = 0.6f;
@@ -36,9 +36,6 @@ protected:
     // The coin is full once `count` reaches `most`; with a `most` of 0 it keeps its laid-out fill.
     void SetFill(unsigned count, unsigned most);
 
-    // The count under the coin, which stays right through a change of language.
-    void SetCount(unsigned count, unsigned most);
-
     // Flies the picture from where it is to the coin, after a wait. It arrives on the layer of the interface.
     void Reel(Ref<SpriteRenderer> sprite, double waitTime = 0);
 
@@ -51,7 +48,6 @@ protected:
     Ref<Image> festImage;
     Ref<Widget> festImageMask;
     Ref<Image> festImageBg;
-    Ref<Label> countText;
     Ref<Board> board;
     unsigned reeledCoinCount = 0;
 
@@ -64,12 +60,9 @@ private:
     };
 
     void OnPress();
-    void ShowCount();
 
     VoidDelegate callback;
     std::vector<ReelItemSpec> reelItems;
-    unsigned shownCount = 0;
-    unsigned shownMost = 0;
 };
 
 } // namespace flonk

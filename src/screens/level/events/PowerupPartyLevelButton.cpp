@@ -36,7 +36,6 @@ void PowerupPartyLevelButton::Init(Ref<Board> owner, VoidDelegate onPress) {
     owner->AddZapCountListener({this, &PowerupPartyLevelButton::OnZapCountChange});
     if (targetBoltCount > 0)
         festImageMask->SetAnchors({0, 0}, {1, 0});
-    SetCount(0, targetBoltCount);
 
     levelRewardPowerupName = party.GetLevelRewardPowerupName();
     powerupImage->SetSprite(GameManager::GetRewardDataManager().GetRewardPrizeSprite(levelRewardPowerupName));
@@ -111,7 +110,6 @@ void PowerupPartyLevelButton::OnReeled() {
     if (targetBoltCount > 0) {
         const unsigned count = std::min(reeledCoinCount, targetBoltCount);
         SetFill(count, targetBoltCount);
-        SetCount(count, targetBoltCount);
         if (count == targetBoltCount)
             powerupImage->SetColor(Color::White());
     }
