@@ -126,13 +126,19 @@ TEST_F(RefillCheckTest, FindsTheSpotsThatNothingReaches) {
         std::vector<EmitterSpec> emitters;
         std::vector<PortalSpec> portals;
         CellList unfillable;
+        std::vector<ShifterSpec> shifters = {};
     };
+    const BoardPicture room = {". . .", "# # .", ". . .", ". . ."};
+    const auto roomRing = ShifterRing({{0, 0, "leftUp"}, {0, 1, "upRight"}, {1, 1, "rightDown"}, {1, 0, "downLeft"}});
     const Case cases[] = {
         {"under the middle of a wide gap", {". . . . .", ". # # # .", ". . . . ."}, {}, {}, {{2, 0}}},
         {"a gap that a portal bridges", {". . . . .", ". # # # .", ". . . . ."}, {}, {{2, 2, 2, 0}}, {}},
         {"a gap of one, slid into", {". . .", ". # .", ". . ."}, {}, {}, {}},
         {"under a row of guns", {". . .", "G G G", ". . ."}, {}, {}, {{0, 0}, {1, 0}, {2, 0}}},
         {"under one gun, slid into", {". . .", ". G .", ". . ."}, {}, {}, {}},
+        {"beside the spot that a pass-through feeds", {". . .", "# : #", ". . ."}, {}, {}, {{0, 0}, {2, 0}}},
+        {"in the corner of a room under a ledge", room, {}, {}, {{0, 1}}},
+        {"in the corner of a room that a shifter turns", room, {}, {}, {}, roomRing},
         {"under blocks that crack", {". . .", "B B B", ". . ."}, {}, {}, {}},
         {"beside a spring under a wall", {"# # #", ". . .", ". . ."}, {spring}, {}, {{0, 1}, {2, 1}}},
         {"under an emitter on a hole of the top row",
@@ -145,6 +151,7 @@ TEST_F(RefillCheckTest, FindsTheSpotsThatNothingReaches) {
         LevelData level = LevelFromPicture(test.picture, legend);
         level.emitterSpecs = test.emitters;
         level.portalSpecs = test.portals;
+        level.shifterSpecs = test.shifters;
         Build(level);
         EXPECT_EQ(UnfillableSpots(*board), test.unfillable) << test.what;
     }
