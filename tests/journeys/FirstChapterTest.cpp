@@ -40,7 +40,7 @@ TEST_F(FirstChapterTest, EachLessonIsOneMoveAway) {
 TEST_F(FirstChapterTest, TheKeyCardOpensUnaskedAndThenShowsTheCountsSoFar) {
     const Ref<Board> board = Start(8);
     EXPECT_THAT(OnScreen::TextOf("detailText"), testing::StartsWith("zap each of these items 15 times\n"));
-    EXPECT_EQ(OnScreen::TextOf("multiMatchPanel"), "0 of 15");
+    EXPECT_EQ(OnScreen::TextOf("multiMatchPanel"), "--");
     EXPECT_FALSE(OnScreen::Has("goalCompleteText"));
     EXPECT_TRUE(GameManager::IsGamePaused());
     driver.Tap("got it");
@@ -57,7 +57,7 @@ TEST_F(FirstChapterTest, TheKeyCardOpensUnaskedAndThenShowsTheCountsSoFar) {
         driver.Tap("got it");
     }
     ASSERT_TRUE(card->Find("completeImage"));
-    EXPECT_EQ(card->Find("completeImage")->Parent()->Parent()->Find<Label>()->Text(), "15 of 15");
+    EXPECT_EQ(card->Find("completeImage")->Parent()->Parent()->Find<Label>()->Text(), "15");
 }
 
 } // namespace

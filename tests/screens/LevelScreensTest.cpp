@@ -218,7 +218,7 @@ TEST_F(LevelScreensTest, APowerupIsExplainedCancelledAndUsed) {
     BoardDriver::Tap({4, 4});
     RunFor(7);
     EXPECT_EQ(GameManager::GetPowerupCount("itemzap"), count - 1);
-    EXPECT_THAT(Texts(), Contains(HasSubstr("hold a powerup down")));
+    EXPECT_THAT(Texts(), Contains("press and hold a powerup\nto see its description here"));
 }
 
 TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {
@@ -290,6 +290,7 @@ TEST_F(LevelScreensTest, TheWheelPaysThePrizeUnderItsPointerAndThenRests) {
     EXPECT_FALSE(Named<Button>("defeatCanvas", "spinForMovesButton")->IsInteractable());
     RunFor(300);
     EXPECT_TRUE(Named<Button>("defeatCanvas", "spinForMovesButton")->IsInteractable());
+    EXPECT_THAT(Texts(), Contains("spin for 2•3•4 free bonus moves"));
 }
 
 TEST_F(LevelScreensTest, ADefeatWithoutLivesLeavesThePowerupAndTheWayHome) {

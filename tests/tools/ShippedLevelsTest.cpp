@@ -7,6 +7,7 @@
 #include "editor/config/EditorFeatures.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Text.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelExtraData.h"
@@ -14,7 +15,9 @@
 #include "hub/unlocks/TipPanelManager.h"
 #include "hub/unlocks/UnlockableFeatureManager.h"
 #include "levels/LevelTrial.h"
+#include "support/BoardTest.h"
 #include "support/GameTest.h"
+#include "support/Refill.h"
 #include "support/ShippedLevels.h"
 
 namespace flonk {
@@ -68,6 +71,22 @@ TEST_P(ShippedLevelsTest, EveryLevelPlaysToItsEnd) {
     }
 }
 
+// A spot that nothing can reach shows as a hole once its first item is gone, for the rest of the try.
+TEST_P(ShippedLevelsTest, EverySpotCanBeFilledAgain) {
+    const LevelSuite suite = LoadShippedSuite(GetParam());
+    for (int index = 0; index < suite.GetLevelCount(); ++index) {
+        const auto level = suite.GetLevelDataByIndex(index);
+        GameManager::UnPauseGame();
+        Ref<Board> board;
+        Stage::Open("RefillCheck", [&](Node& root) {
+            board = root.Add<Board>("board", std::make_unique<FixedLevelHost>(*level, FixedLevelHost::Rules{}));
+        });
+        RunFrame();
+        ASSERT_TRUE(board && board->IsInited()) << level->title;
+        EXPECT_EQ(UnfillableSpots(*board), CellList{}) << GetParam() << " level " << index + 1 << ", " << level->title;
+    }
+}
+
 // A level's features are explained by a tip: for a main level, one that is open once the level is, in a pack of its
 // level or before; the versus levels open apart from the main chapters, so any pack will do.
 TEST_P(ShippedLevelsTest, EveryFeatureThatALevelUsesHasAnOpenTip) {
@@ -91,6 +110,52 @@ TEST_P(ShippedLevelsTest, EveryFeatureThatALevelUsesHasAnOpenTip) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelsTest, testing::ValuesIn(ShippedSuiteNames()),
                          [](const auto& info) { return info.param; });
+
+using RefillCheckTest = BoardTest;
+
+TEST_F(RefillCheckTest, FindsTheSpotsThatNothingReaches) {
+    const PictureItem gun{"zapgun", "",
+                          R"({"triggerTop":true,"triggerBottom":true,"triggerLeft":true,"triggerRight":true,)"
+                          R"("cabooseRotation":"","pelletFlavor":"","pelletTopFlavor":"","pelletBottomFlavor":"",)"
+                          R"("pelletLeftFlavor":"","pelletRightFlavor":""})"};
+    legend = {{"G", gun}, {"B", {"breakdownblocker", "", R"({"stageCount":2})"}}};
+    const EmitterSpec spring{.col = 1, .row = 1, .flavor = "spawn"};
+    struct Case {
+        const char* what;
+        BoardPicture picture;
+        std::vector<EmitterSpec> emitters;
+        std::vector<PortalSpec> portals;
+        CellList unfillable;
+        std::vector<ShifterSpec> shifters = {};
+    };
+    const BoardPicture room = {". . .", "# # .", ". . .", ". . ."};
+    const auto roomRing = ShifterRing({{0, 0, "leftUp"}, {0, 1, "upRight"}, {1, 1, "rightDown"}, {1, 0, "downLeft"}});
+    const Case cases[] = {
+        {"under the middle of a wide gap", {". . . . .", ". # # # .", ". . . . ."}, {}, {}, {{2, 0}}},
+        {"a gap that a portal bridges", {". . . . .", ". # # # .", ". . . . ."}, {}, {{2, 2, 2, 0}}, {}},
+        {"a gap of one, slid into", {". . .", ". # .", ". . ."}, {}, {}, {}},
+        {"under a row of guns", {". . .", "G G G", ". . ."}, {}, {}, {{0, 0}, {1, 0}, {2, 0}}},
+        {"under one gun, slid into", {". . .", ". G .", ". . ."}, {}, {}, {}},
+        {"beside the spot that a pass-through feeds", {". . .", "# : #", ". . ."}, {}, {}, {{0, 0}, {2, 0}}},
+        {"in the corner of a room under a ledge", room, {}, {}, {{0, 1}}},
+        {"in the corner of a room that a shifter turns", room, {}, {}, {}, roomRing},
+        {"under blocks that crack", {". . .", "B B B", ". . ."}, {}, {}, {}},
+        {"beside a spring under a wall", {"# # #", ". . .", ". . ."}, {spring}, {}, {{0, 1}, {2, 1}}},
+        {"under an emitter on a hole of the top row",
+         {"# # #", ". . .", ". . ."},
+         {{.col = 1, .row = 2}},
+         {},
+         {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}},
+    };
+    for (const Case& test : cases) {
+        LevelData level = LevelFromPicture(test.picture, legend);
+        level.emitterSpecs = test.emitters;
+        level.portalSpecs = test.portals;
+        level.shifterSpecs = test.shifters;
+        Build(level);
+        EXPECT_EQ(UnfillableSpots(*board), test.unfillable) << test.what;
+    }
+}
 
 using ShippedLevelIdsTest = GameTest;
 

@@ -159,14 +159,14 @@ TEST_F(ChapterCardsTest, TheKeyCardCountsZapItemsUpToTheBonusGoal) {
     driver.Run("level main 1 1");
     RunFor(1);
     EXPECT_THAT(TextOf("detailText"), HasSubstr("zap any of these items 1 times"));
-    EXPECT_EQ(TextOf("multiZapValueText"), "0 of 1");
+    EXPECT_EQ(TextOf("multiZapValueText"), "--");
     EXPECT_FALSE(Has("goalCompleteText"));
 
     Tap("got it");
     driver.Run("zap 0 1");
     driver.Run("settle");
     Tap("#bonusGoalPanel");
-    EXPECT_EQ(TextOf("multiZapValueText"), "1 of 1");
+    EXPECT_EQ(TextOf("multiZapValueText"), "1");
     EXPECT_TRUE(Has("goalCompleteText"));
     ExpectAllTextsFit();
 }

@@ -11,7 +11,6 @@
 #include "screens/level/bonus/BonusGoalMultiMatchUI.h"
 #include "screens/level/bonus/BonusGoalMultiZapUI.h"
 #include "screens/level/bonus/BonusGoalUI.h"
-#include "screens/level/readouts/GoalText.h"
 
 namespace flonk {
 namespace {
@@ -20,6 +19,11 @@ constexpr char multiMatchDesc[] =
     "zap each of these items 2 times\n— and win the level —\nto earn a key toward\nunlocking the next chapter!";
 constexpr char multiZapDesc[] =
     "zap any of these items 2 times\n— and win the level —\nto earn a key toward\nunlocking the next chapter!";
+
+// A count so far, in plain digits; a dash pair while nothing has been zapped.
+std::string CountText(unsigned count) {
+    return count > 0 ? std::to_string(count) : "--";
+}
 
 } // namespace
 
@@ -75,7 +79,7 @@ void ChapterKeyDetailUI::ShowMultiMatch(const BonusGoalMultiMatchUI& goal) {
         item->Show("symbol", color);
         if (count >= goal.GetTargetValue())
             item.Picture("completeImage", Sprite("home/earned"), 38).Pin(anchor::bottomRight, {6, -2});
-        column.Text("countText").FontSize(30)->SetText(GoalCountText(count, goal.GetTargetValue()));
+        column.Text("countText").FontSize(30)->SetText(CountText(count));
     }
 }
 
@@ -84,7 +88,7 @@ void ChapterKeyDetailUI::ShowMultiZap(const BonusGoalMultiZapUI& goal) {
     zapItemRow->DestroyChildren();
     for (const auto& [flavor, color] : BonusGoalMultiZapUI::zapColorMap)
         zapItemRow->Add<ItemPicture>(flavor, 76)->Show(flavor, color);
-    multiZapValueText->SetText(GoalCountText(goal.GetGoalValue(), goal.GetTargetValue()));
+    multiZapValueText->SetText(CountText(goal.GetGoalValue()));
 }
 
 } // namespace flonk

@@ -21,7 +21,7 @@ namespace {
 constexpr char bonusMovesPowerup[] = "bonusmoves5";
 constexpr unsigned bonusMovesPerPowerup = 5;
 constexpr float wheelCooldownMinutes = 5;
-constexpr char baseSpinForMovesButtonDesc[] = "spin for 2, 3 or 4 free bonus moves";
+constexpr char baseSpinForMovesButtonDesc[] = "spin for 2•3•4 free bonus moves";
 
 Shortfall MeasureShortfall(const Board& board) {
     Shortfall shortfall;

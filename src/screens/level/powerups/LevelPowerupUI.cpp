@@ -11,7 +11,7 @@
 namespace flonk {
 namespace {
 
-constexpr char defaultPowerupHoverInfo[] = "hold a powerup down\nto see what it does";
+constexpr char defaultPowerupHoverInfo[] = "press and hold a powerup\nto see its description here";
 constexpr double powerupHoverInfoResetDeltaTime = 7;
 
 } // namespace
