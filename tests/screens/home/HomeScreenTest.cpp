@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
+#include "events/coins/PowerupPartyManager.h"
 #include "foundation/utils/Utils.h"
 #include "hub/language/LanguageManager.h"
 #include "hub/unlocks/TipPanelManager.h"
@@ -194,6 +195,25 @@ TEST_F(HomeScreenTest, ALanguageChangeLeavesNoTextAsItWas) {
     std::vector<std::string> stale;
     std::ranges::set_difference(switched, started, std::back_inserter(stale));
     EXPECT_THAT(stale, testing::IsEmpty());
+}
+
+// The name takes a running party's colours, and keeps them through a change of language, which shows it afresh.
+TEST_F(HomeScreenTest, TheTitleKeepsThePartysColoursInEveryLanguage) {
+    const DateTime now = DateTime::UtcNow();
+    WriteAsset("PowerupPartySpecs/test.json",
+               fmt::format(R"([{{"internalName":"pptest","startTimestamp":"{}","endTimestamp":"{}"}}])",
+                           Utils::DateTimeToTimestampString(now.AddDays(-1)),
+                           Utils::DateTimeToTimestampString(now.AddDays(5))));
+    Restart();
+    GoHome();
+    const Ref<Label> logo = Shown("logoText").As<Label>();
+    const Gradient party{PowerupPartyManager::logoGradientStartColor, PowerupPartyManager::logoGradientEndColor};
+    ASSERT_EQ(logo->PaintedGradient(), party);
+    for (const char* language : {"es", "ru", "en"}) {
+        GameManager::SetLanguageCode(language);
+        RunFor(0.1);
+        EXPECT_EQ(logo->PaintedGradient(), party) << language;
+    }
 }
 
 TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {
