@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FitBox.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScaleBox.h"
 #include "support/EngineTest.h"
 
 namespace flonk {
@@ -93,6 +94,31 @@ TEST_F(LayoutTest, AFitBoxScalesDownContentThatOutgrowsIt) {
     EXPECT_LE(label->CanvasBounds().Height(), 200.1f);
     EXPECT_NEAR(label->CanvasBounds().Width(), 300, 0.1f);
     EXPECT_TRUE(label->Fits());
+}
+
+// Magnified, a box takes the room of its grown content, so that the next one in the column makes way; a box that
+// grows in the column keeps its share, and its content is laid out in less. Either way it grows from its pivot.
+TEST_F(LayoutTest, AScaleBoxGivesItsMagnifiedContentRoomOrKeepsTheRoomItIsGiven) {
+    const auto column = Frame({200, 400}, Layout::Column(10));
+    const auto head = column->Add<ScaleBox>("head");
+    const auto title = Box(head, {100, 50});
+    title->SetPivot(anchor::top);
+    const auto body = column->Add<ScaleBox>("body");
+    body->EditSizing().grow = 1;
+    const auto list = Box(body, {100, 0});
+    list->SetPivot(anchor::top);
+    EXPECT_EQ(body->CanvasBounds(), (Rect{{-100, -200}, {100, 140}}));
+
+    ScaleBox::Magnify(*title, 1.5f);
+    ScaleBox::Magnify(*list, 2);
+    EXPECT_EQ(head->Height(), 75);
+    EXPECT_EQ(title->CanvasBounds(), (Rect{{-75, 125}, {75, 200}}));
+    EXPECT_EQ(body->CanvasBounds(), (Rect{{-100, -200}, {100, 115}}));
+    EXPECT_EQ(list->Height(), 157.5f);
+    EXPECT_EQ(list->CanvasBounds(), body->CanvasBounds());
+
+    ScaleBox::Magnify(*title, 1);
+    EXPECT_EQ(title->CanvasBounds(), (Rect{{-50, 150}, {50, 200}}));
 }
 
 } // namespace

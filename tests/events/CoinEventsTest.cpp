@@ -320,6 +320,40 @@ TEST_F(CoinEventsTest, ThreeBoltsAndAWinEarnThePartysPowerupOnceALevel) {
     EXPECT_FALSE(BoardDriver::FindBoard()->IsPowerupPartyLevel());
 }
 
+// The calendar keeps the two apart, but a board that met both would thank for each in the order of the events.
+TEST_F(CoinEventsTest, AWinThanksForTheGoalsThenTheEventsAndLastForTheMovesLeftOver) {
+    StartFest();
+    StartPowerupParty();
+    level = LevelFromPicture({"r- b F _ _", //
+                              "g b g _ _",  //
+                              "_ _ _ _ _",  //
+                              "_ r _ _ _",  //
+                              "r g r _ _"},
+                             {{"F", {"festitem", "", ""}}});
+    level.levelGoalSpecs = {{"red", 3}};
+    level.initMoveCount = 30;
+    Play();
+    const Ref<PowerupPartyLevelButton> party = board->GetPowerupPartyButton();
+    ASSERT_TRUE(board->GetFestButton() && party);
+    BoardDriver::Zap({2, 4});
+    BoardDriver::Settle();
+    for (unsigned bolt = 0; bolt < party->GetTargetBoltCount(); ++bolt) {
+        party->PostMoveCallback();
+        party->OnZapCountChange("hzap", 1, board->GetSpotItem(0, 4));
+    }
+    ASSERT_TRUE(party->IsLevelRewardEarned());
+
+    MakeTheMove();
+    ASSERT_EQ(BoardDriver::Result(), "victory");
+    RunFor(3);
+    std::vector<std::string> kudos;
+    for (const Ref<Label>& line : Root().FindAll<Label>())
+        if (line->Name() == "kudoText" && line->IsShown())
+            kudos.push_back(line->Text());
+    EXPECT_THAT(kudos, testing::ElementsAre("zap 3 red items", "1 snowflake collected",
+                                            "powerup party reward: item zap", "29 leftover moves collected"));
+}
+
 TEST_F(CoinEventsTest, TheShopSellsABundleOnceAndOnlyForEnoughCoins) {
     StartFest();
     const auto shop = OpenCard<FestRedeemUI>();

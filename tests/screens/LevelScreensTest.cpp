@@ -1,3 +1,5 @@
+#include <set>
+
 #include "board/Board.h"
 #include "board/BoardSceneRefs.h"
 #include "board/Emitter.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "hub/language/Localize.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/LevelTrySpec.h"
 #include "screens/common/ValidationMessageUI.h"
@@ -23,6 +26,7 @@
 #include "screens/level/readouts/MovesBar.h"
 #include "support/GameTest.h"
 #include "support/LevelPicture.h"
+#include "support/ShippedLevels.h"
 
 namespace flonk {
 namespace {
@@ -377,6 +381,36 @@ TEST_F(LevelScreensTest, AMessageCallsBackOnlyWhenThePlayerDismissesIt) {
     driver.Tap("#cancelButton");
     message->CancelButtonPressed();
     EXPECT_EQ(cancels, 1);
+}
+
+// A level's tip is read whole: in each language and at each width, no line of any shipped tip runs under the
+// button that closes it, nor out of the panel.
+TEST_F(LevelScreensTest, NoTipRunsUnderItsCloseButton) {
+    std::set<std::string> tips;
+    for (const auto& shipped : AllShippedLevels())
+        if (!shipped->info.empty())
+            tips.insert(shipped->info);
+    ASSERT_FALSE(tips.empty());
+    level.info = *tips.begin();
+    Start();
+    const Ref<ValidationMessageUI> panel = board->GetSceneRefs().infoMessageUI;
+    ASSERT_TRUE(panel->IsShown());
+    const Ref<Label> text = panel->Find("validationMessageText").As<Label>();
+    const Ref<Widget> button = panel->Find("cancelButton").As<Widget>();
+    const Vec2 size = Screen::Size();
+    for (const char* language : {"en", "es", "ru", "x-pig-latin"}) {
+        GameManager::SetLanguageCode(language);
+        for (const std::string& tip : tips) {
+            panel->Show(Localize(tip), false);
+            for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
+                Screen::SetSize({width, Screen::canvasHeight});
+                const Rect lines = text->CanvasBounds();
+                EXPECT_FALSE(lines.Overlaps(button->CanvasBounds())) << language << " at " << width << ": " << tip;
+                EXPECT_TRUE(text->Fits()) << language << " at " << width << ": " << tip;
+            }
+        }
+    }
+    Screen::SetSize(size);
 }
 
 } // namespace

@@ -120,14 +120,16 @@ protected:
     }
     std::string TextOf(const std::string& name) { return Texts(name).empty() ? "" : Texts(name).front(); }
 
-    // At 4:3, 16:9 and 21:9, no text is cut off.
+    // At 4:3, 16:9 and 21:9, no text is cut off. A frame lets the home screen follow the window's shape.
     void ExpectFits(const std::string& what) {
         const Vec2 size = Screen::Size();
         for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
             Screen::SetSize({width, Screen::canvasHeight});
+            this->RunFrame();
             EXPECT_THAT(driver.ReadScreen().clipped, testing::IsEmpty()) << what << " at width " << width;
         }
         Screen::SetSize(size);
+        this->RunFrame();
     }
 
     Driver driver;

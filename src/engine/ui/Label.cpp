@@ -50,9 +50,9 @@ void Label::Paint(Painter& painter) {
     const Vec2 corner = Bounds().min;
     if (shadowColor.a > 0) {
         const Vec2 drop{0, -Lines().fontSize / 16};
-        painter.DrawTextShape(Lines(), corner + drop, shadowColor.WithAlpha(shadowColor.a * fill.top.a));
+        painter.DrawTextShape(Lines(), corner + drop, shadowColor.WithAlpha(shadowColor.a * tint.a * gradient.top.a));
     }
-    painter.DrawText(Lines(), corner, fill);
+    painter.DrawText(Lines(), corner, PaintedGradient());
 }
 
 } // namespace flonk

@@ -6,11 +6,12 @@
 namespace flonk {
 
 // A text. It asks for the room that it needs, and wraps or shrinks as its style allows when it gets less. Colour
-// tags are read only after SetRichText, so other players' words can be shown safely.
+// tags are read only after SetRichText, so other players' words can be shown safely. Its colour tints its gradient,
+// so that a label that is faded or recoloured keeps its blend.
 class Label : public Widget {
 public:
     explicit Label(std::string text = {}, TextStyle style = {}, Color color = {})
-        : text(std::move(text)), style(style), fill(color) {}
+        : text(std::move(text)), style(style), tint(color) {}
 
     const std::string& Text() const { return text; }
     void SetText(std::string value);
@@ -19,10 +20,13 @@ public:
     TextStyle& EditStyle();
     void SetRichText(bool on) { EditStyle().richText = on; }
 
-    Color GetColor() const { return fill.top; }
-    void SetColor(Color color) { fill = color; }
-    const Gradient& GetGradient() const { return fill; }
-    void SetGradient(Gradient gradient) { fill = gradient; }
+    Color GetColor() const { return tint; }
+    void SetColor(Color color) { tint = color; }
+    const Gradient& GetGradient() const { return gradient; }
+    void SetGradient(Gradient value) { gradient = value; }
+
+    // The gradient as it is painted, tinted by the colour.
+    Gradient PaintedGradient() const { return {gradient.top * tint, gradient.bottom * tint}; }
 
     // The text as it lies in the label's rectangle.
     const TextLayout& Lines();
@@ -40,7 +44,8 @@ private:
 
     std::string text;
     TextStyle style;
-    Gradient fill;
+    Color tint;
+    Gradient gradient;
     TextLayout lines;
     std::optional<Vec2> linesBox;
 };

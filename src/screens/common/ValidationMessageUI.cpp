@@ -8,14 +8,20 @@ namespace {
 
 constexpr double autoHideResetDeltaTime = 10;
 
+// The close button sits on the top right corner, partly outside the panel. The message starts below it, so that no
+// wrapping of it, in any language or width, runs under the button.
+constexpr float cancelSide = 40;
+constexpr Vec2 cancelOverhang{8, 10};
+constexpr float textTop = cancelSide - cancelOverhang.y + 4;
+
 } // namespace
 
 ValidationMessageUI::ValidationMessageUI(Color fill) : Panel(fill) {
     rimColor = palette::gold.WithAlpha(0.8f);
-    auto ui = Ui(this).Pad({18, 22, 18, 16});
+    auto ui = Ui(this).Pad({18, 22, textTop, 16});
     validationMessageText = ui.Paragraph("validationMessageText").FontSize(21);
-    ui.IconButton("cancelButton", "close", palette::red, 40)
-        .Pin(anchor::topRight, {8, 10})
+    ui.IconButton("cancelButton", "close", palette::red, cancelSide)
+        .Pin(anchor::topRight, cancelOverhang)
         .OnClick({this, &ValidationMessageUI::CancelButtonPressed});
 }
 

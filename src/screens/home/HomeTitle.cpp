@@ -24,7 +24,7 @@ protected:
         };
         around(6.5f, 6, palette::darkText);
         around(6.5f, 0, palette::darkText);
-        around(2.2f, 0, GetGradient());
+        around(2.2f, 0, PaintedGradient());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/base/Reset.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/ParticleBurst.h"
+#include "engine/draw/Screen.h"
 #include "engine/scene/Time.h"
 #include "foundation/SortingLayers.h"
 #include "foundation/utils/HSVColor.h"
@@ -57,6 +58,7 @@ void HomeUI::OnStart() {
 }
 
 void HomeUI::Init() {
+    needScaleCheck = true;
     fanfareSpecs.clear();
     title->InitLogoAlt();
     livesReadout->OnUpdateLives();
@@ -97,6 +99,15 @@ void HomeUI::OnFixedStep() {
         return;
     levelColumn->DoAutoScrollClickLevelButton();
     ScheduleCalloutCheck();
+}
+
+// Once the level column has its place, and again whenever the window changes its shape.
+void HomeUI::OnFrame() {
+    needScaleCheck = needScaleCheck || Screen::Size() != scaledScreenSize;
+    if (needScaleCheck && levelColumn->Height() > 0) {
+        needScaleCheck = false;
+        ScaleLayout();
+    }
 }
 
 void HomeUI::StepBackgroundHue() {

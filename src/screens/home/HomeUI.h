@@ -33,6 +33,7 @@ class LockedLevelDetailUI;
 class PowerupShelf;
 class RestoreProgressUI;
 class RewardsPanel;
+class ScaleBox;
 class SettingsUI;
 class SourceSwitcher;
 class SpecialLevelDetailUI;
@@ -74,6 +75,7 @@ public:
 
     void OnStart() override;
     void OnFixedStep() override;
+    void OnFrame() override;
 
 private:
     // HomeUILayout.cpp
@@ -81,6 +83,7 @@ private:
     void BuildCenterColumn(Widget& column);
     void BuildRightColumn(Widget& column);
     void BuildScreens();
+    void ScaleLayout();
 
     // HomeUI.cpp
     void QueueUnlockFanfares();
@@ -153,6 +156,17 @@ private:
     Ref<SourceSwitcher> sourceSwitcher;
     Ref<LevelColumn> levelColumn;
     Ref<PowerupShelf> powerupShelf;
+    Ref<GlossButton> settingsButton;
+    Ref<Widget> buttonRow;
+    Ref<GlossButton> altSettingsButton; // stands in for the settings button when the powerups take its room
+    Ref<Widget> altButtonColumn;
+
+    // What a wider screen magnifies or widens.
+    Ref<ScaleBox> scaleLeftTopPanel;
+    Ref<Widget> scaleLeftMidPanel;
+    Ref<ScaleBox> scaleCenterTopPanel;
+    Ref<Widget> scaleCenterMidPanel;
+    Ref<ScaleBox> scaleRightMidPanel;
     Ref<Widget> dataSourceLoadFailPanel;
     Ref<Canvas> curtainPanel;
 
@@ -189,6 +203,8 @@ private:
     bool scrollToSuggestedLevelOnRefresh = false;
     bool forceSetLevelDataSourceOnInit = false;
     bool sceneTransitionInProgress = false;
+    bool needScaleCheck = false;
+    Vec2 scaledScreenSize;
 };
 
 } // namespace flonk

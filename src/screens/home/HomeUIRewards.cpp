@@ -32,7 +32,8 @@ void HomeUI::BuildRewards(Widget& column) {
     dailyRewardButton->glowColor = palette::gold;
     dailyRewardOffer = Add<DailyRewardOffer>("dailyRewardOffer", this, title, dailyRewardButton);
 
-    rewardsPanel = ui.Add<RewardsPanel>("rewardsPanel", this).Grow();
+    scaleLeftMidPanel = ui.Stack().Named("scaleLeftMidPanel").Grow();
+    rewardsPanel = Ui(scaleLeftMidPanel).Add<RewardsPanel>("rewardsPanel", this);
     rewardsPanel->refreshed.Add({this, [this](bool any) { levelColumn->anyCompleteUnclaimedRewards = any; }});
 
     restoreProgressButton =

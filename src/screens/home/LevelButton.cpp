@@ -68,7 +68,8 @@ void LevelButton::Init(unsigned initLevelNumber, const std::string& initLevelNam
     auto ui = Ui(marks);
     if (!initKeyStatus.empty())
         ui.Picture("keyImage", Sprite(initKeyStatus == "keyGold" ? "home/keygold" : "home/keygray"), 48);
-    if (level && !isVersus && status != "locked")
+    // Locked and versus levels show the event too: they are there to be played for it.
+    if (level && status != "special")
         ShowEventBadge(*level);
     if (isVersus) {
         ShowVersusMarks();

@@ -1,6 +1,7 @@
 #include "screens/home/LivesReadout.h"
 
 #include "engine/scene/Time.h"
+#include "engine/ui/ScaleBox.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSource.h"
 #include "kit/Ui.h"
@@ -38,8 +39,8 @@ std::string TimeLeft() {
 } // namespace
 
 LivesReadout::LivesReadout() {
-    auto ui = Ui(this).AsRow(8).Pad(14, 0).Height(104);
-    livesButton = ui.Add<Button>("livesButton").Size(96, 96);
+    auto ui = Ui(this).AsRow(8).Pad(14, 4).MinSize(0, 104);
+    livesButton = Ui(ui.Add<ScaleBox>("livesButtonBox")).Add<Button>("livesButton").Size(96, 96);
     livesValueText = Ui(livesButton).Text("livesValueText").FontSize(29).Size(34, 36);
 
     auto texts = ui.Column(0).Grow();

@@ -1,5 +1,6 @@
 #include "screens/home/PowerupShelf.h"
 
+#include "engine/ui/ScaleBox.h"
 #include "hub/GameManager.h"
 #include "hub/player/ArcadeAccess.h"
 #include "hub/player/PowerupDataManager.h"
@@ -10,7 +11,8 @@ namespace flonk {
 
 PowerupShelf::PowerupShelf() {
     auto ui = Ui(this).Pad(16, 14).Gap(14);
-    ui.Text("powerupTitleText", "powerups").Tint(palette::softText);
+    powerupTitleText =
+        Ui(ui.Add<ScaleBox>("powerupTitleBox")).Text("powerupTitleText", "powerups").Tint(palette::softText);
     powerupButtonContainer = ui.Grid(4, 10).Named("powerupButtonContainer");
 
     GameManager::AddUpdatePowerupCountListener({this, &PowerupShelf::OnUpdatePowerupCount});

@@ -6,6 +6,7 @@
 namespace flonk {
 
 class Badge;
+class Label;
 
 // The player's powerups, for show only, followed by the way into the arcade once that is open.
 class PowerupShelf : public Panel {
@@ -15,6 +16,9 @@ public:
     void RefreshPowerups();
 
     ListenerList<> arcadeButtonListeners;
+
+    // A wider home screen magnifies it.
+    Ref<Label> powerupTitleText;
 
 private:
     void AddArcadeButton();

@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
+#include "events/coins/PowerupPartyManager.h"
 #include "foundation/utils/Utils.h"
 #include "hub/language/LanguageManager.h"
 #include "hub/unlocks/TipPanelManager.h"
@@ -88,19 +89,65 @@ TEST_F(HomeScreenTest, TheFullestScreenHasNothingOverlappingOrOffTheEdge) {
     Home()->Find("restoreProgressButton")->SetActive(true);
     ExpectFits("fullest");
 
-    for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
+    for (const float width : {1163.0f, 1550.0f, 2035.0f, 1300.0f, 1800.0f}) {
         Screen::SetSize({width, 872});
+        RunFrame();
         std::vector<Rect> taken;
-        for (const char* name : {"splashButton", "rewardsPanel", "dailyRewardButton", "restoreProgressButton",
-                                 "copyrightButton", "sourceSwitcher", "levelColumn", "livesReadout", "powerupShelf",
-                                 "eventButtonContainer", "helpButton", "settingsButton"}) {
-            const Rect bounds = Shown(name).As<Widget>()->CanvasBounds();
+        for (const char* name :
+             {"splashButton", "rewardsPanel", "dailyRewardButton", "restoreProgressButton", "copyrightButton",
+              "sourceSwitcher", "levelColumn", "livesReadout", "powerupShelf", "eventButtonContainer",
+              "helpButton|altHelpButton", "settingsButton|altSettingsButton"}) {
+            const std::string either = name;
+            const auto split = either.find('|');
+            Ref<Node> node = Shown(either.substr(0, split));
+            if (!node && split != std::string::npos)
+                node = Shown(either.substr(split + 1));
+            ASSERT_TRUE(node) << name << " at " << width;
+            const Rect bounds = node.As<Widget>()->CanvasBounds();
             EXPECT_EQ(bounds.Intersection(Screen::CanvasRect()), bounds) << name << " at " << width;
             for (const Rect& other : taken)
                 EXPECT_FALSE(bounds.Overlaps(other)) << name << " at " << width;
             taken.push_back(bounds);
         }
     }
+}
+
+// A wider screen magnifies the level column with its switcher as far as the middle column allows, the heads of the
+// other columns half as much, widens the rewards and magnifies the powerups, which on the widest screens push the
+// settings button up beside the lives. Scaling again, after a reset, changes nothing.
+TEST_F(HomeScreenTest, WiderScreensMagnifyEachColumnAsFarAsItsRoomAllows) {
+    GoHome();
+    const auto zoom = [&](const char* name) { return Shown(name)->Scale().x; };
+    const auto width = [&](const char* name) { return Shown(name).As<Widget>()->Width(); };
+    const struct {
+        float screenWidth;
+        float center, head, powerups;
+        bool altSettings;
+    } cases[] = {{1163, 1, 1, 1, false}, {1550, 1.287f, 1.144f, 1.16f, false}, {2035, 1.4f, 1.2f, 1.4f, true}};
+    for (const auto& [screenWidth, center, head, powerups, altSettings] : cases) {
+        Screen::SetSize({screenWidth, 872});
+        RunFrame();
+        EXPECT_NEAR(zoom("scaleCenterMidPanel"), center, 0.01f) << screenWidth;
+        EXPECT_NEAR(zoom("scaleCenterMidPanel"), std::min(1.4f, width("flexCenterPanel") / 470), 0.001f);
+        EXPECT_EQ(zoom("sourceSwitcher"), zoom("scaleCenterMidPanel"));
+        for (const char* name : {"splashButton", "livesButton", "rewardTitleText", "powerupTitleText"})
+            EXPECT_NEAR(zoom(name), head, 0.01f) << name << " at " << screenWidth;
+        EXPECT_NEAR(zoom("powerupShelf"), powerups, 0.01f) << screenWidth;
+        EXPECT_EQ(bool(Shown("altSettingsButton")), altSettings) << screenWidth;
+        EXPECT_NE(bool(Shown("settingsButton")), altSettings) << screenWidth;
+
+        const float left = width("scaleLeftMidPanel");
+        EXPECT_EQ(width("rewardsPanel"), left > 380 ? std::min(420.0f, left * 0.95f) : left) << screenWidth;
+        const Rect column = Shown("levelColumn").As<Widget>()->CanvasBounds();
+        EXPECT_NEAR(column.max.y, Shown("scaleCenterMidRoom").As<Widget>()->CanvasBounds().max.y, 0.01f);
+        EXPECT_NEAR(column.min.y, Shown("scaleCenterMidRoom").As<Widget>()->CanvasBounds().min.y, 0.01f)
+            << "magnified, the level column keeps its height";
+
+        Home()->Init();
+        RunFrame();
+        EXPECT_EQ(Shown("levelColumn").As<Widget>()->CanvasBounds(), column) << "again at " << screenWidth;
+    }
+    Screen::SetSize({1550, 872});
 }
 
 TEST_F(HomeScreenTest, CalloutsTakeTurnsOneToAVisitAndComeBackAfterTenDays) {
@@ -194,6 +241,25 @@ TEST_F(HomeScreenTest, ALanguageChangeLeavesNoTextAsItWas) {
     std::vector<std::string> stale;
     std::ranges::set_difference(switched, started, std::back_inserter(stale));
     EXPECT_THAT(stale, testing::IsEmpty());
+}
+
+// The name takes a running party's colours, and keeps them through a change of language, which shows it afresh.
+TEST_F(HomeScreenTest, TheTitleKeepsThePartysColoursInEveryLanguage) {
+    const DateTime now = DateTime::UtcNow();
+    WriteAsset("PowerupPartySpecs/test.json",
+               fmt::format(R"([{{"internalName":"pptest","startTimestamp":"{}","endTimestamp":"{}"}}])",
+                           Utils::DateTimeToTimestampString(now.AddDays(-1)),
+                           Utils::DateTimeToTimestampString(now.AddDays(5))));
+    Restart();
+    GoHome();
+    const Ref<Label> logo = Shown("logoText").As<Label>();
+    const Gradient party{PowerupPartyManager::logoGradientStartColor, PowerupPartyManager::logoGradientEndColor};
+    ASSERT_EQ(logo->PaintedGradient(), party);
+    for (const char* language : {"es", "ru", "en"}) {
+        GameManager::SetLanguageCode(language);
+        RunFor(0.1);
+        EXPECT_EQ(logo->PaintedGradient(), party) << language;
+    }
 }
 
 TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {

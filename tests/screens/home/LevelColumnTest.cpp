@@ -1,6 +1,8 @@
 #include "screens/home/LevelColumn.h"
 
+#include "engine/platform/DateTime.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/utils/Utils.h"
 #include "screens/home/EventBadge.h"
 #include "support/HomeTest.h"
 
@@ -88,6 +90,36 @@ TEST_F(LevelColumnTest, ARematchChapterNeedsEveryLevelWonAndOneAgainstTheHardZap
     Home()->LevelDataSourceChanged("zapbot2", 1);
     RunFor(1);
     ExpectFits("versus");
+}
+
+// Every level of the main chapters that is there to be played shows the running event, locked or versus; the
+// entries that are no level, and the other sources, show none.
+TEST_F(LevelColumnTest, TheEventsBadgeStandsOnEveryMainLevelAndOnNoEntryThatIsNone) {
+    const DateTime now = DateTime::UtcNow();
+    WriteAsset("StickerPartySpecs/test.json",
+               fmt::format(R"([{{"internalName":"stickertest","startTimestamp":"{}","endTimestamp":"{}"}}])",
+                           Utils::DateTimeToTimestampString(now.AddDays(-1)),
+                           Utils::DateTimeToTimestampString(now.AddDays(5))));
+    LevelSuiteSO chapter = MainChapter(1, 4);
+    chapter.levels[3] = VersusChapter("", 4).levels[0];
+    WriteChapter("MC001", chapter);
+    Restart();
+    Book("m1", "victory");
+    GoHome();
+    const auto badges = [&] {
+        std::vector<bool> shown;
+        for (const Ref<LevelButton>& entry : Entries())
+            shown.push_back(entry->GetEventBadge().IsShown());
+        return shown;
+    };
+    EXPECT_THAT(Statuses(), ElementsAre("victory", "", "locked", "locked", "special"));
+    EXPECT_THAT(badges(), ElementsAre(true, true, true, true, false));
+
+    for (const char* source : {"zapbot2", "player"}) {
+        Home()->LevelDataSourceChanged(source, 1);
+        RunFor(1);
+        EXPECT_THAT(badges(), testing::Each(false)) << source;
+    }
 }
 
 TEST_F(LevelColumnTest, OwnLevelsAreFramedByCreateEntriesAndCanBeDeleted) {

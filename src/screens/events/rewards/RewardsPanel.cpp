@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Text.h"
+#include "engine/ui/ScaleBox.h"
 #include "hub/player/PlayerDataManager.h"
 #include "kit/Ui.h"
 #include "screens/events/rewards/RewardButton.h"
@@ -28,7 +29,7 @@ std::vector<RewardData> RewardsThatAre(RewardStanding standing) {
 
 RewardsPanel::RewardsPanel(Ref<HomeUI> homeUI) : homeUI(homeUI) {
     auto ui = Ui(this).Pad({0, 0, 14, 12}).Gap(4);
-    ui.Text("rewardTitleText", "rewards").Tint(palette::softText);
+    rewardTitleText = Ui(ui.Add<ScaleBox>("rewardTitleBox")).Text("rewardTitleText", "rewards").Tint(palette::softText);
     rewardButtonContainer =
         Ui(ui.Stack().Grow().List("rewardList", 8).Fill()->Content()).Named("rewardButtonContainer");
     rewardTotalCountText = ui.Caption("rewardTotalCountText").FontSize(18);

@@ -20,6 +20,9 @@ public:
 
     ListenerList<bool /* anyCompleteUnclaimedRewards */> refreshed;
 
+    // A wider home screen magnifies it.
+    Ref<Label> rewardTitleText;
+
 private:
     void ShowClaimedCount();
     void AnnounceReadyRewards(const std::vector<RewardData>& ready);

@@ -64,14 +64,15 @@ std::vector<KudoSpec> LevelVictoryUI::ListKudos(const LevelTrySpec& levelTry, un
     const bool isMainLevel = levelTry.dataSourceName == levelSources::mainChapters;
     if (isMainLevel && levelTry.chapterKeyAcquired)
         kudos.push_back({"key", Localize("chapter key bonus goal!")});
+    std::ranges::move(EventKudos(*board, true), std::back_inserter(kudos));
 
+    // The moves that were left over close the list.
     if (isMainLevel && tryCount == 1) {
         if (const unsigned leftover = levelTry.leftoverMoveCount; leftover != 0)
             kudos.push_back({"plus", Localize("1 leftover move collected", "2 leftover moves collected", leftover)});
         else if (levelTry.rescueCount == 0)
             kudos.push_back({"plus", Localize("victory with no moves left")});
     }
-    std::ranges::move(EventKudos(*board, true), std::back_inserter(kudos));
     return kudos;
 }
 
