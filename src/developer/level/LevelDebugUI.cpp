@@ -37,19 +37,13 @@ LevelDebugUI::LevelDebugUI(Ref<Board> levelBoard, VoidDelegate openLevelDevUI) :
     testBotDropdown = bottom.Dropdown("testBotDropdown", BotChoices())
                           .Width(170)
                           .OnChange(this, &LevelDebugUI::TestBotDropdownChanged);
-    runTestBotMasterPlanToggle =
-        dev::Row(bottom, "keep the bot").Switch("runTestBotMasterPlanToggle").OnChange(this, [this](bool) {
-            SaveTestBotMasterPlan();
-        });
+    runTestBotMasterPlanToggle = dev::Row(bottom, "keep the bot")
+                                     .Switch("runTestBotMasterPlanToggle")
+                                     .OnChange(this, &LevelDebugUI::RunTestBotMasterPlanToggleChanged);
     canSwapWithoutMatchToggle = dev::Row(bottom, "free swaps").Switch("canSwapWithoutMatchToggle");
 
     if (GetRunTestBotMasterPlan())
         CallAfter("ActivateTestBotMasterPlan", 1, [this] { ActivateTestBotMasterPlan(); });
-}
-
-void LevelDebugUI::OnFrame() {
-    if (testBotDropdown->Value() != 0 && !(director && director->IsRunning()))
-        testBotDropdown->SetValueSilently(0);
 }
 
 void LevelDebugUI::AddLight(Ref<Widget> parent, const std::string& activity, Color color,
@@ -66,16 +60,22 @@ void LevelDebugUI::ActivateTestBotMasterPlan() {
 }
 
 void LevelDebugUI::TestBotDropdownChanged(int value) {
-    SaveTestBotMasterPlan();
-    if (!board)
-        return;
-    director = TestBotDirector::Of(*board);
-    director->SetBotIndex(value - 1);
+    savedTestBotMasterPlan = runTestBotMasterPlanToggle->IsOn() ? value : 0;
+    if (board)
+        TestBotDirector::Of(*board)->SetBotIndex(value - 1);
     testBotChangedListeners.Notify(value);
 }
 
-void LevelDebugUI::SaveTestBotMasterPlan() {
-    savedTestBotMasterPlan = runTestBotMasterPlanToggle->IsOn() ? testBotDropdown->Value() : 0;
+void LevelDebugUI::RunTestBotMasterPlanToggleChanged(bool isOn) {
+    savedTestBotMasterPlan = isOn ? testBotDropdown->Value() : 0;
+}
+
+void LevelDebugUI::ClearTestBot() {
+    testBotDropdown->SetValue(0);
+}
+
+bool LevelDebugUI::GetCanSwapWithoutMatch() const {
+    return canSwapWithoutMatchToggle->IsOn();
 }
 
 bool LevelDebugUI::GetRunTestBotMasterPlan() const {
