@@ -6,6 +6,8 @@
 #include "driver/BoardCommands.h"
 #include "driver/Driver.h"
 #include "engine/data/Json.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Scene.h"
@@ -116,6 +118,26 @@ TEST_F(DeveloperToolsTest, ABotChosenUnderTheKeyCardEndsAtOnceAndTheChoiceStaysA
     EXPECT_TRUE(director->IsRunning());
     Root().Find<LevelDebugUI>()->ClearTestBot();
     EXPECT_FALSE(director->IsRunning());
+}
+
+// At every shape of window the board makes room for the debug panel while it is shown, and takes it back after.
+TEST_F(DeveloperToolsTest, TheDebugPanelCoversNoneOfTheBoard) {
+    StartAsDeveloper();
+    for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
+        Screen::SetSize({width, Screen::canvasHeight});
+        driver.Run("level main 1 1");
+        RunFor(1);
+        const Ref<Board> board = BoardDriver::FindBoard();
+        const float fittedZoom = Camera::Main().orthoSize;
+        const auto boardTop = [&] {
+            const Vec2 topEdge = board->GetWorldXYFromCR(0, board->GetBoardRows()) - Vec2{0, 0.5f};
+            return Camera::Main().WorldToCanvas(topEdge).y;
+        };
+        Tap("dev");
+        EXPECT_LT(boardTop(), Root().Find("levelDebugPanel").As<Widget>()->CanvasBounds().min.y) << width;
+        Tap("dev");
+        EXPECT_EQ(Camera::Main().orthoSize, fittedZoom) << width;
+    }
 }
 
 TEST_F(DeveloperToolsTest, TheTestScreensShowTheDataAndStartALevel) {

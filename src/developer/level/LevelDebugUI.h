@@ -17,6 +17,9 @@ class LevelDebugUI : public Canvas {
 public:
     LevelDebugUI(Ref<Board> board, VoidDelegate openLevelDevUI);
 
+    void OnShown() override;
+    void OnHidden() override;
+
     // Chooses "none", which stops a running bot.
     void ClearTestBot();
     bool GetCanSwapWithoutMatch() const;
@@ -32,6 +35,7 @@ private:
     void RunTestBotMasterPlanToggleChanged(bool isOn);
 
     Ref<Board> board;
+    Ref<Widget> panel;
     Ref<Toggle> canSwapWithoutMatchToggle;
     Ref<Toggle> runTestBotMasterPlanToggle;
     Ref<Dropdown> testBotDropdown;
