@@ -188,6 +188,28 @@ TEST_F(DeveloperToolsTest, TheLevelBrowserTellsALevelWithoutGoalsFromOneWithAnEm
     EXPECT_EQ(Root().Find("levelDetailCanvas")->Find("numberText").As<Label>()->Text(), "level 5  •  the last");
 }
 
+// The editor's card sums up the level as the editor writes it, with its rows, and the suite's levels as they stand.
+TEST_F(DeveloperToolsTest, TheEditorsSummariesLeaveOutTheGoalsOfALevelWithoutAGoalList) {
+    StartAsDeveloper();
+    LevelData listless{.levelId = "a", .boardCols = 6, .boardRows = 6, .initMoveCount = 9, .title = "listless"};
+    LevelData empty = listless;
+    empty.levelId = "b";
+    empty.title = "empty";
+    empty.levelGoalSpecs.emplace();
+    BoardDriver::StorePlayerLevel(empty);
+    BoardDriver::EditPlayerLevel(BoardDriver::StorePlayerLevel(listless));
+    Tap("dev");
+    EXPECT_EQ(TextOf("levelSummaryText"),
+              "listless; 6x6; 9 moves; prefill no; goals: score 50,000 points; info: none; id a");
+    Tap("#panelIncButton");
+    std::vector<std::string> rows;
+    for (const Ref<Label>& row : Root().Find("editLevelDevSuitePanel")->FindAll<Label>())
+        if (row->Name() == "summaryText")
+            rows.push_back(row->Text());
+    EXPECT_THAT(rows, testing::ElementsAre("empty; 6x6; 9 moves; prefill no; goals: none; info: none; id b",
+                                           "listless; 6x6; 9 moves; prefill no; info: none; id a"));
+}
+
 TEST_F(DeveloperToolsTest, TheLocalFileSumsReportsKeepsTheNewerRatingAndSurvivesDamage) {
     LevelDevDataManager before;
     before.LogBotLevelTry({"bestmove", "", "a", "victory", 100, 7, 3});
