@@ -40,8 +40,6 @@ void EditGoalListUI::ResetLevelGoalUI(const LevelData& level) {
         AddGoal(*menu.Find("zapspots"), defaultVersusSpots, false);
     else if (rows.empty())
         AddGoal(*menu.Find("score"), defaultScore, false);
-    if (rows.size() > 1)
-        rows.front()->UpdateCanBeDeleted(true);
 }
 
 std::vector<LevelGoalSpec> EditGoalListUI::GetGoals() const {
