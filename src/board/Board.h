@@ -97,6 +97,9 @@ public:
     Ref<Spot> GetSpot(Cell cell) const;
     Vec2 GetWorldXYFromCR(int col, int row) const { return boardWorldOffset + Vec2(col, row); }
     Vec2 GetWorldXYFromCR(Cell cell) const { return GetWorldXYFromCR(cell.col, cell.row); }
+    // Keeps the board out of a strip of this height along the top of the canvas, and as much along the bottom, for a
+    // panel that stands there (the developers' debug panel); 0 gives the whole height back.
+    void ReserveTopOfCanvas(float height);
     float GetWorldXFromC(int col) const { return boardWorldOffset.x + col; }
     float GetWorldYFromR(int row) const { return boardWorldOffset.y + row; }
 
@@ -544,6 +547,7 @@ private:
     float savedCameraOrthoSize = 0;
     float boardCameraOrthoSize = 0;
     Vec2 fittedScreenSize;
+    float reservedCanvasHeight = 0;
 };
 
 } // namespace flonk

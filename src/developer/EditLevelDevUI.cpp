@@ -3,7 +3,6 @@
 #include "developer/DevKit.h"
 #include "developer/LevelSummary.h"
 #include "editor/EditBoard.h"
-#include "engine/data/Text.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSuite.h"
 
@@ -34,7 +33,8 @@ void EditLevelDevUI::UpdateLevelSummaryList() {
 std::string EditLevelDevUI::GetLevelSummary(const LevelData& levelData) const {
     const LevelSummary parts(levelData,
                              [this](const LevelGoalSpec& goal) { return editBoard->GetLevelGoalText(goal); });
-    return Text::Join({parts.title, parts.size, parts.moves, parts.prefill, parts.goals, parts.info, parts.id}, "; ");
+    return LevelSummary::Join({parts.title, parts.size, parts.moves, parts.prefill, parts.goals, parts.info, parts.id},
+                              "; ");
 }
 
 } // namespace flonk

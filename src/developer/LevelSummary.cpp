@@ -21,10 +21,17 @@ LevelSummary::LevelSummary(const LevelData& level, const std::function<std::stri
       moves(fmt::format("{} moves", level.initMoveCount)),
       prefill(fmt::format("prefill {}", level.precreateItems ? "yes" : "no")), info("info: " + Or(level.info, "none")),
       id("id " + level.levelId) {
+    if (!level.levelGoalSpecs)
+        return;
     std::vector<std::string> goalTexts;
-    for (const LevelGoalSpec& goal : level.levelGoalSpecs)
+    for (const LevelGoalSpec& goal : *level.levelGoalSpecs)
         goalTexts.push_back(goalText(goal));
     goals = "goals: " + Or(Text::Join(goalTexts, ", "), "none");
+}
+
+std::string LevelSummary::Join(std::vector<std::string> parts, const std::string& separator) {
+    std::erase(parts, "");
+    return Text::Join(parts, separator);
 }
 
 LevelSummary::LevelSummary(const LevelData& level)

@@ -126,7 +126,7 @@ void EditBoard::ToggleGameMode() {
     PlaySoundItemClick();
     LevelData& level = *edit->editLevelData;
     level.gameMode = level.IsVersus() ? "" : "versus";
-    level.levelGoalSpecs.clear();
+    level.levelGoalSpecs.emplace();
     editUI->ShowGameModeAndGoals(level);
 }
 

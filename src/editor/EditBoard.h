@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/Board.h"
+#include "board/Grid.h"
 #include "editor/config/EmitterConfig.h"
 #include "editor/config/ShifterPath.h"
 #include "editor/config/SpotConfig.h"
@@ -81,6 +82,8 @@ public:
     // Entries that never hold an item, and those through which items never fall.
     static bool SpotConfigFlavorIsPermaNonItem(const std::string& spotConfigFlavor);
     static bool SpotConfigFlavorIsPermaNonCasader(const std::string& spotConfigFlavor);
+    // Entries that hold items up: the way past one is through a neighbouring column.
+    static bool SpotConfigFlavorIsBlocker(const std::string& spotConfigFlavor);
 
     // Bundles. Syncing groups them by their buckles; the source's group takes the source's stage.
     Ref<BundleItem> GetMasterBundle(int col, int row) const override;
@@ -109,6 +112,10 @@ public:
     void SetSourcePortalPlaceholder(int sourceCol, int sourceRow);
     void CancelSetPortal();
     bool IsRecordingPortal() const;
+    // Follows up the column where the items that reach this source come from, through warps and round blockers:
+    // "invalid" for a cell off the board, "loop" when the way leads back to a cell already passed (a warp that feeds
+    // itself), and "" when a drop feeds it. A walk of its own is given no cells.
+    std::string ValidatePortalSource(int sourceCol, int sourceRow, Grid<bool>* spotTouchMap = nullptr);
 
     // Recording a zip path or a track from a drag. Cancelling destroys the tiles so far.
     void RecordNewShifterPath(const std::string& guideMessage, EndRecordShifterPathDelegate doneCallback,

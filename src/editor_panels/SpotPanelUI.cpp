@@ -105,13 +105,13 @@ Ref<ConfigItemPanelUI> SpotPanelUI::AddItemPicker(const std::string& caption, st
         .OnChange(this, &SpotPanelUI::ControlChanged);
 }
 
-// This picker clicks by itself.
-Ref<ConfigItemPanelXtdUI> SpotPanelUI::AddItemPickerXtd(const std::string& caption) {
+Ref<ConfigItemPanelXtdUI> SpotPanelUI::AddItemPickerXtd(const std::string& caption, ExtraClick extraClick) {
     const auto entry = Ui(this).Panel("itemEntry");
     panelParts::MakeEntry(*entry);
-    return AddCaptioned(entry, caption)
-        .Add<ConfigItemPanelXtdUI>("configItemPanelXtd")
-        .OnChange(this, &SpotPanelUI::StoreConfig);
+    const auto picker = AddCaptioned(entry, caption).Add<ConfigItemPanelXtdUI>("configItemPanelXtd");
+    if (extraClick == ExtraClick::yes)
+        return picker.OnChange(this, &SpotPanelUI::ControlChanged);
+    return picker.OnChange(this, &SpotPanelUI::StoreConfig);
 }
 
 } // namespace flonk

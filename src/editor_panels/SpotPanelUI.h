@@ -55,7 +55,9 @@ protected:
     Ref<ConfigItemPanelLtdUI> AddBodyColor();
     Ref<ConfigFillColorsUI> AddFillColors(const std::string& fallbackColor);
     Ref<ConfigItemPanelUI> AddItemPicker(const std::string& caption, std::vector<std::string> colors = {});
-    Ref<ConfigItemPanelXtdUI> AddItemPickerXtd(const std::string& caption);
+    // This picker clicks by itself; a panel that says so clicks once more before it stores the change.
+    enum class ExtraClick { no, yes };
+    Ref<ConfigItemPanelXtdUI> AddItemPickerXtd(const std::string& caption, ExtraClick extraClick = ExtraClick::no);
 
     // The spot's item. Storing may build it anew, so it is looked up at each use.
     template <class Kind>

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/Shifter.h"
 #include "board/Spot.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "items/Item.h"
 #include "sim/BoardSimState.h"
@@ -24,7 +25,8 @@ bool BoardSimState::SimCascadeAll() {
     for (; sweeps < maxSweeps; ++sweeps) {
         bool moved = false;
         for (int col = 0; col < GetBoardCols(); ++col)
-            moved |= SimDropSpotItem({col, 0});
+            if (simSpots[{col, 0}].piece)
+                moved |= SimDropSpotItem({col, 0});
         for (int row = 1; row < GetBoardRows(); ++row)
             moved |= byBits ? SimCascadeRowByBits(row) : SimCascadeRow(row);
         if (!moved)
@@ -248,6 +250,10 @@ bool BoardSimState::SimCascadeSpotPortal(Cell target) {
 
 void BoardSimState::SimCascadeSpotItem(Cell source, Cell target) {
     SimPiece* piece = simSpots[source].piece;
+    if (!piece) {
+        Log("***SimCascadeSpotItem called with null source item, ignored");
+        return;
+    }
     SetPiece(source, nullptr);
     SetPiece(target, piece);
     if (piece->isDroppable)
@@ -256,7 +262,11 @@ void BoardSimState::SimCascadeSpotItem(Cell source, Cell target) {
 
 bool BoardSimState::SimDropSpotItem(Cell cell) {
     const SimPiece* piece = simSpots[cell].piece;
-    if (!piece || !piece->isDroppable || ground[cell].spot->HasSourcePortal())
+    if (!piece) {
+        Log("***SimDropSpotItem called with null source item, ignored");
+        return false;
+    }
+    if (!piece->isDroppable || ground[cell].spot->HasSourcePortal())
         return false;
 
     // The fractions of its way down count toward the same whole item.

@@ -13,7 +13,7 @@ LevelData PrefilledLevel(unsigned cols, unsigned rows) {
     return {.boardCols = cols,
             .boardRows = rows,
             .precreateItems = true,
-            .levelGoalSpecs = {{"red", 500}},
+            .levelGoalSpecs = std::vector<LevelGoalSpec>{{"red", 500}},
             .initMoveCount = 20};
 }
 

@@ -72,7 +72,7 @@ TEST_F(EditBoardTest, ABeginnerGetsTheBasicsAndLosesWhatIsLocked) {
                                             "itemlocktranslucent", "itemsymbol", "spotempty"));
     EXPECT_FALSE(OnScreen::Has("portalsButton") || OnScreen::Has("shiftersButton"));
     EXPECT_THAT(Written().itemSpecs, IsEmpty());
-    EXPECT_THAT(Written().levelGoalSpecs, ElementsAre(LevelGoalSpec{"score", 50'000}));
+    EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"score", 50'000}));
 }
 
 TEST_F(EditBoardTest, WarpsPathsAndTracksNarrowTheMenu) {
@@ -417,14 +417,38 @@ TEST_F(EditBoardTest, GoalRowsNeverRepeatAGoalAndFollowTheMode) {
     Tap("#goalAddButton", 2);
     EXPECT_FALSE(OnScreen::Has("goalAddButton"));
     TapIn("goalNameStepper", "decButton"); // back over the other two, and round the end
-    EXPECT_THAT(Written().levelGoalSpecs, ElementsAre(LevelGoalSpec{"score", 1000}, LevelGoalSpec{"zapspots", 1},
-                                                      LevelGoalSpec{"firecrackerbomb", 1}));
+    EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"score", 1000}, LevelGoalSpec{"zapspots", 1},
+                                               LevelGoalSpec{"firecrackerbomb", 1}));
     Tap("#goalDeleteButton");
     EXPECT_TRUE(OnScreen::Has("goalAddButton"));
 
     TapIn("gameModeStepper", "incButton");
     EXPECT_TRUE(Written().IsVersus());
-    EXPECT_THAT(Written().levelGoalSpecs, ElementsAre(LevelGoalSpec{"zapspots", 25}));
+    EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"zapspots", 25}));
+}
+
+// A level of two goals of which only one is on the menu shows that one, still deletable. Deleting it leaves no goal,
+// which the check refuses; a goal added then can be deleted too.
+TEST_F(EditBoardTest, TheRowsOfALevelOfSeveralGoalsCanAllBeDeleted) {
+    driver.Run("set unlockall 0");
+    ExpectProblem("unsupported goal flavor zapgun");
+    level.levelGoalSpecs = {{"zapgun", 3}, {"red", 9}};
+    Open(level);
+    EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"red", 9}));
+    Tap("#goalDeleteButton");
+    EXPECT_THAT(Written().Goals(), IsEmpty());
+    EXPECT_FALSE(OnScreen::Has("goalDeleteButton"));
+    board->OnStartTryoutButtonPressed();
+    EXPECT_EQ(Complaint(), "please specify at least one goal for this level");
+    EXPECT_TRUE(board->IsEditModeActive());
+
+    Tap("#goalAddButton");
+    EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"score", 50'000}));
+    EXPECT_TRUE(OnScreen::Has("goalDeleteButton"));
+
+    level.levelGoalSpecs = {{"zapgun", 3}};
+    Open(level);
+    EXPECT_FALSE(OnScreen::Has("goalDeleteButton")) << "the default goal of a level with none that is known stays";
 }
 
 TEST_F(EditBoardTest, EverythingFitsAtEveryShapeOfWindow) {

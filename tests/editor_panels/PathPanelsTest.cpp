@@ -7,6 +7,7 @@ namespace flonk {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class PathPanelsTest : public PanelTest {
 protected:
@@ -128,6 +129,44 @@ TEST_F(PathPanelsTest, WarpRowsRenumber) {
     Click("guideMessagePanel/cancelButton");
     EXPECT_TRUE(Shown("portalAddButton") && !Shown("portalRow3"));
     EXPECT_THAT(SaveAndReopen().portalSpecs, ElementsAre(PortalSpec{0, 0, 4, 7}, PortalSpec{2, 0, 6, 7}));
+}
+
+// The walk goes up the source's column, on through the warps whose targets it meets and round the blockers, to a drop.
+TEST_F(PathPanelsTest, AWarpSourceIsTracedUpToWhatFeedsIt) {
+    struct Case {
+        const char* what;
+        Cell source;
+        std::string answer;
+    };
+    // Warps from (1, 0) into (1, 2) under a hole, and from (3, 0) into (5, 2) under another, which takes the items
+    // that (5, 0) gets from above; blockers at (0, 2) and (6, 1).
+    OpenWith({.spotSpecs = {{1, 3, "blocker"}, {5, 3, "blocker"}, {0, 2, "blocker"}},
+              .itemSpecs = {{6, 1, "breakdownblocker"}},
+              .portalSpecs = {{1, 0, 1, 2}, {3, 0, 5, 2}}});
+    const Case cases[] = {
+        {"off the board", {-1, 0}, "invalid"},
+        {"above the board", {0, 8}, "invalid"},
+        {"a warp above its own source", {1, 0}, "loop"},
+        {"a column fed by its top drop", {3, 0}, ""},
+        {"through another warp", {5, 0}, ""},
+        {"round a blocker on the left edge", {0, 0}, ""},
+        {"round a blocker and through a warp", {6, 0}, ""},
+    };
+    for (const auto& [what, source, answer] : cases)
+        EXPECT_EQ(board->ValidatePortalSource(source.col, source.row), answer) << what;
+}
+
+// A new warp that would feed its own source is taken away again.
+TEST_F(PathPanelsTest, AWarpThatFeedsItselfIsRefused) {
+    OpenWith({.spotSpecs = {{2, 4, "blocker"}}});
+    AddWarp({2, 0}, {2, 3});
+    EXPECT_EQ(Complaint(), "warp source must not be permanently blocked");
+    EXPECT_THAT(board->GetPortalList(), IsEmpty());
+    EXPECT_FALSE(Shown("portalRow1"));
+
+    AddWarp({2, 0}, {5, 7});
+    EXPECT_THAT(Written().portalSpecs, ElementsAre(PortalSpec{2, 0, 5, 7}));
+    EXPECT_TRUE(Shown("portalRow1"));
 }
 
 TEST_F(PathPanelsTest, AHoleSaysWhenAWarpNeedsIt) {

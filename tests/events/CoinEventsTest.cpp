@@ -208,8 +208,11 @@ TEST_F(CoinEventsTest, ALevelReadsAheadWhatItsEventsShow) {
     StartFest();
     StartStickerParty();
     StartPowerupParty();
-    level = {
-        .boardCols = 7, .boardRows = 7, .precreateItems = true, .levelGoalSpecs = {{"red", 60}}, .initMoveCount = 30};
+    level = {.boardCols = 7,
+             .boardRows = 7,
+             .precreateItems = true,
+             .levelGoalSpecs = std::vector<LevelGoalSpec>{{"red", 60}},
+             .initMoveCount = 30};
     Play();
     ASSERT_TRUE(board->GetFestButton() && board->GetStickerPartyButton() && board->GetPowerupPartyButton());
     Renderer& renderer = engine->GetRenderer();

@@ -102,7 +102,25 @@ TEST_F(LevelLibraryTest, AnOldVersusGoalIsConvertedOnLoading) {
                R"({"levels":[{"levelGoalSpecs":[{"flavor":"zapspotsversus"},{"flavor":"zapspotsversus"}]}]})");
     const auto level = GameManager::GetLevelData();
     EXPECT_TRUE(level->IsVersus());
-    EXPECT_THAT(level->levelGoalSpecs, ElementsAre(LevelGoalSpec{"zapspots"}, LevelGoalSpec{"zapspotsversus"}));
+    EXPECT_THAT(level->Goals(), ElementsAre(LevelGoalSpec{"zapspots"}, LevelGoalSpec{"zapspotsversus"}));
+}
+
+// A level tells a file without a goal list from one with an empty list, and writes both as before, with an empty one.
+TEST_F(LevelLibraryTest, AMissingGoalListIsToldFromAnEmptyOne) {
+    const std::pair<const char*, bool> files[] = {
+        {R"({"levelId":"x"})", false},
+        {R"({"levelId":"x","levelGoalSpecs":null})", false},
+        {R"({"levelId":"x","levelGoalSpecs":[]})", true},
+    };
+    const std::string written = ToJson(LevelData{.levelId = "x", .levelGoalSpecs = std::vector<LevelGoalSpec>{}});
+    EXPECT_THAT(written, HasSubstr(R"("levelGoalSpecs":[],)"));
+    for (const auto& [text, hasList] : files) {
+        LevelData level;
+        ASSERT_TRUE(FromJson(text, level));
+        EXPECT_EQ(level.levelGoalSpecs.has_value(), hasList) << text;
+        EXPECT_THAT(level.Goals(), IsEmpty());
+        EXPECT_EQ(ToJson(level), written);
+    }
 }
 
 TEST_F(LevelLibraryTest, AnExportCannotBeSteeredOutOfItsFolder) {
@@ -146,7 +164,7 @@ ItemSpec Item(std::string flavor, std::string extra = "") {
 }
 
 LevelData Race(const std::vector<std::string>& cars) {
-    LevelData level{.levelGoalSpecs = {{"trackcar", 9}}, .gameMode = "versus"};
+    LevelData level{.levelGoalSpecs = std::vector<LevelGoalSpec>{{"trackcar", 9}}, .gameMode = "versus"};
     for (const std::string& laps : cars)
         level.itemSpecs.push_back(Item("trackcar", laps.empty() ? "" : R"({"lapCount":)" + laps + "}"));
     return level;
@@ -155,10 +173,11 @@ LevelData Race(const std::vector<std::string>& cars) {
 TEST_F(LevelLibraryTest, GoalsArePutIntoWords) {
     const std::pair<LevelData, const char*> cases[] = {
         {{}, ""},
-        {{.levelGoalSpecs = {{"ranklebox", 1}}}, "goal: open 1 rankle box"},
-        {{.levelGoalSpecs = {{"factoryitem", 2}, {"magnetitem", 3}, {"grillnocascade", 4}}, .colorScramble = true},
+        {{.levelGoalSpecs = std::vector<LevelGoalSpec>{{"ranklebox", 1}}}, "goal: open 1 rankle box"},
+        {{.levelGoalSpecs = std::vector<LevelGoalSpec>{{"factoryitem", 2}, {"magnetitem", 3}, {"grillnocascade", 4}},
+          .colorScramble = true},
          "goals: activate 2 factories + feed 3 items to magnets + clear 4 lockgrills"},
-        {{.levelGoalSpecs = {{"red", 12}, {"score", 5000}}, .colorScramble = true},
+        {{.levelGoalSpecs = std::vector<LevelGoalSpec>{{"red", 12}, {"score", 5000}}, .colorScramble = true},
          "goals: zap 12 red items + score 5,000 points (goal color changes each play)"},
         {Race({"4", "2"}), "goal: be the first to finish 2 track car race laps"},
         {Race({"0", "3"}), "goal: be the first to finish 3 track car race laps"},

@@ -26,7 +26,7 @@ protected:
     }
 
     void StepGoalTo(const std::string& flavor) {
-        while (Written().levelGoalSpecs.back().flavor != flavor)
+        while (Written().Goals().back().flavor != flavor)
             TapIn("goalNameStepper", "incButton");
     }
 
@@ -80,7 +80,7 @@ TEST_F(EditorJourneyTest, ANewLevelIsSavedListedPlayedAndKept) {
     const LevelData saved = Save();
     EXPECT_EQ(std::tuple(saved.title, saved.boardCols, saved.boardRows, saved.initMoveCount),
               std::tuple("my first", 7u, 9u, 25u));
-    EXPECT_THAT(saved.levelGoalSpecs, ElementsAre(LevelGoalSpec{"locktranslucent", 1}));
+    EXPECT_THAT(saved.Goals(), ElementsAre(LevelGoalSpec{"locktranslucent", 1}));
     RunFor(1);
     EXPECT_THAT(driver.Run("screen"), HasSubstr("my first"));
 

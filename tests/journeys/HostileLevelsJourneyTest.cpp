@@ -56,7 +56,8 @@ const Abuse abuses[] = {
      [](LevelData& level) {
          level.title = "<color=#ff0000>{}%s\n\n\n" + std::string(100'000, 'W');
          level.info = std::string(100'000, '\n');
-         level.levelGoalSpecs.resize(500, {std::string(5000, 'x'), 5});
+         level.levelGoalSpecs = level.Goals();
+         level.levelGoalSpecs->resize(500, {std::string(5000, 'x'), 5});
      }},
     {"OffTheBoard",
      [](LevelData& level) {

@@ -28,13 +28,14 @@ protected:
         GameManager::SetLevelDataSource("player");
         Settings::SetString("LevelDataSource", "player");
         for (const int index : {0, 1})
-            GameManager::GetLevelSuite()->InsertLevelData(index, {.levelId = Id(index + 1),
-                                                                  .boardCols = 7,
-                                                                  .boardRows = 7,
-                                                                  .levelGoalSpecs = {{"zapspots", 30}},
-                                                                  .gameMode = index == 1 ? "versus" : "",
-                                                                  .initMoveCount = 20,
-                                                                  .title = "mine"});
+            GameManager::GetLevelSuite()->InsertLevelData(
+                index, {.levelId = Id(index + 1),
+                        .boardCols = 7,
+                        .boardRows = 7,
+                        .levelGoalSpecs = std::vector<LevelGoalSpec>{{"zapspots", 30}},
+                        .gameMode = index == 1 ? "versus" : "",
+                        .initMoveCount = 20,
+                        .title = "mine"});
         GoHome();
     }
 

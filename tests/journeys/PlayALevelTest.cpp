@@ -45,7 +45,7 @@ protected:
                     .boardCols = 8,
                     .boardRows = 8,
                     .precreateItems = true,
-                    .levelGoalSpecs = {{"red", 999}},
+                    .levelGoalSpecs = std::vector<LevelGoalSpec>{{"red", 999}},
                     .initMoveCount = 30,
                     .title = "a journey"};
     Driver driver;

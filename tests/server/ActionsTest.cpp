@@ -67,8 +67,9 @@ TEST_F(ActionsTest, ALevelIsSharedEditedLikedFlaggedAndWithdrawn) {
     EXPECT_THAT(LastForm(), testing::HasSubstr("{&quot;itemExtra&quot;:&quot;{&Backslash;&quot;stageCount"));
     level->info = "now with a hint";
     EXPECT_TRUE(Ask(&WebManager::PlayerLevelEdit, level).reply.IsSuccess());
-    EXPECT_EQ(Ask<CloudChapterDataSpec>(&WebManager::GetCloudChapterData, "recent", 0).reply.levels,
-              std::vector{*level});
+    // As its file form: a level that lists no goals comes back with an empty list.
+    EXPECT_EQ(ToJson(Ask<CloudChapterDataSpec>(&WebManager::GetCloudChapterData, "recent", 0).reply.levels),
+              ToJson(std::vector{*level}));
 
     Ask(&WebManager::PlayerLevelLike, "mine", true);
     EXPECT_EQ(LastForm(), "action=mobileplayerlevellike flaggingplayerid=ME targetlevelid=mine flag=1");

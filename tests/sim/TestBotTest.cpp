@@ -60,7 +60,7 @@ TEST_F(TestBotTest, AWholeRunIsLogged) {
     EXPECT_TRUE(log.Contains("bestmove result victory"));
 }
 
-TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseHoldsIt) {
+TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseEndsIt) {
     StartFullBoard(4, {{"staritem", 1}});
     director->SetBotIndex(7);
     EXPECT_FALSE(director->IsRunning());
@@ -72,18 +72,27 @@ TEST_F(TestBotTest, OnlyOneBotsRunCountsAndAPauseHoldsIt) {
     EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
     EXPECT_FALSE(log.Contains("LogBotLevelTry"));
 
-    // A card over the level holds the bot, which plays on when it closes, with time stopped or not.
+    // A card over the level ends the run, with time stopped or not.
     for (const bool stopTime : {false, true}) {
         StartFullBoard(4, {{"staritem", 1}});
         GameManager::PauseGame(stopTime);
         director->SetBotIndex(firstMove);
-        RunFor(5);
-        EXPECT_TRUE(director->IsRunning());
-        EXPECT_FALSE(board->AnyMovesUsed());
+        EXPECT_FALSE(director->IsRunning()) << stopTime;
         GameManager::UnPauseGame();
-        PlayOut();
-        EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
     }
+
+    // One that opens while the bot waits for the board to rest ends it at its next step; the game resuming does not
+    // start it again.
+    director->SetBotIndex(firstMove);
+    ASSERT_TRUE(director->IsRunning());
+    ASSERT_FALSE(board->AnyMovesUsed());
+    GameManager::PauseGame(false);
+    RunFor(5);
+    GameManager::UnPauseGame();
+    RunFor(20);
+    EXPECT_FALSE(director->IsRunning());
+    EXPECT_FALSE(board->AnyMovesUsed());
+    EXPECT_FALSE(log.Contains("LogBotLevelTry"));
 }
 
 using TestBotReportTest = ServerTest;

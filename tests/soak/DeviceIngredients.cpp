@@ -92,8 +92,8 @@ const SoakIngredient zapCars("zap cars", [](RandomLevel& draft) {
 
 const SoakIngredient trackCars("track cars", [](RandomLevel& draft) {
     PlaceOnTrack(draft, "trackcar", TrackCarItemExtraSpec{DrawTrack(draft), StageCount()});
-    if (draft.level.IsVersus() && draft.level.levelGoalSpecs.size() == 1)
-        draft.level.levelGoalSpecs.push_back({"trackcar", 1});
+    if (draft.level.IsVersus() && draft.level.Goals().size() == 1)
+        draft.level.levelGoalSpecs->push_back({"trackcar", 1});
 });
 
 const SoakIngredient trolleys("trolleys", [](RandomLevel& draft) {

@@ -30,7 +30,7 @@ LevelData EditorTest::PlainLevel() {
             .boardCols = 6,
             .boardRows = 6,
             .precreateItems = true,
-            .levelGoalSpecs = {{"score", 1000}},
+            .levelGoalSpecs = std::vector<LevelGoalSpec>{{"score", 1000}},
             .initMoveCount = 20,
             .title = "plain level"};
 }

@@ -37,7 +37,7 @@ protected:
                 .boardCols = 6,
                 .boardRows = 6,
                 .precreateItems = true,
-                .levelGoalSpecs = {{"score", 10}},
+                .levelGoalSpecs = std::vector<LevelGoalSpec>{{"score", 10}},
                 .initMoveCount = 2,
                 .title = "level " + levelId};
     }

@@ -54,10 +54,10 @@ TEST_P(ShippedLevelsTest, KeepsTheRulesOfItsKindOfSuite) {
         EXPECT_FALSE(level->title.empty()) << name;
         EXPECT_GE(level->initMoveCount, 1u) << level->title;
         if (!main && !rematch) {
-            EXPECT_EQ(std::ranges::count(level->levelGoalSpecs, "zapspots", &LevelGoalSpec::flavor), 1) << level->title;
+            EXPECT_EQ(std::ranges::count(level->Goals(), "zapspots", &LevelGoalSpec::flavor), 1) << level->title;
         }
         std::set<std::string> flavors;
-        for (const auto& goal : level->levelGoalSpecs)
+        for (const auto& goal : level->Goals())
             EXPECT_TRUE(flavors.insert(goal.flavor).second) << level->title << " has two goals of " << goal.flavor;
     }
 }

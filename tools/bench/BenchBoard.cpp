@@ -38,8 +38,9 @@ Ref<Board> OpenBenchScene(unsigned size, unsigned seed, BenchLayout layout) {
     level.boardCols = std::max(level.boardCols, size);
     level.boardRows = std::max(level.boardRows, size);
     level.initMoveCount = plenty;
-    for (LevelGoalSpec& goal : level.levelGoalSpecs)
-        goal.count = plenty;
+    if (level.levelGoalSpecs)
+        for (LevelGoalSpec& goal : *level.levelGoalSpecs)
+            goal.count = plenty;
 
     Random::Seed(seed);
     Stage::Open("Bench", [&](Node& root) {

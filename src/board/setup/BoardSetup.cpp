@@ -83,7 +83,18 @@ void Board::FitCamera() {
     const float available = std::min(2 * camera.orthoSize, 0.9f * BoardReadouts(*this).GetWorldGapBetweenSidePanels());
     const Vec2 needed = Vec2(GetBoardCols(), GetBoardRows()) + boardWorldPadding;
     boardCameraOrthoSize = camera.orthoSize + (std::max(needed.x, needed.y) - available) * 0.5f;
+    const float heightShare = 1 - 2 * reservedCanvasHeight / Screen::canvasHeight;
+    if (reservedCanvasHeight > 0 && heightShare > 0)
+        boardCameraOrthoSize = std::max(boardCameraOrthoSize, needed.y / (2 * heightShare));
     camera.orthoSize = boardCameraOrthoSize;
+}
+
+void Board::ReserveTopOfCanvas(float height) {
+    if (height == reservedCanvasHeight)
+        return;
+    reservedCanvasHeight = height;
+    if (savedCameraOrthoSize != 0 && Camera::Main().orthoSize == boardCameraOrthoSize)
+        FitCamera();
 }
 
 // The camera is left alone once a minigame has taken it over.

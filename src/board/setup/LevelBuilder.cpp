@@ -83,7 +83,7 @@ void LevelBuilder::InitGoals() {
     if (state.versus.isVersusLevel)
         state.versus.versusOpponentSkillLevel = GameManager::GetZapbotSkillLevel();
 
-    for (const LevelGoalSpec& record : level.levelGoalSpecs) {
+    for (const LevelGoalSpec& record : level.Goals()) {
         const LevelGoalSpec goal = AdaptGoal(record);
         state.goals.levelGoals.push_back(goal);
         state.goals.levelGoalFlavorList.push_back(goal.flavor);

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "developer/DevKit.h"
 #include "engine/base/Reset.h"
+#include "engine/draw/Screen.h"
 #include "sim/bots/TestBotDirector.h"
 
 namespace flonk {
@@ -21,11 +22,13 @@ std::vector<std::string> BotChoices() {
 } // namespace
 
 LevelDebugUI::LevelDebugUI(Ref<Board> levelBoard, VoidDelegate openLevelDevUI) : board(levelBoard) {
-    // A low strip along the top, between the side panels and above the board, where it hides none of the level's
-    // readouts, its tip or their buttons.
-    const auto panel = Ui<Widget>(this).Panel().Tint(palette::card).AsColumn(6).Pad(12, 6).Pin({0.5f, 1}, {0, -4});
-    panel->blocksPointer = true;
-    const auto top = panel.Row(8);
+    // A low strip along the top, between the side panels, where it hides none of the level's readouts, its tip or
+    // their buttons. The board keeps out of it while it is shown.
+    const auto strip =
+        Ui<Widget>(this).Panel("levelDebugPanel").Tint(palette::card).AsColumn(6).Pad(12, 6).Pin({0.5f, 1}, {0, -4});
+    strip->blocksPointer = true;
+    panel = strip;
+    const auto top = strip.Row(8);
     const auto lights = top.Row(6);
     AddLight(lights, "cascade", palette::blue, board->cascadeStateListeners);
     AddLight(lights, "move", palette::green, board->moveStateListeners);
@@ -33,23 +36,27 @@ LevelDebugUI::LevelDebugUI(Ref<Board> levelBoard, VoidDelegate openLevelDevUI) :
     AddLight(lights, "delay", palette::orange, board->delayedZapStateListeners);
     dev::Button(top, "levelDevButton", "rating and stats", {this, std::move(openLevelDevUI)}).Height(40);
 
-    const auto bottom = panel.Row(12);
+    const auto bottom = strip.Row(12);
     testBotDropdown = bottom.Dropdown("testBotDropdown", BotChoices())
                           .Width(170)
                           .OnChange(this, &LevelDebugUI::TestBotDropdownChanged);
-    runTestBotMasterPlanToggle =
-        dev::Row(bottom, "keep the bot").Switch("runTestBotMasterPlanToggle").OnChange(this, [this](bool) {
-            SaveTestBotMasterPlan();
-        });
+    runTestBotMasterPlanToggle = dev::Row(bottom, "keep the bot")
+                                     .Switch("runTestBotMasterPlanToggle")
+                                     .OnChange(this, &LevelDebugUI::RunTestBotMasterPlanToggleChanged);
     canSwapWithoutMatchToggle = dev::Row(bottom, "free swaps").Switch("canSwapWithoutMatchToggle");
 
     if (GetRunTestBotMasterPlan())
         CallAfter("ActivateTestBotMasterPlan", 1, [this] { ActivateTestBotMasterPlan(); });
 }
 
-void LevelDebugUI::OnFrame() {
-    if (testBotDropdown->Value() != 0 && !(director && director->IsRunning()))
-        testBotDropdown->SetValueSilently(0);
+void LevelDebugUI::OnShown() {
+    if (board)
+        board->ReserveTopOfCanvas(Screen::canvasHeight / 2 - panel->CanvasBounds().min.y);
+}
+
+void LevelDebugUI::OnHidden() {
+    if (board)
+        board->ReserveTopOfCanvas(0);
 }
 
 void LevelDebugUI::AddLight(Ref<Widget> parent, const std::string& activity, Color color,
@@ -66,16 +73,22 @@ void LevelDebugUI::ActivateTestBotMasterPlan() {
 }
 
 void LevelDebugUI::TestBotDropdownChanged(int value) {
-    SaveTestBotMasterPlan();
-    if (!board)
-        return;
-    director = TestBotDirector::Of(*board);
-    director->SetBotIndex(value - 1);
+    savedTestBotMasterPlan = runTestBotMasterPlanToggle->IsOn() ? value : 0;
+    if (board)
+        TestBotDirector::Of(*board)->SetBotIndex(value - 1);
     testBotChangedListeners.Notify(value);
 }
 
-void LevelDebugUI::SaveTestBotMasterPlan() {
-    savedTestBotMasterPlan = runTestBotMasterPlanToggle->IsOn() ? testBotDropdown->Value() : 0;
+void LevelDebugUI::RunTestBotMasterPlanToggleChanged(bool isOn) {
+    savedTestBotMasterPlan = isOn ? testBotDropdown->Value() : 0;
+}
+
+void LevelDebugUI::ClearTestBot() {
+    testBotDropdown->SetValue(0);
+}
+
+bool LevelDebugUI::GetCanSwapWithoutMatch() const {
+    return canSwapWithoutMatchToggle->IsOn();
 }
 
 bool LevelDebugUI::GetRunTestBotMasterPlan() const {

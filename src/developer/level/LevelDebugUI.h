@@ -8,18 +8,21 @@ namespace flonk {
 
 class Board;
 class Dropdown;
-class TestBotDirector;
 class Toggle;
 
 // Above the board: four lights that show what it is busy with, and the choice of a test bot. With the plan switched
-// on, the choice is made again a second into every level that follows. The choice shows "none" again once the bot
-// has stopped, so that choosing it once more starts it afresh.
+// on, the choice is made again a second into every level that follows. The choice stays as it was made, also once
+// the bot has stopped.
 class LevelDebugUI : public Canvas {
 public:
     LevelDebugUI(Ref<Board> board, VoidDelegate openLevelDevUI);
 
-    void OnFrame() override;
+    void OnShown() override;
+    void OnHidden() override;
 
+    // Chooses "none", which stops a running bot.
+    void ClearTestBot();
+    bool GetCanSwapWithoutMatch() const;
     bool GetRunTestBotMasterPlan() const;
 
     // Told the dropdown's value: 0 for none, else the bot's index plus 1.
@@ -29,10 +32,10 @@ private:
     void AddLight(Ref<Widget> parent, const std::string& activity, Color color, ListenerList<bool>& stateListeners);
     void ActivateTestBotMasterPlan();
     void TestBotDropdownChanged(int value);
-    void SaveTestBotMasterPlan();
+    void RunTestBotMasterPlanToggleChanged(bool isOn);
 
     Ref<Board> board;
-    Ref<TestBotDirector> director;
+    Ref<Widget> panel;
     Ref<Toggle> canSwapWithoutMatchToggle;
     Ref<Toggle> runTestBotMasterPlanToggle;
     Ref<Dropdown> testBotDropdown;

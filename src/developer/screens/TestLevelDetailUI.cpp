@@ -4,7 +4,6 @@
 #include "developer/LevelSummary.h"
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
-#include "engine/data/Text.h"
 #include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
@@ -60,7 +59,7 @@ std::string TestLevelDetailUI::GetLevelSummary() const {
     std::vector summary{parts.size, parts.moves, parts.prefill, parts.goals, parts.info, parts.id};
     if (const LevelExtraData* extra = GameManager::GetLevelSuite()->GetLevelExtraData(levelData->levelId))
         summary.push_back(fmt::format("extra: {} {}", extra->flavor, extra->config));
-    return Text::Join(summary, " • ");
+    return LevelSummary::Join(summary, " • ");
 }
 
 } // namespace flonk

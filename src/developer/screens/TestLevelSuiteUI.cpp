@@ -3,10 +3,9 @@
 #include "developer/DevKit.h"
 #include "developer/LevelSummary.h"
 #include "developer/screens/TestLevelDetailUI.h"
-#include "engine/data/Text.h"
 #include "hub/GameManager.h"
+#include "hub/levels/LevelSource.h"
 #include "hub/levels/LevelSuite.h"
-#include "hub/player/PlayerDataManager.h"
 
 namespace flonk {
 
@@ -20,9 +19,8 @@ TestLevelSuiteUI::TestLevelSuiteUI() {
 }
 
 void TestLevelSuiteUI::OnCreate() {
-    const unsigned chapter = std::min(GameManager::LevelDataSourceGetChapterCount(""),
-                                      GameManager::GetPlayerDataManager().GetMaxUnlockedChapter(""));
-    GameManager::SetLevelDataSource("", chapter, WhileAlive([this] { RefreshLevels(); }));
+    GameManager::SetLevelDataSource(levelSources::mainChapters, browsedChapter,
+                                    WhileAlive([this] { RefreshLevels(); }));
 }
 
 void TestLevelSuiteUI::RefreshLevels() {
@@ -37,7 +35,7 @@ void TestLevelSuiteUI::RefreshLevels() {
         const LevelSummary parts(*level);
         const auto button = dev::ListButton(
             levelButtonContainer, "levelButton" + std::to_string(levelNumber), levelNumber,
-            Text::Join({parts.title, parts.size, parts.moves, parts.prefill, parts.goals, parts.id}, " • "),
+            LevelSummary::Join({parts.title, parts.size, parts.moves, parts.prefill, parts.goals, parts.id}, " • "),
             {this, [this, levelNumber, level] { levelDetailUI->Init(levelNumber, level); }});
         const LevelExtraData* extra = suite->GetLevelExtraData(level->levelId);
         dev::Text(button, "extraText", extra ? "extra: " + extra->flavor : "").Width(200);

@@ -7,13 +7,15 @@ namespace flonk {
 class GlossButton;
 class TestLevelDetailUI;
 
-// Lists the levels of the last main chapter or, while that is locked, of the last open one.
+// Lists the levels of the last main chapter, locked or not, and makes it the game's current chapter.
 class TestLevelSuiteUI : public Widget {
 public:
     TestLevelSuiteUI();
     void OnCreate() override;
 
 private:
+    static constexpr unsigned browsedChapter = 70;
+
     void RefreshLevels();
 
     Ref<GlossButton> levelSourceButton;

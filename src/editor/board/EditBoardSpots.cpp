@@ -28,6 +28,14 @@ bool EditBoard::SpotConfigFlavorIsPermaNonCasader(const std::string& spotConfigF
     return SpotConfigFlavorIsPermaNonItem(spotConfigFlavor) || fixtures.contains(spotConfigFlavor);
 }
 
+bool EditBoard::SpotConfigFlavorIsBlocker(const std::string& spotConfigFlavor) {
+    static const std::set<std::string> blockers = {
+        "spotblocker",      "spotgrillnocascade",  "itembreakdownblocker", "itembundle",  "itemfactory",
+        "itemghostblocker", "itemlocktranslucent", "itemsneakyblocker",    "itemtrolley", "itemtrolleystation",
+        "itemzapfillgun",   "itemzapgarage",       "itemzapgun",           "itemzapseq"};
+    return blockers.contains(spotConfigFlavor);
+}
+
 SpotConfig EditBoard::GetSpotConfig(int col, int row) const {
     const Cell cell{col, row};
     if (!edit->layout.spotConfigIndexes.Contains(cell))

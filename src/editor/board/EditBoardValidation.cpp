@@ -60,16 +60,17 @@ bool EditBoard::ValidateEditLevelInfo() {
     return Refuse(fmt::format("please enter level info no more than {} characters long", maxInfoLength));
 }
 
-// The rows give one to three goals, all of them on the menu; the count is checked all the same.
+// The rows give up to three goals, all of them on the menu: none once the player has deleted every row of a level of
+// several goals.
 bool EditBoard::ValidateEditLevelGoals() {
-    const std::size_t goalCount = GetEditLevelData().levelGoalSpecs.size();
+    const std::size_t goalCount = GetEditLevelData().Goals().size();
     if (goalCount == 0)
         return Refuse("please specify at least one goal for this level");
     if (goalCount > maxGoalCount)
         return Refuse(fmt::format("please specify at most {} goals for this level", maxGoalCount));
 
     const GoalCheck check(GetEditLevelData());
-    for (const auto& [flavor, count] : GetEditLevelData().levelGoalSpecs)
+    for (const auto& [flavor, count] : GetEditLevelData().Goals())
         if (const auto fault = check.FindFault(*GetGoalMenu().Find(flavor), count))
             return Refuse(*fault);
 

@@ -113,6 +113,41 @@ bool EditBoard::SetPortalTarget(SetPortalDelegate doneCallback) {
     return anyCandidate;
 }
 
+std::string EditBoard::ValidatePortalSource(int sourceCol, int sourceRow, Grid<bool>* spotTouchMap) {
+    const Cell start{sourceCol, sourceRow};
+    if (!IsOnBoard(start))
+        return "invalid";
+    Grid<bool> ownMap;
+    if (!spotTouchMap) {
+        ownMap = Grid<bool>(GetBoardCols(), GetBoardRows(), false);
+        spotTouchMap = &ownMap;
+    }
+    Grid<bool>& touched = *spotTouchMap;
+    touched[start] = true;
+
+    for (Cell cell = start + up; cell.row < GetBoardRows(); cell = cell + up) {
+        if (touched[cell])
+            return "loop";
+        touched[cell] = true;
+        if (const Ref<Spot> spot = GetSpot(cell); spot->HasTargetPortal()) {
+            const Cell source = spot->GetTargetPortal()->GetSource();
+            return ValidatePortalSource(source.col, source.row, spotTouchMap);
+        }
+        const SpotConfig config = GetSpotConfig(cell);
+        if (config.spotFlavor == "emitter")
+            return "";
+        if (SpotConfigFlavorIsBlocker(config.configFlavor)) {
+            // Items slide round it from either side.
+            const std::string left =
+                cell.col > 0 ? ValidatePortalSource(cell.col - 1, cell.row, spotTouchMap) : std::string();
+            if (!left.empty())
+                return left;
+            return cell.col < GetBoardCols() - 1 ? ValidatePortalSource(cell.col + 1, cell.row, spotTouchMap) : "";
+        }
+    }
+    return ""; // the column's top drop
+}
+
 void EditBoard::SetSourcePortalPlaceholder(int sourceCol, int sourceRow) {
     LetTapsThrough(AddPortalMarker({sourceCol, sourceRow}, unset));
 }

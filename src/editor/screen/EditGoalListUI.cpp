@@ -25,19 +25,21 @@ void EditGoalListUI::ResetLevelGoalUI(const LevelData& level) {
     for (const Ref<EditGoalPanelUI>& row : std::exchange(rows, {}))
         row->Destroy();
 
+    // A level of several goals keeps its rows deletable, even when only one of them is on the menu.
     const GoalMenu& menu = editBoard->GetGoalMenu();
-    for (const auto& [flavor, count] : level.levelGoalSpecs) {
+    const bool canBeDeleted = level.Goals().size() > 1;
+    for (const auto& [flavor, count] : level.Goals()) {
         if (rows.size() == GoalMenu::maxLevelGoalCount)
             break;
         if (const GoalConfig* goal = menu.Find(flavor))
-            AddGoal(*goal, count);
+            AddGoal(*goal, count, canBeDeleted);
         else
             Log("***EditBoard.ResetLevelGoalUI unsupported goal flavor {}", flavor);
     }
     if (rows.empty() && level.IsVersus())
-        AddGoal(*menu.Find("zapspots"), defaultVersusSpots);
+        AddGoal(*menu.Find("zapspots"), defaultVersusSpots, false);
     else if (rows.empty())
-        AddGoal(*menu.Find("score"), defaultScore);
+        AddGoal(*menu.Find("score"), defaultScore, false);
 }
 
 std::vector<LevelGoalSpec> EditGoalListUI::GetGoals() const {
@@ -47,17 +49,16 @@ std::vector<LevelGoalSpec> EditGoalListUI::GetGoals() const {
     return goals;
 }
 
-void EditGoalListUI::AddGoal(const GoalConfig& goal, unsigned count) {
+void EditGoalListUI::AddGoal(const GoalConfig& goal, unsigned count, bool canBeDeleted) {
     const auto row = Add<EditGoalPanelUI>("goalPanel", editBoard, goal, count);
     row->stepListeners.Add({this, [this, row](int delta) { SelectNextGoal(row, delta); }});
     row->deleteListeners.Add({this, [this, row] { OnGoalDeleteButtonPressed(row); }});
+    row->UpdateCanBeDeleted(canBeDeleted);
     rows.push_back(row);
-    UpdateButtons();
+    UpdateAddButton();
 }
 
-void EditGoalListUI::UpdateButtons() {
-    for (const Ref<EditGoalPanelUI>& row : rows)
-        row->UpdateCanBeDeleted(rows.size() > 1);
+void EditGoalListUI::UpdateAddButton() {
     goalAddButton->SetSiblingIndex(ChildCount());
     goalAddButton->SetActive(rows.size() < GoalMenu::maxLevelGoalCount);
 }
@@ -84,17 +85,21 @@ void EditGoalListUI::OnGoalAddButtonPressed() {
     const std::vector<GoalConfig> candidates = GetCandidateGoals(nullptr);
     if (candidates.empty()) {
         Log("**EditBoard.OnGoalAdd no more goals available");
+        goalAddButton->SetActive(false);
         return;
     }
     const GoalConfig& goal = candidates.front();
-    AddGoal(goal, goal.goalFlavor == "score" ? defaultScore : 1);
+    AddGoal(goal, goal.goalFlavor == "score" ? defaultScore : 1, true);
+    rows.front()->UpdateCanBeDeleted(true);
 }
 
 void EditGoalListUI::OnGoalDeleteButtonPressed(Ref<EditGoalPanelUI> row) {
     editBoard->PlaySoundItemSwap();
     std::erase(rows, row);
     row->Destroy();
-    UpdateButtons();
+    if (rows.size() == 1)
+        rows.front()->UpdateCanBeDeleted(false);
+    UpdateAddButton();
 }
 
 } // namespace flonk

@@ -16,13 +16,15 @@ class EditGoalListUI : public Widget {
 public:
     explicit EditGoalListUI(Ref<EditBoard> editBoard);
 
-    // Goals that are not on the menu are dropped; with none left, the mode's default goal is shown.
+    // Goals that are not on the menu are dropped; with none left, the mode's default goal is shown. The rows of a
+    // level of more than one goal can be deleted, down to the last; a level without goals is then refused when it is
+    // checked.
     void ResetLevelGoalUI(const LevelData& level);
     std::vector<LevelGoalSpec> GetGoals() const;
 
 private:
-    void AddGoal(const GoalConfig& goal, unsigned count);
-    void UpdateButtons();
+    void AddGoal(const GoalConfig& goal, unsigned count, bool canBeDeleted);
+    void UpdateAddButton();
     std::vector<GoalConfig> GetCandidateGoals(const Ref<EditGoalPanelUI>& forRow) const;
 
     void SelectNextGoal(Ref<EditGoalPanelUI> row, int delta);

@@ -82,10 +82,10 @@ void EditLevelUI::WriteSettings(LevelData& level) {
         level.colorRestrictNames.clear();
     level.colorScramble = configColorScrambleRestrictPanel->GetColorScramble();
 
-    level.levelGoalSpecs.clear();
+    std::vector<LevelGoalSpec>& goals = level.levelGoalSpecs.emplace();
     for (const LevelGoalSpec& goal : GetGoalRows())
-        if (std::ranges::count(level.levelGoalSpecs, goal.flavor, &LevelGoalSpec::flavor) == 0)
-            level.levelGoalSpecs.push_back(goal);
+        if (std::ranges::count(goals, goal.flavor, &LevelGoalSpec::flavor) == 0)
+            goals.push_back(goal);
 }
 
 std::vector<LevelGoalSpec> EditLevelUI::GetGoalRows() const {

@@ -12,11 +12,17 @@ constexpr auto setPortalSourceMessage =
 constexpr auto setPortalTargetMessage =
     "tap the warp that items will fall out of, or tap the X above this message to cancel";
 constexpr auto noMorePortalsMessage = "sorry, nowhere to put a new warp";
+constexpr auto missingSourceOrTargetMessage = "warp must have both a source and a target";
+constexpr auto blockedSourceMessage = "warp source must not be permanently blocked";
 
 } // namespace
 
 EditPortalUI::EditPortalUI(int portalIndex, Ref<Portal> portal, Ref<EditBoard> editBoard, VoidDelegate onChangeCallback)
     : portalIndex(portalIndex), portal(portal), editBoard(editBoard), onChangeCallback(std::move(onChangeCallback)) {
+    if (portal) {
+        source = portal->GetSource();
+        target = portal->GetTarget();
+    }
     const auto buttons = panelParts::NumberedEntry(*this, "warp", portalIndex);
     animateButton =
         panelParts::Lit(buttons, "animateButton", "show", "play").OnClick({this, &EditPortalUI::AnimateButtonPressed});
@@ -63,11 +69,29 @@ void EditPortalUI::SetPortalSourceCallback(Ref<Portal> marker) {
     CallAfter("PickTarget", 0.1f, [this] { PickTarget(); }); // once the board has cleared the first pick away
 }
 
+// The new warp is added and then checked, and taken away again when the check fails.
 void EditPortalUI::SetPortalTargetCallback(Ref<Portal> marker) {
     isPicking = false;
-    if (marker)
-        editBoard->AddPortal(source.col, source.row, marker->GetTargetCol(), marker->GetTargetRow());
+    if (marker) {
+        target = marker->GetTarget();
+        editBoard->AddPortal(source.col, source.row, target.col, target.row);
+        if (!ValidatePortal())
+            editBoard->DeletePortal(portalIndex);
+    }
     onChangeCallback();
+}
+
+// A source that is fed only by a warp chain that leads back to it would never see an item.
+bool EditPortalUI::ValidatePortal() {
+    if (source.col < 0 || source.row < 0 || target.col < 0 || target.row < 0) {
+        editBoard->ShowValidationErrorMessage(Localize(missingSourceOrTargetMessage));
+        return false;
+    }
+    if (editBoard->ValidatePortalSource(source.col, source.row) == "loop") {
+        editBoard->ShowValidationErrorMessage(Localize(blockedSourceMessage));
+        return false;
+    }
+    return true;
 }
 
 void EditPortalUI::CancelAction() {

@@ -26,6 +26,7 @@ private:
     void ShowGuideOrGiveUp(bool hasCandidates, const std::string& englishGuide);
     void SetPortalSourceCallback(Ref<Portal> marker);
     void SetPortalTargetCallback(Ref<Portal> marker);
+    bool ValidatePortal();
     void AnimateButtonPressed();
     void PortalDeleteButtonPressed();
     void SetAnimating(bool on);
@@ -35,7 +36,8 @@ private:
     Ref<Portal> portal; // none while it is being made
     Ref<EditBoard> editBoard;
     VoidDelegate onChangeCallback;
-    Cell source;
+    Cell source{-1, -1}; // the ends, -1 while unset
+    Cell target{-1, -1};
     bool isPicking = false;
 };
 

@@ -27,7 +27,8 @@ private:
     }
 
     Ref<ConfigIntegerPanelUI> configStageCountPanel = AddStageCount();
-    Ref<ConfigItemPanelXtdUI> configItemPanelXtd = AddItemPickerXtd("item inside");
+    // A change of the item inside clicks twice: once in the picker, once here.
+    Ref<ConfigItemPanelXtdUI> configItemPanelXtd = AddItemPickerXtd("item inside", ExtraClick::yes);
 };
 
 } // namespace flonk

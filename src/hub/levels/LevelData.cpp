@@ -7,10 +7,17 @@
 
 namespace flonk {
 
+const std::vector<LevelGoalSpec>& LevelData::Goals() const {
+    static const std::vector<LevelGoalSpec> none;
+    return levelGoalSpecs ? *levelGoalSpecs : none;
+}
+
 // Older files marked a versus level by nothing but a goal flavour of its own.
 void LevelData::Combobulate() {
-    const auto goal = std::ranges::find(levelGoalSpecs, "zapspotsversus", &LevelGoalSpec::flavor);
-    if (goal == levelGoalSpecs.end())
+    if (!levelGoalSpecs)
+        return;
+    const auto goal = std::ranges::find(*levelGoalSpecs, "zapspotsversus", &LevelGoalSpec::flavor);
+    if (goal == levelGoalSpecs->end())
         return;
     goal->flavor = "zapspots";
     gameMode = "versus";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct LevelData {
     std::vector<ItemSpec> itemSpecs;
     std::vector<PortalSpec> portalSpecs;
     std::vector<ShifterSpec> shifterSpecs; // path after path
-    std::vector<LevelGoalSpec> levelGoalSpecs;
+    // A file may list no goals at all, which the developer tools tell from an empty list. It is written as empty.
+    std::optional<std::vector<LevelGoalSpec>> levelGoalSpecs;
     std::vector<std::string> colorRestrictNames; // fewer than three means all six
     bool colorScramble = false;                  // the colours trade places at every start
     std::string gameMode;
@@ -29,6 +31,8 @@ struct LevelData {
     std::string info;
 
     bool IsVersus() const { return gameMode == "versus"; }
+    // The goals, none when the file lists none.
+    const std::vector<LevelGoalSpec>& Goals() const;
     std::shared_ptr<LevelData> Clone() const { return std::make_shared<LevelData>(*this); }
 
     // Brings a level of an older file up to date.

@@ -57,7 +57,7 @@ bool HoldsAnItem(const std::string& itemFlavor) {
 class FeatureList {
 public:
     explicit FeatureList(const LevelData& level) {
-        for (const LevelGoalSpec& goal : level.levelGoalSpecs)
+        for (const LevelGoalSpec& goal : level.Goals())
             Add(goal.flavor);
         if (!level.portalSpecs.empty())
             Add("portal");

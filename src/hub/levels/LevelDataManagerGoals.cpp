@@ -88,7 +88,7 @@ std::string LevelDataManager::GetLevelGoalText(const LevelGoalSpec& levelGoalSpe
 std::string LevelDataManager::GetLevelGoalSummaryText(const LevelData& levelData,
                                                       bool suppressVersusLevelSkillAdjust) const {
     std::vector<std::string> goalTexts;
-    for (const LevelGoalSpec& goal : levelData.levelGoalSpecs) {
+    for (const LevelGoalSpec& goal : levelData.Goals()) {
         if (goal.flavor != "trackcar")
             goalTexts.push_back(GetLevelGoalText(goal, levelData.IsVersus(), suppressVersusLevelSkillAdjust));
         else if (const unsigned lapCount = GetVersusTrackCarLevelDataLapCount(levelData))
@@ -101,9 +101,8 @@ std::string LevelDataManager::GetLevelGoalSummaryText(const LevelData& levelData
 
 std::string LevelDataManager::GetGenericLevelGoalSummaryText(const LevelData& levelData) const {
     const std::string line = GetLevelGoalSummaryText(levelData, false);
-    const auto colorGoalCount = std::ranges::count_if(levelData.levelGoalSpecs, [](const LevelGoalSpec& goal) {
-        return IsPlayableColor(Text::ToLower(goal.flavor));
-    });
+    const auto colorGoalCount = std::ranges::count_if(
+        levelData.Goals(), [](const LevelGoalSpec& goal) { return IsPlayableColor(Text::ToLower(goal.flavor)); });
     if (!levelData.colorScramble || colorGoalCount == 0)
         return line;
     return line + " " +

@@ -48,9 +48,11 @@ void PinToSharedLimits(LevelData& level) {
         ShortenWithSettings(emitter.emitItemSpecs, maxChoices);
     Shorten(level.portalSpecs, maxCells);
     Shorten(level.shifterSpecs, maxCells);
-    Shorten(level.levelGoalSpecs, maxGoals);
-    for (LevelGoalSpec& goal : level.levelGoalSpecs)
-        Shorten(goal.flavor, maxFlavorLength);
+    if (level.levelGoalSpecs) {
+        Shorten(*level.levelGoalSpecs, maxGoals);
+        for (LevelGoalSpec& goal : *level.levelGoalSpecs)
+            Shorten(goal.flavor, maxFlavorLength);
+    }
     Shorten(level.colorRestrictNames, maxChoices);
     Shorten(level.title, maxNameLength);
     Shorten(level.info, maxInfoLength);

@@ -58,10 +58,13 @@ void TestBotDirector::PlayGame() {
         LogBotLevelTry();
         whichBot = noBot;
     }
+    // A card over the level (the pause card, the key card, an event's card) ends the run; the level goes on without
+    // the bot.
+    if (GameManager::IsGamePaused())
+        whichBot = noBot;
     if (!IsRunning())
         return;
-    // A card over the level (the key card as it opens, the pause card) holds the bot until it closes.
-    if (GameManager::IsGamePaused() || !IsBoardReadyForMove())
+    if (!IsBoardReadyForMove())
         return SchedulePlayGame();
 
     const MoveDesc move = testBots[whichBot]->GetNextMove(*board);
@@ -97,6 +100,13 @@ void TestBotDirector::PlayMove(const MoveDesc& move) {
     if (!source || !target) {
         Log("TestBotDirector.PlayGame aborting because source and/or target items don't exist at {}, {} and {}, {}",
             sourceCol, sourceRow, targetCol, targetRow);
+        whichBot = noBot;
+        return;
+    }
+    // Before the move is counted, so that a move the board cannot make costs none.
+    if (move.flavor != "swap" && move.flavor != "combine") {
+        Log("TestBotDirector.PlayGame aborting because testBot.GetNextMove returned unsupported move flavor {}",
+            move.flavor);
         whichBot = noBot;
         return;
     }

@@ -19,8 +19,8 @@ public:
     const std::vector<std::unique_ptr<TestBot>>& GetTestBots() const { return testBots; }
     bool IsRunning() const { return whichBot != noBot; }
 
-    // Starts a bot, or hands the run over to another; an index that names no bot stops it. While the game is
-    // paused the bot waits, and it plays on when the game resumes.
+    // Starts a bot, or hands the run over to another; an index that names no bot stops it, and so does a pause of the
+    // game.
     void SetBotIndex(int newBot);
 
 private:

@@ -25,7 +25,7 @@ protected:
             suite.levels.push_back({.levelId = LevelId(number),
                                     .boardCols = 8,
                                     .boardRows = 7,
-                                    .levelGoalSpecs = {{"zapspots", 20}},
+                                    .levelGoalSpecs = std::vector<LevelGoalSpec>{{"zapspots", 20}},
                                     .gameMode = gameMode,
                                     .title = "a title"});
         return suite;

@@ -31,7 +31,10 @@ protected:
     SharedLevelCardTest() {
         Screen::SetSize({1163, 872});
         server.Edit([playerId = GameManager::GetPlayerId()](StandInWorld& world) {
-            LevelData level{.boardCols = 7, .boardRows = 7, .levelGoalSpecs = {{"red", 9}}, .title = "a title"};
+            LevelData level{.boardCols = 7,
+                            .boardRows = 7,
+                            .levelGoalSpecs = std::vector<LevelGoalSpec>{{"red", 9}},
+                            .title = "a title"};
             for (const std::string levelId : {"a", "b", "c"}) {
                 level.levelId = levelId;
                 level.gameMode = levelId == "c" ? "versus" : "";

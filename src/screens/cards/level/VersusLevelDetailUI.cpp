@@ -62,7 +62,7 @@ void VersusLevelDetailUI::Init(unsigned levelNumber, const LevelCompletionSpec& 
 
 // In the race for spots the goal depends on the skill level, so all three counts are shown.
 void VersusLevelDetailUI::ShowRaceGoal() {
-    const std::vector<LevelGoalSpec>& goals = levelData->levelGoalSpecs;
+    const std::vector<LevelGoalSpec>& goals = levelData->Goals();
     if (GameManager::GetLevelDataSource() != levelSources::zapbot1 || goals.size() != 1 ||
         goals[0].flavor != "zapspots")
         return;
