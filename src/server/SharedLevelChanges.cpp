@@ -19,6 +19,8 @@ namespace {
 
 constexpr char sharedLevelCountStat[] = "SharedLevelCount";
 constexpr const char* actionNames[] = {"share", "sync", "unshare"};
+// The card's buttons, by which a failed change is logged.
+constexpr const char* buttonNames[] = {"Share", "Sync", "Unshare"};
 
 // Which client last sent each waiting change, by its serial. A client's requests end with its scene, and all of them
 // with the game, so a change that no client of this run has sent is sent again.
@@ -100,7 +102,7 @@ void Transmit(WebManager& client, const PlayerLevelChangeSpec& change, Callback<
     auto settle = [serial, action, onReply](const WebActionStatusSpec& status, const std::string& error) {
         const bool succeeded = error.empty() && status.IsSuccess();
         if (!succeeded)
-            Log("SharedLevelChanges {} server error: {}", NameOf(action),
+            Log("EditLevelDetailUI.{}ButtonPressed server error: {}", buttonNames[static_cast<int>(action)],
                 error.empty() ? status.actionstatustext : error);
         if (Settle(serial, succeeded) && onReply)
             onReply(succeeded);

@@ -414,6 +414,28 @@ TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGro
     }
 }
 
+// A slope with no room left still grows denser: the trees that come through the play stand wherever the grid lets them.
+TEST_F(ArcadeTest, TreesKeepComingOnASlopeWithNoRoomLeft) {
+    const auto game = Start(4, "random");
+    const auto countTrees = [&] {
+        return std::ranges::count_if(game->FindAll<PhysicsBody>(),
+                                     [](const auto& body) { return body->Name() == "tree" && !body->IsDestroyed(); });
+    };
+    const auto before = countTrees();
+    const Ref<Node> pieces = game->Find("pieces");
+    for (int col = -20; col <= 20; ++col)
+        for (int row = -10; row <= 10; ++row)
+            pieces->Add("tree")->SetPosition({col * 0.5f, row * 0.5f});
+
+    ASSERT_TRUE(RunUntil([&] { return game->IsEndLevelInProgress(); }));
+    EXPECT_GT(countTrees(), before + 20);
+    float widest = 0;
+    for (const auto& body : game->FindAll<PhysicsBody>())
+        if (body->Name() == "tree")
+            widest = std::max(widest, std::abs(body->Position().x));
+    EXPECT_LE(widest, 10) << "the trees keep to the slope";
+}
+
 TEST_F(ArcadeTest, BrickLayoutsFollowTheConfigAndRarePrizesHideDeeper) {
     const std::pair<const char*, std::size_t> brickCounts[] = {{"level1", 98},  {"level2", 96},  {"level5", 94},
                                                                {"level7", 100}, {"level12", 98}, {"levelx", 98}};

@@ -1,6 +1,8 @@
 #include "board/Spot.h"
+#include "board/zap/MultiZapManager.h"
 #include "engine/audio/SoundCapture.h"
 #include "hub/player/LevelTrySpec.h"
+#include "items/Item.h"
 #include "support/BoardTest.h"
 
 namespace flonk {
@@ -50,6 +52,20 @@ TEST_F(BookkeepingTest, EverySpotStopsPulsingAtOnce) {
     RunFor(1);
     for (const int col : {0, 1, 2})
         EXPECT_FALSE(SpotAt(col, 0)->IsPulsing()) << col;
+}
+
+// Only the four cells that share a side with a cell on the board are its neighbours, and only those on the board.
+TEST_F(BookkeepingTest, ACellsNeighboursAreLeftRightBelowAndAbove) {
+    Start({"r g b", "g b r"});
+    EXPECT_THAT(MultiZapManager::GetAllSidesPosList(1, 0, *board), ElementsAre(Cell{0, 0}, Cell{2, 0}, Cell{1, 1}));
+    EXPECT_THAT(MultiZapManager::GetAllSidesPosList(2, 1, *board), ElementsAre(Cell{1, 1}, Cell{2, 0}));
+    EXPECT_THAT(MultiZapManager::GetAllSidesPosList(3, 1, *board), testing::IsEmpty());
+
+    EXPECT_TRUE(MultiZapManager::TestAllSidesPosList(1, 0, {{2, 1}, {1, 1}}, *board));
+    EXPECT_FALSE(MultiZapManager::TestAllSidesPosList(1, 0, {{2, 1}, {0, 1}, {1, 0}}, *board)) << "corners and itself";
+    EXPECT_FALSE(MultiZapManager::TestAllSidesPosList(1, 0, {}, *board));
+    EXPECT_FALSE(MultiZapManager::TestAllSidesPosList(3, 0, {{2, 0}}, *board)) << "off the board";
+    EXPECT_FALSE(ItemAt<Item>(1, 0)->IsMatchListenerPos({{1, 1}})) << "a plain item hears no match";
 }
 
 TEST_F(BookkeepingTest, AQueuedTryIsSentByTheNextBoard) {

@@ -119,6 +119,13 @@ TEST_F(ItemThemeTest, LargerScreensStepArtUpAsFarAsItGoes) {
         EXPECT_EQ((c.extra ? artRez.GetRezSprite(sprite, *c.extra) : artRez.GetRezSprite(sprite)).Name(), name + c.to)
             << c.height;
     }
+
+    // A step is a doubling of the pixels to a unit, from a quarter of the base to four times it.
+    EXPECT_EQ(ArtRezManager({4000, 2180}).GetRezDelta(), 2);
+    std::vector<int> pixelsPerUnit;
+    for (int factor = -3; factor <= 3; ++factor)
+        pixelsPerUnit.push_back(ArtRezManager::GetRezFactorPpu(factor));
+    EXPECT_THAT(pixelsPerUnit, testing::ElementsAre(0, 25, 50, 100, 200, 400, 0));
 }
 
 } // namespace

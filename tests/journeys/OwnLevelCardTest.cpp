@@ -122,6 +122,8 @@ TEST_F(OwnLevelCardTest, AnyReplyButSuccessLeavesTheLevelUnshared) {
         EXPECT_EQ(TextOf("shareButtonStatusText"), "sorry, an error occurred");
         EXPECT_FALSE(Record().IsLevelShared(Id(1)));
         EXPECT_EQ(Record().GetCloudMiscStat("SharedLevelCount"), "0");
+        EXPECT_EQ(log.Count("EditLevelDetailUI.ShareButtonPressed server error: "), 1);
+        log.Take();
     }
 }
 

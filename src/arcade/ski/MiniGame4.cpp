@@ -83,8 +83,9 @@ bool Overlap(Vec2 place, const Footprint& footprint, Vec2 otherPlace, const Foot
 }
 
 // Trees stand on a half-unit grid over the slope. A tree goes where its picture covers neither another tree nor a
-// marker, each such spot as likely as the next; none when the slope has no room left.
-std::optional<Vec2> DrawTreeSpot(const Node& pieces) {
+// marker, each such spot as likely as the next. The slope only grows denser, so once it has no such room left a tree
+// goes anywhere on the grid.
+Vec2 DrawTreeSpot(const Node& pieces) {
     constexpr int cols = treeHorizRangeDelta * treeRangeGranularity;
     constexpr int rows = treeVertRangeDelta * treeRangeGranularity;
     constexpr float step = 1.0f / treeRangeGranularity;
@@ -107,7 +108,7 @@ std::optional<Vec2> DrawTreeSpot(const Node& pieces) {
             if (!blocked[(col + cols) * (2 * rows + 1) + row + rows])
                 free.push_back({col * step, row * step});
     if (free.empty())
-        return {};
+        return {Random::Int(-cols, cols + 1) * step, Random::Int(-rows, rows + 1) * step};
     return Random::Pick(free);
 }
 
@@ -153,12 +154,10 @@ void MiniGame4::InitPrizes() {
 }
 
 void MiniGame4::AddTree() {
-    const std::optional<Vec2> spot = DrawTreeSpot(*pieces);
-    if (!spot)
-        return;
+    const Vec2 spot = DrawTreeSpot(*pieces);
     const auto tree =
         pieces->Add<PhysicsBody>("tree", BodySpec{.colliders = {Collider::Circle(0.25f)}, .isTrigger = true});
-    tree->SetPosition(*spot);
+    tree->SetPosition(spot);
     const int nearness = RoundToInt(-tree->Position().y * treeRangeGranularity);
     tree->Add<SpriteRenderer>("spriteRenderer", Sprite("arcade/tree"), layers::items, nearness)->flipX =
         Random::Chance(0.5f);

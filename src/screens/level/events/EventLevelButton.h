@@ -13,8 +13,8 @@ class Image;
 class Label;
 class SpriteRenderer;
 
-// The counter of a timed event in the level's side panel: the event's name over a coin that fills from below as the
-// level's coins come in. What the player collects flies from the board into the coin. A press pauses the level for
+// The counter of a timed event in the level's side panel: the event's name beside a coin that fills from below as
+// the level's coins come in. What the player collects flies from the board into the coin. A press pauses the level for
 // the event's card.
 class EventLevelButton : public PanelButton {
 public:
