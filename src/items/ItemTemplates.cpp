@@ -1,5 +1,10 @@
 #include "items/ItemTemplates.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Reset.h"
+
 #include "items/blockers/BreakdownBlockerItem.h"
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/GhostBlockerItem.h"
@@ -41,12 +46,36 @@
 #include "items/zap/TzapItem.h"
 
 namespace flonk {
+namespace {
+
+std::vector<RegisteredItemKind> registeredKinds;
+
+const OnReset forgetKinds([] { registeredKinds.clear(); });
+
+} // namespace
+
+std::span<const RegisteredItemKind> RegisteredItemKinds() {
+    return registeredKinds;
+}
+
+void RecordItemKind(const std::string& flavor, unsigned omits) {
+    const auto known = std::ranges::find(registeredKinds, flavor, &RegisteredItemKind::flavor);
+    if (known != registeredKinds.end())
+        known->omits = omits;
+    else
+        registeredKinds.push_back({flavor, omits});
+}
 
 void RegisterItemTemplates() {
-    RegisterItemKind<Item>("symbol", "symbol");
-    RegisterItemKind<Item>("noitem", "noitem");
+    // The plain item fills every board, and a level asks for its colours; it is drawn in its colour alone.
+    RegisterItemKind<Item>("symbol", KindOmits{kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed},
+                           "symbol");
+    // An empty cell's stand-in, which nobody places.
+    RegisterItemKind<Item>(
+        "noitem", KindOmits{kindOmits::name | kindOmits::editor | kindOmits::soak | kindOmits::mixed}, "noitem");
     RegisterItemKind<DroppableItem>("staritem");
-    RegisterItemKind<RandomItem>("randomitem");
+    // It stands for a kind of the pickers' "random" colour, and is that kind by the time anyone plays it.
+    RegisterItemKind<RandomItem>("randomitem", KindOmits{kindOmits::goal | kindOmits::editor | kindOmits::mixed});
 
     RegisterItemKind<HzapItem>("hzap");
     RegisterItemKind<VzapItem>("vzap");
@@ -63,9 +92,13 @@ void RegisterItemTemplates() {
     RegisterItemKind<ZapCarItem>("zapcar");
     RegisterItemKind<ZapGarageItem>("zapgarage");
     RegisterItemKind<TrackCarItem>("trackcar");
-    RegisterItemKind<TrackCarFlagItem>("trackcarflag");
+    // The flag is laid by its track car, and drawn on its track.
+    RegisterItemKind<TrackCarFlagItem>("trackcarflag", KindOmits{kindOmits::name | kindOmits::icon | kindOmits::editor |
+                                                                 kindOmits::soak | kindOmits::mixed});
     RegisterItemKind<TrolleyItem>("trolley");
-    RegisterItemKind<TrolleyStationItem>("trolleystation");
+    // A trolley lays its own stations along its line.
+    RegisterItemKind<TrolleyStationItem>("trolleystation",
+                                         KindOmits{kindOmits::goal | kindOmits::soak | kindOmits::mixed});
 
     RegisterItemKind<CornerBombItem>("cornerbomb");
     RegisterItemKind<SideBombItem>("sidebomb");
@@ -91,7 +124,9 @@ void RegisterItemTemplates() {
     RegisterItemKind<BlobItem>("blobitem");
     RegisterItemKind<TwingotItem>("twingotitem");
     RegisterItemKind<FeatherItem>("featheritem");
-    RegisterItemKind<FestItem>("festitem");
+    // The running fest gives its item's template and name.
+    RegisterItemKind<FestItem>("festitem", KindOmits{kindOmits::themes | kindOmits::name | kindOmits::editor |
+                                                     kindOmits::soak | kindOmits::mixed});
     for (const char* theme : {"snowflake", "blossom", "seashell", "acorn"})
         Templates::Register<FestItem>(std::string("item.festitem.") + theme, std::string("events/") + theme);
     RegisterItemKind<RankleBoxItem>("ranklebox");
@@ -102,6 +137,10 @@ void RegisterItemTemplates() {
     RegisterItemKind<SlipStickBlockerItem>("slipstickblocker");
     RegisterItemKind<GhostBlockerItem>("ghostblocker");
     RegisterItemKind<SneakyBlockerItem>("sneakyblocker");
+
+    // What firecrackers and glitter poppers fire is only a picture.
+    RecordItemKind("firecrackerpellet", kindOmits::pellet);
+    RecordItemKind("glitterpellet", kindOmits::pellet);
 
     // The invisible item that carries an empty grill along a shifter path belongs to no theme.
     Templates::Register<Item>("placeholderitem", "placeholderitem");
