@@ -54,6 +54,7 @@ bool HoldsAugmentable(const Spot& spot, const std::string& flavor) {
     return item && item->flavor == flavor && item->IsAugmentable() && !item->IsQueuedForDestroy();
 }
 
+// The game's own settings for pieces that a pellet makes.
 std::string PelletItemExtra(const std::string& flavor) {
     if (flavor == "crystalitem" || flavor == "zapbug")
         return fmt::format(R"({{"stageCount":{}}})", Random::Int(3, 6));
