@@ -161,10 +161,14 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
             continue;
         if (!goals.Find(kind.flavor))
             ADD_FAILURE() << kind.flavor << " is not offered by the editor's goal menu (editor/config/GoalMenu.cpp)";
-        std::vector<std::string> texts = {ItemThemeManager::GetItemGoalDisplayName(kind.flavor, true, true)};
+        const std::string menuName = ItemThemeManager::GetItemGoalDisplayName(kind.flavor, true, true);
+        if (const std::string lacking = TablesLacking(menuName, tables); !lacking.empty())
+            ADD_FAILURE() << kind.flavor << ": the goal menu's name \"" << menuName << "\" is missing from the tables "
+                          << lacking << " (assets/LanguageData)";
+        std::set<std::string> texts;
         for (const unsigned count : {1u, 2u})
             for (const bool versus : {false, true})
-                texts.push_back(LevelDataManager::GetLevelGoalText(kind.flavor, count, versus));
+                texts.insert(LevelDataManager::GetLevelGoalText(kind.flavor, count, versus));
         for (const std::string& text : texts)
             if (const std::string lacking = TablesLacking(text, tables); !lacking.empty())
                 ADD_FAILURE() << kind.flavor << ": the goal text \"" << text << "\" is missing from the tables "
