@@ -61,7 +61,7 @@ std::string PelletItemExtra(const std::string& flavor) {
     return {};
 }
 
-// A factory makes its blockers with one layer, and adds more with later shots.
+// The game's own settings for what a factory makes: its blockers come with one layer, and later shots add more.
 std::string FactoryItemExtra(const std::string& flavor) {
     if (flavor == "breakdownblocker" || flavor == "slipstickblocker")
         return R"({"stageCount":1})";
