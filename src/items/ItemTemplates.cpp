@@ -68,8 +68,10 @@ void RecordItemKind(const std::string& flavor, unsigned omits) {
 
 void RegisterItemTemplates() {
     // The plain item fills every board, and a level asks for its colours; it is drawn in its colour alone.
-    RegisterItemKind<Item>("symbol", KindOmits{kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed},
-                           "symbol");
+    RegisterItemKind<Item>(
+        "symbol",
+        KindOmits{kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed | kindOmits::feature},
+        "symbol");
     // An empty cell's stand-in, which nobody places.
     RegisterItemKind<Item>(
         "noitem", KindOmits{kindOmits::name | kindOmits::editor | kindOmits::soak | kindOmits::mixed}, "noitem");
@@ -77,13 +79,15 @@ void RegisterItemTemplates() {
     // It stands for a kind of the pickers' "random" colour, and is that kind by the time anyone plays it.
     RegisterItemKind<RandomItem>("randomitem", KindOmits{kindOmits::goal | kindOmits::editor | kindOmits::mixed});
 
-    RegisterItemKind<HzapItem>("hzap");
-    RegisterItemKind<VzapItem>("vzap");
-    RegisterItemKind<HVzapItem>("hvzap");
-    RegisterItemKind<DzapItem>("dzap");
-    RegisterItemKind<AzapItem>("azap");
-    RegisterItemKind<TzapItem>("tzap");
-    RegisterItemKind<SzapItem>("szap");
+    // The zaps, the staged blocker and the staged lock are in the editor from the start.
+    constexpr KindOmits fromTheStart{kindOmits::feature};
+    RegisterItemKind<HzapItem>("hzap", fromTheStart);
+    RegisterItemKind<VzapItem>("vzap", fromTheStart);
+    RegisterItemKind<HVzapItem>("hvzap", fromTheStart);
+    RegisterItemKind<DzapItem>("dzap", fromTheStart);
+    RegisterItemKind<AzapItem>("azap", fromTheStart);
+    RegisterItemKind<TzapItem>("tzap", fromTheStart);
+    RegisterItemKind<SzapItem>("szap", fromTheStart);
 
     RegisterItemKind<ZapSeqItem>("zapseq");
     RegisterItemKind<ZapGunItem>("zapgun");
@@ -132,8 +136,8 @@ void RegisterItemTemplates() {
     RegisterItemKind<RankleBoxItem>("ranklebox");
 
     RegisterItemKind<BundleItem>("bundleitem");
-    RegisterItemKind<LockItem>("locktranslucent");
-    RegisterItemKind<BreakdownBlockerItem>("breakdownblocker");
+    RegisterItemKind<LockItem>("locktranslucent", fromTheStart);
+    RegisterItemKind<BreakdownBlockerItem>("breakdownblocker", fromTheStart);
     RegisterItemKind<SlipStickBlockerItem>("slipstickblocker");
     RegisterItemKind<GhostBlockerItem>("ghostblocker");
     RegisterItemKind<SneakyBlockerItem>("sneakyblocker");

@@ -12,14 +12,15 @@ namespace flonk {
 // the item themes, the goals, the language tables, the editor, the level preview, the soak and the mixed levels, and
 // KindRecipeTest fails, naming the place, for each one that lacks it.
 namespace kindOmits {
-constexpr unsigned themes = 1 << 0; // the themes do not give its template: the board takes it from elsewhere
-constexpr unsigned name = 1 << 1;   // it has no name to show, so it is no goal either
-constexpr unsigned goal = 1 << 2;   // no level asks for it
-constexpr unsigned editor = 1 << 3; // the editor does not place it by itself
-constexpr unsigned soak = 1 << 4;   // no random level holds it
-constexpr unsigned mixed = 1 << 5;  // neither mixed level holds it
-constexpr unsigned icon = 1 << 6;   // it has no icon: it is only ever drawn by the piece that it belongs to
-constexpr unsigned pellet = 1 << 7; // it is only a picture that other pieces fire: it has no template at all
+constexpr unsigned themes = 1 << 0;  // the themes do not give its template: the board takes it from elsewhere
+constexpr unsigned name = 1 << 1;    // it has no name to show, so it is no goal either
+constexpr unsigned goal = 1 << 2;    // no level asks for it
+constexpr unsigned editor = 1 << 3;  // the editor does not place it by itself
+constexpr unsigned feature = 1 << 8; // the editor offers it from the start: no feature opens it
+constexpr unsigned soak = 1 << 4;    // no random level holds it
+constexpr unsigned mixed = 1 << 5;   // neither mixed level holds it
+constexpr unsigned icon = 1 << 6;    // it has no icon: it is only ever drawn by the piece that it belongs to
+constexpr unsigned pellet = 1 << 7;  // it is only a picture that other pieces fire: it has no template at all
 } // namespace kindOmits
 
 struct KindOmits {

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "editor/config/EditorFeatures.h"
 #include "editor/config/GoalMenu.h"
 #include "editor/config/SpotMenu.h"
 #include "editor_panels/FlavorLists.h"
@@ -68,7 +69,7 @@ std::string TablesLacking(const std::string& english, const std::vector<Table>& 
 class KindRecipeTest : public BoardTest {
 protected:
     // Every goal and every kind of the editor is offered.
-    KindRecipeTest() { GameManager::EnableInfiniKeys(); }
+    static void UnlockEverything() { GameManager::EnableInfiniKeys(); }
 
     // The themes by the names of their files.
     std::map<std::string, std::string> ThemeFiles() const {
@@ -140,6 +141,7 @@ TEST_F(KindRecipeTest, NoVocabularyEntryOrThemeKeyNamesAKindThatNobodyRegisters)
 }
 
 TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLanguage) {
+    UnlockEverything();
     const std::vector<Table> tables = ShippedTables();
     ASSERT_GE(tables.size(), 4u);
     const GoalMenu goals;
@@ -177,7 +179,25 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
     }
 }
 
+// On a fresh save the editor offers a kind that opens with a feature only once its feature is open.
+TEST_F(KindRecipeTest, EveryKindThatTheEditorPlacesOpensWithAFeatureUnlessItIsThereFromTheStart) {
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::editor))
+            continue;
+        if (Omits(kind, kindOmits::feature)) {
+            EXPECT_TRUE(editorFeatures::IsFlavorOffered(kind.flavor))
+                << kind.flavor << " is registered as there from the start, yet a feature in "
+                << "editor/config/EditorFeatures.cpp opens it";
+        } else {
+            EXPECT_FALSE(editorFeatures::IsFlavorOffered(kind.flavor))
+                << kind.flavor << " opens with no feature: it needs one in editor/config/EditorFeatures.cpp, which a "
+                << "pack in assets/UnlockableFeatures opens";
+        }
+    }
+}
+
 TEST_F(KindRecipeTest, EveryKindThatTheEditorPlacesHasItsRowAndItsPictures) {
+    UnlockEverything();
     Start({"."});
     flavorLists::Flavors listed = flavorLists::PlainItems();
     for (const std::string& flavor : flavorLists::WrappedItems())
