@@ -66,6 +66,8 @@ void RecordItemKind(const std::string& flavor, unsigned omits) {
         registeredKinds.push_back({flavor, omits});
 }
 
+// Our own choice of which class makes each kind, and of the places that it stays out of. Beside each family stands how
+// the look-ahead treats it, which a new kind of that family shares.
 void RegisterItemTemplates() {
     // The plain item fills every board, and a level asks for its colours; it is drawn in its colour alone.
     RegisterItemKind<Item>(
@@ -79,7 +81,8 @@ void RegisterItemTemplates() {
     // It stands for a kind of the pickers' "random" colour, and is that kind by the time anyone plays it.
     RegisterItemKind<RandomItem>("randomitem", KindOmits{kindOmits::goal | kindOmits::editor | kindOmits::mixed});
 
-    // The zaps, the staged blocker and the staged lock are in the editor from the start.
+    // The look-ahead fires each zap's own pattern. The zaps, the staged blocker and the staged lock are in the editor
+    // from the start.
     constexpr KindOmits fromTheStart{kindOmits::feature};
     RegisterItemKind<HzapItem>("hzap", fromTheStart);
     RegisterItemKind<VzapItem>("vzap", fromTheStart);
@@ -89,6 +92,7 @@ void RegisterItemTemplates() {
     RegisterItemKind<TzapItem>("tzap", fromTheStart);
     RegisterItemKind<SzapItem>("szap", fromTheStart);
 
+    // The look-ahead fires guns and drives cars in SimDevices.cpp, and fires a sequencer in SimZaps.cpp.
     RegisterItemKind<ZapSeqItem>("zapseq");
     RegisterItemKind<ZapGunItem>("zapgun");
     RegisterItemKind<ZapFillGunItem>("zapfillgun");
@@ -104,6 +108,7 @@ void RegisterItemTemplates() {
     RegisterItemKind<TrolleyStationItem>("trolleystation",
                                          KindOmits{kindOmits::goal | kindOmits::soak | kindOmits::mixed});
 
+    // The look-ahead sets off a pellet bomb by its class, and a glitter popper by a rule of its own (SimListeners.cpp).
     RegisterItemKind<CornerBombItem>("cornerbomb");
     RegisterItemKind<SideBombItem>("sidebomb");
     RegisterItemKind<CrossBombItem>("crossbomb");
@@ -119,9 +124,12 @@ void RegisterItemTemplates() {
     RegisterItemKind<FirecrackerBombItem>("firecrackerbomb");
     RegisterItemKind<GlitterPopperItem>("glitterpopper");
 
+    // The look-ahead fires a factory by its class (SimListeners.cpp); a magnet needs nothing there.
     RegisterItemKind<FactoryItem>("factoryitem");
     RegisterItemKind<MagnetItem>("magnetitem");
 
+    // The look-ahead fires a disc (SimZaps.cpp), checks a twingot's colours by its class, and zaps the other pieces
+    // that hear a match by a rule of their own (SimListeners.cpp).
     RegisterItemKind<DiscItem>("discitem");
     RegisterItemKind<CrystalItem>("crystalitem");
     RegisterItemKind<ShellItem>("shellitem");
@@ -135,6 +143,8 @@ void RegisterItemTemplates() {
         Templates::Register<FestItem>(std::string("item.festitem.") + theme, std::string("events/") + theme);
     RegisterItemKind<RankleBoxItem>("ranklebox");
 
+    // The look-ahead takes a blocker's layers and picks a lock by their classes (SimListeners.cpp), and wakes a ghost
+    // when its target is zapped (SimZaps.cpp). A new blocker needs no rule.
     RegisterItemKind<BundleItem>("bundleitem");
     RegisterItemKind<LockItem>("locktranslucent", fromTheStart);
     RegisterItemKind<BreakdownBlockerItem>("breakdownblocker", fromTheStart);

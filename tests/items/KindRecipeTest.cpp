@@ -156,8 +156,8 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
         for (const bool plural : {false, true}) {
             const std::string name = ItemThemeManager::GetItemDisplayName(kind.flavor, plural, true);
             if (const std::string lacking = TablesLacking(name, tables); !lacking.empty())
-                ADD_FAILURE() << kind.flavor << ": the name \"" << name << "\" is missing from the tables " << lacking
-                              << " (assets/LanguageData)";
+                ADD_FAILURE() << kind.flavor << ": the name \"" << name << "\" is missing from assets/LanguageData in "
+                              << lacking;
         }
         if (Omits(kind, kindOmits::goal))
             continue;
@@ -165,17 +165,18 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
             ADD_FAILURE() << kind.flavor << " is not offered by the editor's goal menu (editor/config/GoalMenu.cpp)";
         const std::string menuName = ItemThemeManager::GetItemGoalDisplayName(kind.flavor, true, true);
         if (const std::string lacking = TablesLacking(menuName, tables); !lacking.empty())
-            ADD_FAILURE() << kind.flavor << ": the goal menu's name \"" << menuName << "\" is missing from the tables "
-                          << lacking << " (assets/LanguageData)";
+            ADD_FAILURE() << kind.flavor << ": the goal menu's name \"" << menuName
+                          << "\" is missing from assets/LanguageData in " << lacking;
         std::set<std::string> texts;
         for (const unsigned count : {1u, 2u})
             for (const bool versus : {false, true})
                 texts.insert(LevelDataManager::GetLevelGoalText(kind.flavor, count, versus));
         for (const std::string& text : texts)
             if (const std::string lacking = TablesLacking(text, tables); !lacking.empty())
-                ADD_FAILURE() << kind.flavor << ": the goal text \"" << text << "\" is missing from the tables "
-                              << lacking << " (assets/LanguageData; a goal's verb is \"zap\" unless "
-                              << "hub/levels/LevelDataManagerGoals.cpp gives it another)";
+                ADD_FAILURE() << kind.flavor << ": the goal text \"" << text
+                              << "\" is missing from assets/LanguageData in " << lacking
+                              << " (a goal's verb is \"zap\" unless hub/levels/LevelDataManagerGoals.cpp "
+                              << "gives it another)";
     }
 }
 
