@@ -23,7 +23,7 @@ struct Kind {
     unsigned uses;
 };
 
-// In the order in which they are unlocked.
+// The game's own pickers, in the order in which the kinds are unlocked.
 constexpr Kind kinds[] = {
     {"diagbomb", plain | loose | disc},
     {"zapgun", 0},

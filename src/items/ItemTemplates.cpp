@@ -1,5 +1,10 @@
 #include "items/ItemTemplates.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Reset.h"
+
 #include "items/blockers/BreakdownBlockerItem.h"
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/GhostBlockerItem.h"
@@ -41,21 +46,53 @@
 #include "items/zap/TzapItem.h"
 
 namespace flonk {
+namespace {
 
+std::vector<RegisteredItemKind> registeredKinds;
+
+const OnReset forgetKinds([] { registeredKinds.clear(); });
+
+} // namespace
+
+std::span<const RegisteredItemKind> RegisteredItemKinds() {
+    return registeredKinds;
+}
+
+void RecordItemKind(const std::string& flavor, unsigned omits) {
+    const auto known = std::ranges::find(registeredKinds, flavor, &RegisteredItemKind::flavor);
+    if (known != registeredKinds.end())
+        known->omits = omits;
+    else
+        registeredKinds.push_back({flavor, omits});
+}
+
+// Our own choice of which class makes each kind, and of the places that it stays out of. Beside each family stands how
+// the look-ahead treats it, which a new kind of that family shares.
 void RegisterItemTemplates() {
-    RegisterItemKind<Item>("symbol", "symbol");
-    RegisterItemKind<Item>("noitem", "noitem");
+    // The plain item fills every board, and a level asks for its colours; it is drawn in its colour alone.
+    RegisterItemKind<Item>(
+        "symbol",
+        KindOmits{kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed | kindOmits::feature},
+        "symbol");
+    // An empty cell's stand-in, which nobody places.
+    RegisterItemKind<Item>(
+        "noitem", KindOmits{kindOmits::name | kindOmits::editor | kindOmits::soak | kindOmits::mixed}, "noitem");
     RegisterItemKind<DroppableItem>("staritem");
-    RegisterItemKind<RandomItem>("randomitem");
+    // It stands for a kind of the pickers' "random" colour, and is that kind by the time anyone plays it.
+    RegisterItemKind<RandomItem>("randomitem", KindOmits{kindOmits::goal | kindOmits::editor | kindOmits::mixed});
 
-    RegisterItemKind<HzapItem>("hzap");
-    RegisterItemKind<VzapItem>("vzap");
-    RegisterItemKind<HVzapItem>("hvzap");
-    RegisterItemKind<DzapItem>("dzap");
-    RegisterItemKind<AzapItem>("azap");
-    RegisterItemKind<TzapItem>("tzap");
-    RegisterItemKind<SzapItem>("szap");
+    // The look-ahead fires each zap's own pattern. The zaps, the staged blocker and the staged lock are in the editor
+    // from the start.
+    constexpr KindOmits fromTheStart{kindOmits::feature};
+    RegisterItemKind<HzapItem>("hzap", fromTheStart);
+    RegisterItemKind<VzapItem>("vzap", fromTheStart);
+    RegisterItemKind<HVzapItem>("hvzap", fromTheStart);
+    RegisterItemKind<DzapItem>("dzap", fromTheStart);
+    RegisterItemKind<AzapItem>("azap", fromTheStart);
+    RegisterItemKind<TzapItem>("tzap", fromTheStart);
+    RegisterItemKind<SzapItem>("szap", fromTheStart);
 
+    // The look-ahead fires guns and drives cars in SimDevices.cpp, and fires a sequencer in SimZaps.cpp.
     RegisterItemKind<ZapSeqItem>("zapseq");
     RegisterItemKind<ZapGunItem>("zapgun");
     RegisterItemKind<ZapFillGunItem>("zapfillgun");
@@ -63,10 +100,15 @@ void RegisterItemTemplates() {
     RegisterItemKind<ZapCarItem>("zapcar");
     RegisterItemKind<ZapGarageItem>("zapgarage");
     RegisterItemKind<TrackCarItem>("trackcar");
-    RegisterItemKind<TrackCarFlagItem>("trackcarflag");
+    // The flag is laid by its track car, and drawn on its track.
+    RegisterItemKind<TrackCarFlagItem>("trackcarflag", KindOmits{kindOmits::name | kindOmits::icon | kindOmits::editor |
+                                                                 kindOmits::soak | kindOmits::mixed});
     RegisterItemKind<TrolleyItem>("trolley");
-    RegisterItemKind<TrolleyStationItem>("trolleystation");
+    // A trolley lays its own stations along its line.
+    RegisterItemKind<TrolleyStationItem>("trolleystation",
+                                         KindOmits{kindOmits::goal | kindOmits::soak | kindOmits::mixed});
 
+    // The look-ahead sets off a pellet bomb by its class, and a glitter popper by a rule of its own (SimListeners.cpp).
     RegisterItemKind<CornerBombItem>("cornerbomb");
     RegisterItemKind<SideBombItem>("sidebomb");
     RegisterItemKind<CrossBombItem>("crossbomb");
@@ -82,26 +124,37 @@ void RegisterItemTemplates() {
     RegisterItemKind<FirecrackerBombItem>("firecrackerbomb");
     RegisterItemKind<GlitterPopperItem>("glitterpopper");
 
+    // The look-ahead fires a factory by its class (SimListeners.cpp); a magnet needs nothing there.
     RegisterItemKind<FactoryItem>("factoryitem");
     RegisterItemKind<MagnetItem>("magnetitem");
 
+    // The look-ahead fires a disc (SimZaps.cpp), checks a twingot's colours by its class, and zaps the other pieces
+    // that hear a match by a rule of their own (SimListeners.cpp).
     RegisterItemKind<DiscItem>("discitem");
     RegisterItemKind<CrystalItem>("crystalitem");
     RegisterItemKind<ShellItem>("shellitem");
     RegisterItemKind<BlobItem>("blobitem");
     RegisterItemKind<TwingotItem>("twingotitem");
     RegisterItemKind<FeatherItem>("featheritem");
-    RegisterItemKind<FestItem>("festitem");
+    // The running fest gives its item's template and name.
+    RegisterItemKind<FestItem>("festitem", KindOmits{kindOmits::themes | kindOmits::name | kindOmits::editor |
+                                                     kindOmits::soak | kindOmits::mixed});
     for (const char* theme : {"snowflake", "blossom", "seashell", "acorn"})
         Templates::Register<FestItem>(std::string("item.festitem.") + theme, std::string("events/") + theme);
     RegisterItemKind<RankleBoxItem>("ranklebox");
 
+    // The look-ahead takes a blocker's layers and picks a lock by their classes (SimListeners.cpp), and wakes a ghost
+    // when its target is zapped (SimZaps.cpp). A new blocker needs no rule.
     RegisterItemKind<BundleItem>("bundleitem");
-    RegisterItemKind<LockItem>("locktranslucent");
-    RegisterItemKind<BreakdownBlockerItem>("breakdownblocker");
+    RegisterItemKind<LockItem>("locktranslucent", fromTheStart);
+    RegisterItemKind<BreakdownBlockerItem>("breakdownblocker", fromTheStart);
     RegisterItemKind<SlipStickBlockerItem>("slipstickblocker");
     RegisterItemKind<GhostBlockerItem>("ghostblocker");
     RegisterItemKind<SneakyBlockerItem>("sneakyblocker");
+
+    // What firecrackers and glitter poppers fire is only a picture.
+    RecordItemKind("firecrackerpellet", kindOmits::pellet);
+    RecordItemKind("glitterpellet", kindOmits::pellet);
 
     // The invisible item that carries an empty grill along a shifter path belongs to no theme.
     Templates::Register<Item>("placeholderitem", "placeholderitem");

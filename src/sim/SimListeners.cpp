@@ -23,6 +23,8 @@ void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList, const 
     }
 }
 
+// Our own rough rules. A kind of a family that is known here by its class (pellet bombs, locks, blockers, twingots,
+// factories) needs no rule of its own.
 void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor) {
     const Ref<Item> item = GetSpotItem(listenerCell);
     if (const Ref<PelletBombItem> bomb = item.As<PelletBombItem>()) {

@@ -72,7 +72,7 @@ void BoardSimState::ReleaseGhostBlocker(Ref<GhostBlockerItem> ghost) {
         IncItemZapCount(ghost->flavor, "");
 }
 
-// What a zap sets going in the pieces that do more than vanish.
+// What a zap sets going in the pieces that do more than vanish: our own rough rules, by kind.
 void BoardSimState::SetOffDevice(Cell cell, SimPiece& piece) {
     const Item& item = *piece.item;
     if (item.flavor == "zapseq" || (item.flavor == "discitem" && item.ZapDestroysItem())) {

@@ -71,6 +71,7 @@ TEST_F(SetupTest, BadRecordsAreSkipped) {
     level.shifterSpecs.push_back({0, 1, 1, 1, "right"});
     level.shifterSpecs.push_back({1, 1, 2, 1, "right", "endOfLine"});
     ExpectProblem("is not a ring");
+    ExpectProblem("no prefab for item flavor nonsense");
     Start(level);
 
     EXPECT_FALSE(board->IsShifterLevel());

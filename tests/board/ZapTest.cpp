@@ -147,6 +147,7 @@ TEST_F(ZapTest, ASpawnReplacesOnlyAPlainItemAndCountsIt) {
 }
 
 TEST_F(ZapTest, AnItemStaysWhenItsReplacementCannotBeMade) {
+    ExpectProblem("no prefab for item flavor nonsense");
     Start({"r"});
     EXPECT_FALSE(board->DestroyThenCreateSpotItem(0, 0, "nonsense", ""));
     EXPECT_EQ(Picture(), (BoardPicture{"r"}));

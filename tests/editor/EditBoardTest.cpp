@@ -2,6 +2,7 @@
 #include "board/Portal.h"
 #include "board/Shifter.h"
 #include "board/Spot.h"
+#include "editor/config/GoalMenu.h"
 #include "engine/data/Json.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -416,9 +417,10 @@ TEST_F(EditBoardTest, GoalRowsNeverRepeatAGoalAndFollowTheMode) {
     EXPECT_FALSE(OnScreen::Has("goalDeleteButton"));
     Tap("#goalAddButton", 2);
     EXPECT_FALSE(OnScreen::Has("goalAddButton"));
-    TapIn("goalNameStepper", "decButton"); // back over the other two, and round the end
-    EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"score", 1000}, LevelGoalSpec{"zapspots", 1},
-                                               LevelGoalSpec{"firecrackerbomb", 1}));
+    TapIn("goalNameStepper", "decButton"); // back over the other two, and round the end to the menu's last goal
+    const std::string lastGoal = GoalMenu().Entries().back().goalFlavor;
+    EXPECT_THAT(Written().levelGoalSpecs,
+                ElementsAre(LevelGoalSpec{"score", 1000}, LevelGoalSpec{"zapspots", 1}, LevelGoalSpec{lastGoal, 1}));
     Tap("#goalDeleteButton");
     EXPECT_TRUE(OnScreen::Has("goalAddButton"));
 

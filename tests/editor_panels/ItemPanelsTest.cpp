@@ -155,12 +155,45 @@ TEST_F(ItemPanelsTest, LockedKindsAreNotOffered) {
     EXPECT_THAT(
         flavorLists::UnderGrill("grillnocascade"),
         ElementsAre("symbol", "tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "shellitem", "discitem", "crystalitem"));
-    const std::pair<flavorLists::Flavors, std::size_t> sizes[] = {
-        {flavorLists::PlainItems(), 28},  {flavorLists::WrappedItems(), 41},    {flavorLists::DroppedItems(), 31},
-        {flavorLists::BombPellets(), 11}, {flavorLists::AimedBombPellets(), 9}, {flavorLists::DiscPellets(), 19},
-        {flavorLists::GunPellets(), 25},  {flavorLists::TrolleyPellets(), 24},  {flavorLists::FactoryPellets(), 27}};
-    for (const auto& [list, size] : sizes)
-        EXPECT_EQ(list.size(), size) << testing::PrintToString(list);
+}
+
+// The lists grow with every kind, so they are held to what they mean rather than to their lengths.
+TEST_F(ItemPanelsTest, EveryPickerOffersKindsOnceInOneOrderAndWhatCanBeWrapped) {
+    using flavorLists::Flavors;
+    const Flavors wrapped = flavorLists::WrappedItems();
+    const auto isIn = [](const Flavors& list) {
+        return [&list](const std::string& flavor) { return std::ranges::count(list, flavor) > 0; };
+    };
+    const Flavors zaps = {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
+    const auto without = [&](Flavors list, const Flavors& left) {
+        std::erase_if(list, isIn(left));
+        return list;
+    };
+    const std::pair<const char*, Flavors> pickers[] = {
+        {"plain", flavorLists::PlainItems()},       {"dropped", flavorLists::DroppedItems()},
+        {"spawned", flavorLists::SpawnedItems()},   {"under a grill", flavorLists::UnderGrill("grillcascade")},
+        {"bomb", flavorLists::BombPellets()},       {"aimed bomb", flavorLists::AimedBombPellets()},
+        {"disc", flavorLists::DiscPellets()},       {"gun", flavorLists::GunPellets()},
+        {"trolley", flavorLists::TrolleyPellets()}, {"factory", flavorLists::FactoryPellets()},
+        {"ghost", flavorLists::GhostTargets()},     {"under a lockgrill", flavorLists::UnderGrill("grillnocascade")}};
+    EXPECT_GT(wrapped.size(), 40u);
+    for (const auto& [name, list] : pickers) {
+        SCOPED_TRACE(name);
+        const Flavors kinds = without(list, {""});
+        // Whatever stands anywhere can be wrapped, and every picker keeps the order of the wrapped kinds.
+        Flavors inWrappedOrder = wrapped;
+        std::erase_if(inWrappedOrder, [&](const std::string& flavor) { return !isIn(kinds)(flavor); });
+        EXPECT_EQ(kinds, inWrappedOrder);
+        EXPECT_GT(kinds.size(), 1u);
+        if (name != std::string("spawned")) {
+            EXPECT_FALSE(isIn(kinds)("zapgun")) << "a kind with a panel of its own is only placed, spawned or wrapped";
+        }
+    }
+    // What drops from above is what a gun fires, besides the zaps, which only drops make.
+    EXPECT_EQ(without(flavorLists::DroppedItems(), zaps), without(flavorLists::GunPellets(), {""}));
+    EXPECT_THAT(flavorLists::AimedBombPellets(), testing::IsSubsetOf(flavorLists::BombPellets()));
+    EXPECT_THAT(flavorLists::UnderGrill("grillnocascade"),
+                testing::IsSubsetOf(flavorLists::UnderGrill("grillcascade")));
 }
 
 TEST_F(ItemPanelsTest, ALockHoldsEveryKindAndOnlyWhatTheKindCanCarry) {

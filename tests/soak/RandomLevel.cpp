@@ -44,16 +44,42 @@ LevelData RandomLevel::Make() {
     level.colorRestrictNames.resize(Random::Int(4, 7));
     level.levelGoalSpecs = {DrawGoal(level)};
 
-    for (int col = 0; col < draft.Cols(); ++col) {
-        level.emitterSpecs.push_back({col, draft.Rows() - 1});
-        for (int row = 0; row < draft.Rows(); ++row)
-            draft.freeCells.push_back({col, row});
-    }
+    draft.FeedAndFreeEveryCell();
     for (const auto& [name, add] : Ingredients())
         if (Random::Chance(ingredientsPerLevel / Ingredients().size()))
             for (int count = Random::Int(1, 5); count > 0; --count)
                 add(draft);
     return level;
+}
+
+std::map<std::string, std::string> RandomLevel::IngredientFlavors(int draws) {
+    std::map<std::string, std::string> placed;
+    const auto note = [&](const std::string& flavor, const std::string& color, const std::string& ingredient) {
+        placed.emplace(flavor, ingredient);
+        if (flavor == "randomitem")
+            placed.emplace(color, ingredient);
+    };
+    for (const auto& [name, add] : Ingredients())
+        for (int draw = 0; draw < draws; ++draw) {
+            RandomLevel draft;
+            draft.level = {.boardCols = 9, .boardRows = 9, .colorRestrictNames = Board::GetBaseItemColors()};
+            draft.FeedAndFreeEveryCell();
+            add(draft);
+            for (const ItemSpec& item : draft.level.itemSpecs)
+                note(item.flavor, item.color, name);
+            for (const EmitterSpec& emitter : draft.level.emitterSpecs)
+                for (const EmitItemSpec& item : emitter.emitItemSpecs)
+                    note(item.flavor, item.color, name);
+        }
+    return placed;
+}
+
+void RandomLevel::FeedAndFreeEveryCell() {
+    for (int col = 0; col < Cols(); ++col) {
+        level.emitterSpecs.push_back({col, Rows() - 1});
+        for (int row = 0; row < Rows(); ++row)
+            freeCells.push_back({col, row});
+    }
 }
 
 std::optional<Cell> RandomLevel::TakeCell() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,10 @@ class RandomLevel {
 public:
     // Draws the size, the colours, the goals and a few of the ingredients.
     static LevelData Make();
+
+    // What the ingredients put on a board or into a drop, as flavour -> the ingredient that did, each of them drawn
+    // this many times on an empty board. A random item counts as itself and as the kind that it becomes.
+    static std::map<std::string, std::string> IngredientFlavors(int draws);
 
     // A cell that nothing has taken yet, or none.
     std::optional<Cell> TakeCell();
@@ -32,6 +37,9 @@ public:
     LevelData level;
 
 private:
+    // An emitter over each column, and nothing taken.
+    void FeedAndFreeEveryCell();
+
     CellList freeCells;
 };
 

@@ -12,7 +12,7 @@
 namespace flonk {
 
 // A headless engine with an empty scene, a data folder of its own, a fixed seed and a fixed date. A test fails when
-// an error or a "***" line is logged that it has not asked for with ExpectProblem.
+// an error, an "error:" or a "***" line is logged that it has not asked for with ExpectProblem.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();

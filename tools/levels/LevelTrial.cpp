@@ -18,8 +18,8 @@ namespace {
 constexpr double mostMoveSeconds = 60;
 
 // A bot reports its run to the server, and a trial scene has no server client.
-bool IsProblem(const std::string& line) {
-    return line.starts_with("***") && line.find("failed to find WebManager") == std::string::npos;
+bool IsAbsentServer(const std::string& line) {
+    return line.find("failed to find WebManager") != std::string::npos;
 }
 
 } // namespace
@@ -65,9 +65,8 @@ TrialResult PlayTrial(const LevelData& level, const std::string& botName, std::u
         result.usedMoveCount = board->GetUsedMoveCount();
         result.score = board->GetScore();
     }
-    for (const LogLine& line : log.Lines())
-        if (IsProblem(line.text))
-            result.problems.push_back(line.text);
+    result.problems = log.Problems();
+    std::erase_if(result.problems, IsAbsentServer);
     return result;
 }
 

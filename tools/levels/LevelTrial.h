@@ -14,7 +14,8 @@ struct TrialResult {
     bool stalled = false;
     unsigned usedMoveCount = 0;
     unsigned score = 0;
-    // The lines starting with "***" that the level logged, apart from the missing server client.
+    // The errors and the lines starting with "***" or "error:" that the level logged, apart from the missing server
+    // client.
     std::vector<std::string> problems;
 };
 

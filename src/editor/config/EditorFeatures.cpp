@@ -9,6 +9,7 @@
 namespace flonk::editorFeatures {
 namespace {
 
+// The game's own feature names. A kind that no feature guards is always offered.
 const std::map<std::string, std::string> featureOfFlavor = {
     {"emitter", "spotemitters"},
     {"spawn", "spotspawns"},

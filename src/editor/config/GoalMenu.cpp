@@ -25,6 +25,7 @@ std::string GetGoalDisplayName(const std::string& goalFlavor) {
 
 } // namespace
 
+// The game's own goal menu, in its published order.
 GoalMenu::GoalMenu() {
     Offer({"score", "zapspots", "grillcascade", "grillnocascade", "grilltogglecascade"}, placed);
     Offer({"breakdownblocker"}, editorFeatures::IsFlavorOffered("ranklebox") ? turnsUp : placed);

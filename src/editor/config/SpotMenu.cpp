@@ -15,6 +15,7 @@ SpotConfig ItemEntry(const std::string& flavor) {
     return {.configFlavor = "item" + flavor, .itemFlavor = flavor};
 }
 
+// The game's own spot menu, in its published order.
 const std::vector<SpotConfig> allEntries = {
     {.configFlavor = "spotempty"},
     SpotEntry("blocker"),

@@ -45,7 +45,7 @@ int LogCapture::Count(std::string_view fragment) const {
 std::vector<std::string> LogCapture::Problems() const {
     std::vector<std::string> problems;
     for (const LogLine& line : lines)
-        if (line.level == LogLevel::Error || line.text.starts_with("***"))
+        if (line.level == LogLevel::Error || line.text.starts_with("***") || line.text.starts_with("error:"))
             problems.push_back(line.text);
     return problems;
 }

@@ -11,7 +11,8 @@ namespace flonk {
 
 enum class LogLevel { Info, Warning, Error };
 
-// A line that starts with "***" says that an expectation broke. Errors are for faults of the program or its assets.
+// A line that starts with "***" says that an expectation broke. Errors are for faults of the program or its assets,
+// and so is a line that starts with "error:".
 void WriteLog(LogLevel level, std::string text);
 
 template <class... Args>
@@ -51,7 +52,7 @@ public:
     int Count(std::string_view fragment) const;
     bool Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
-    // The errors and the lines that start with "***".
+    // The errors and the lines that start with "***" or "error:".
     std::vector<std::string> Problems() const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,6 +152,15 @@ template <class T>
 std::string ToJson(const T& record) {
     // Fields() is not const because it also reads; the writer changes nothing.
     return detail::WriteJson(detail::VisitErased<T>, const_cast<T*>(&record));
+}
+
+// Tests print a record that they compare as its JSON.
+template <class T>
+requires requires(T& record, FieldVisitor& field) {
+    record.Fields(field);
+}
+void PrintTo(const T& record, std::ostream* out) {
+    *out << ToJson(record);
 }
 
 // Reads the text over the record. On failure (an empty text is one) the record stays as it was and

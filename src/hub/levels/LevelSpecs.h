@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
+
 // The small records that a level is made of. Column 0 is the leftmost and row 0 the bottom. Nothing is checked on
 // reading: whoever uses a record decides what a value out of range means.
 namespace flonk {
-
-class FieldVisitor;
 
 // A special spot. A cell without one is plain.
 struct SpotSpec {

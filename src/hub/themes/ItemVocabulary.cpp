@@ -6,6 +6,7 @@ namespace flonk {
 
 namespace {
 
+// The game's own vocabulary, names and theme keys, in its published order.
 constexpr ItemKind itemKinds[] = {
     {"symbol", "itemTemplate", "itemFlavorSymbolSprite", "item"},
     {"hzap", "itemHzapTemplate", "itemFlavorHzapSprite", "row zap"},

@@ -1,0 +1,246 @@
+// Every kind of item is in every place where the game meets kinds, unless its registration says that it stays out of
+// one; and no place names a kind that nobody registers. Each failure names the kind and the place that lacks it.
+#include <regex>
+#include <set>
+
+#include "editor/config/EditorFeatures.h"
+#include "editor/config/GoalMenu.h"
+#include "editor/config/SpotMenu.h"
+#include "editor_panels/FlavorLists.h"
+#include "engine/data/Resources.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "hub/language/LanguageData.h"
+#include "hub/language/LanguageManager.h"
+#include "hub/levels/LevelDataManager.h"
+#include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/ItemVocabulary.h"
+#include "items/Item.h"
+#include "items/ItemTemplates.h"
+#include "soak/RandomLevel.h"
+#include "support/BoardTest.h"
+#include "support/MixedLevels.h"
+
+namespace flonk {
+namespace {
+
+bool Omits(const RegisteredItemKind& kind, unsigned place) {
+    return (kind.omits & place) != 0;
+}
+
+// The kinds that have a template and a place on the board.
+std::vector<RegisteredItemKind> Pieces() {
+    std::vector<RegisteredItemKind> pieces;
+    std::ranges::copy_if(RegisteredItemKinds(), std::back_inserter(pieces),
+                         [](const RegisteredItemKind& kind) { return !Omits(kind, kindOmits::pellet); });
+    return pieces;
+}
+
+// One shipped language's table: its texts by id, and for English the ids by text.
+struct Table {
+    std::string code;
+    std::map<unsigned, std::string> texts;
+    std::map<std::string, unsigned> ids;
+};
+
+std::vector<Table> ShippedTables() {
+    std::vector<Table> tables;
+    for (const std::string& code : LanguageManager::GetLanguageCodes()) {
+        Table& table = tables.emplace_back(Table{code});
+        const LanguageData data(Resources::LoadText("LanguageData/" + code + ".tsv").value_or(""));
+        for (const auto& [id, text] : data.Entries()) {
+            table.texts[id] = text;
+            table.ids[text] = id;
+        }
+    }
+    return tables;
+}
+
+// The tables that lack an English text, or its translation, as "en, es".
+std::string TablesLacking(const std::string& english, const std::vector<Table>& tables) {
+    const auto inEnglish = std::ranges::find(tables, "en", &Table::code);
+    const auto id = inEnglish == tables.end() ? 0u : inEnglish->ids.contains(english) ? inEnglish->ids.at(english) : 0u;
+    std::string lacking;
+    for (const Table& table : tables)
+        if (id == 0 || !table.texts.contains(id))
+            lacking += (lacking.empty() ? "" : ", ") + table.code;
+    return lacking;
+}
+
+class KindRecipeTest : public BoardTest {
+protected:
+    // Every goal and every kind of the editor is offered.
+    static void UnlockEverything() { GameManager::EnableInfiniKeys(); }
+
+    // The themes by the names of their files.
+    std::map<std::string, std::string> ThemeFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& path : Resources::List("ItemThemes")) {
+            const auto theme = Resources::Load<ItemThemeData>(path);
+            files[path] = theme ? theme->GetItemThemeName() : "";
+        }
+        return files;
+    }
+};
+
+TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme) {
+    const ItemThemeManager& themes = GameManager::GetItemThemeManager();
+    const ItemThemeData* defaultTheme = themes.GetItemThemeData("");
+    ASSERT_TRUE(defaultTheme);
+    const std::string defaultThemeFile = Resources::LoadText("ItemThemes/default.json").value_or("");
+    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
+        if (Omits(kind, kindOmits::themes))
+            continue;
+        const ItemKind* entry = FindItemKind(kind.flavor);
+        if (!entry) {
+            ADD_FAILURE() << kind.flavor << " has no line in the item vocabulary (hub/themes/ItemVocabulary.cpp)";
+            continue;
+        }
+        if (!Omits(kind, kindOmits::pellet)) {
+            EXPECT_FALSE(entry->templateField.empty())
+                << kind.flavor << " has no template key in the item vocabulary (hub/themes/ItemVocabulary.cpp)";
+            EXPECT_EQ(defaultTheme->GetItemTemplate(kind.flavor), Templates::Find("item." + kind.flavor))
+                << kind.flavor << ": assets/ItemThemes/default.json does not give \"item." << kind.flavor
+                << "\" under \"" << entry->templateField << "\"";
+        }
+        if (Omits(kind, kindOmits::icon))
+            continue;
+        if (entry->spriteField.empty()) {
+            ADD_FAILURE() << kind.flavor << " has no icon key in the item vocabulary (hub/themes/ItemVocabulary.cpp)";
+            continue;
+        }
+        const std::regex iconKey("\"" + std::string(entry->spriteField) + R"re("\s*:\s*"items/)re" + kind.flavor +
+                                 "\"");
+        EXPECT_TRUE(std::regex_search(defaultThemeFile, iconKey))
+            << kind.flavor << ": assets/ItemThemes/default.json does not give \"items/" << kind.flavor << "\" under \""
+            << entry->spriteField << "\"";
+        for (const auto& [file, name] : ThemeFiles())
+            EXPECT_TRUE(themes.GetItemThemeData(name)->GetItemFlavorSprite(kind.flavor))
+                << kind.flavor << " has no icon in the theme " << file << " (assets/art/items/*.py draws it)";
+    }
+}
+
+TEST_F(KindRecipeTest, NoVocabularyEntryOrThemeKeyNamesAKindThatNobodyRegisters) {
+    std::set<std::string> registered, keys = {"itemThemeName", "sharesDefaultPieces"};
+    for (const RegisteredItemKind& kind : RegisteredItemKinds())
+        registered.insert(kind.flavor);
+    for (const ItemKind& entry : ItemKinds()) {
+        EXPECT_TRUE(registered.contains(std::string(entry.flavor)))
+            << "the item vocabulary names " << entry.flavor << ", which no kind registers (items/ItemTemplates.cpp)";
+        if (registered.contains(std::string(entry.flavor)))
+            keys.insert({std::string(entry.templateField), std::string(entry.spriteField)});
+    }
+    for (const char* color : {"Red", "Orange", "Yellow", "Green", "Blue", "Purple", "White", "Gray"})
+        keys.insert(std::string("itemColor") + color + "Sprite");
+
+    static const std::regex key(R"re("([A-Za-z]+)"\s*:)re");
+    for (const auto& [file, name] : ThemeFiles()) {
+        const std::string json = Resources::LoadText(file).value_or("");
+        for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it)
+            EXPECT_TRUE(keys.contains((*it)[1])) << file << " has the key " << (*it)[1] << ", which no kind has";
+    }
+}
+
+TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLanguage) {
+    UnlockEverything();
+    const std::vector<Table> tables = ShippedTables();
+    ASSERT_GE(tables.size(), 4u);
+    const GoalMenu goals;
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::name))
+            continue;
+        const ItemKind* entry = FindItemKind(kind.flavor);
+        if (!entry || entry->displayName.empty()) {
+            ADD_FAILURE() << kind.flavor << " has no name in the item vocabulary (hub/themes/ItemVocabulary.cpp)";
+            continue;
+        }
+        for (const bool plural : {false, true}) {
+            const std::string name = ItemThemeManager::GetItemDisplayName(kind.flavor, plural, true);
+            if (const std::string lacking = TablesLacking(name, tables); !lacking.empty())
+                ADD_FAILURE() << kind.flavor << ": the name \"" << name << "\" is missing from assets/LanguageData in "
+                              << lacking;
+        }
+        if (Omits(kind, kindOmits::goal))
+            continue;
+        if (!goals.Find(kind.flavor))
+            ADD_FAILURE() << kind.flavor << " is not offered by the editor's goal menu (editor/config/GoalMenu.cpp)";
+        const std::string menuName = ItemThemeManager::GetItemGoalDisplayName(kind.flavor, true, true);
+        if (const std::string lacking = TablesLacking(menuName, tables); !lacking.empty())
+            ADD_FAILURE() << kind.flavor << ": the goal menu's name \"" << menuName
+                          << "\" is missing from assets/LanguageData in " << lacking;
+        std::set<std::string> texts;
+        for (const unsigned count : {1u, 2u})
+            for (const bool versus : {false, true})
+                texts.insert(LevelDataManager::GetLevelGoalText(kind.flavor, count, versus));
+        for (const std::string& text : texts)
+            if (const std::string lacking = TablesLacking(text, tables); !lacking.empty())
+                ADD_FAILURE() << kind.flavor << ": the goal text \"" << text
+                              << "\" is missing from assets/LanguageData in " << lacking
+                              << " (a goal's verb is \"zap\" unless hub/levels/LevelDataManagerGoals.cpp "
+                              << "gives it another)";
+    }
+}
+
+// On a fresh save the editor offers a kind that opens with a feature only once its feature is open.
+TEST_F(KindRecipeTest, EveryKindThatTheEditorPlacesOpensWithAFeatureUnlessItIsThereFromTheStart) {
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::editor))
+            continue;
+        if (Omits(kind, kindOmits::feature)) {
+            EXPECT_TRUE(editorFeatures::IsFlavorOffered(kind.flavor))
+                << kind.flavor << " is registered as there from the start, yet a feature in "
+                << "editor/config/EditorFeatures.cpp opens it";
+        } else {
+            EXPECT_FALSE(editorFeatures::IsFlavorOffered(kind.flavor))
+                << kind.flavor << " opens with no feature: it needs one in editor/config/EditorFeatures.cpp, which a "
+                << "pack in assets/UnlockableFeatures opens";
+        }
+    }
+}
+
+TEST_F(KindRecipeTest, EveryKindThatTheEditorPlacesHasItsRowAndItsPictures) {
+    UnlockEverything();
+    Start({"."});
+    flavorLists::Flavors listed = flavorLists::PlainItems();
+    for (const std::string& flavor : flavorLists::WrappedItems())
+        listed.push_back(flavor);
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::editor))
+            continue;
+        const bool hasEntry = SpotMenu::GetConfigFlavor("", kind.flavor) != "itemsymbol" || kind.flavor == "symbol";
+        EXPECT_TRUE(hasEntry || std::ranges::count(listed, kind.flavor) > 0)
+            << kind.flavor << " has no row in the editor's lists: an entry in editor/config/SpotMenu.cpp for a kind "
+            << "with a panel, else a line in editor_panels/FlavorLists.cpp";
+
+        // A staged piece shows its layers, and a station where it stands on its line, only once it is told.
+        const ItemPortrait portrait = ItemPortrait::Of(kind.flavor, R"({"stageCount":2,"stationFlavor":"end"})");
+        EXPECT_FALSE(portrait.layers.empty()) << kind.flavor << " has no picture in the level preview";
+        for (const ItemPortrait::Layer& layer : portrait.layers)
+            EXPECT_TRUE(layer.sprite) << kind.flavor << " has a layer without a picture in the level preview";
+
+        const Ref<Item> item = board->CreateSpotItem(0, 0, kind.flavor, "red", true, "", true);
+        const auto drawn = [](const Ref<SpriteRenderer>& part) { return part->IsActive() && part->sprite; };
+        EXPECT_TRUE(item && std::ranges::any_of(item->FindAll<SpriteRenderer>(), drawn))
+            << kind.flavor << " has no picture in the editor: its template shows none";
+    }
+}
+
+TEST_F(KindRecipeTest, EveryKindJoinsTheSoakAndAMixedLevel) {
+    const std::map<std::string, std::string> soaked = RandomLevel::IngredientFlavors(200);
+    std::set<std::string> mixed;
+    for (const LevelData& level : {WorkshopLevel(), OddmentsLevel()})
+        for (const ItemSpec& item : level.itemSpecs)
+            mixed.insert(item.flavor);
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (!Omits(kind, kindOmits::soak)) {
+            EXPECT_TRUE(soaked.contains(kind.flavor))
+                << kind.flavor << " is placed by no SoakIngredient (tests/soak/*Ingredients.cpp)";
+        }
+        if (!Omits(kind, kindOmits::mixed)) {
+            EXPECT_TRUE(mixed.contains(kind.flavor))
+                << kind.flavor << " is in neither of the mixed levels (tests/support/MixedLevels.cpp)";
+        }
+    }
+}
+
+} // namespace
+} // namespace flonk
