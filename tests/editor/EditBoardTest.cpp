@@ -419,7 +419,7 @@ TEST_F(EditBoardTest, GoalRowsNeverRepeatAGoalAndFollowTheMode) {
     EXPECT_FALSE(OnScreen::Has("goalAddButton"));
     TapIn("goalNameStepper", "decButton"); // back over the other two, and round the end to the menu's last goal
     const std::string lastGoal = GoalMenu().Entries().back().goalFlavor;
-    EXPECT_THAT(Written().levelGoalSpecs,
+    EXPECT_THAT(Written().Goals(),
                 ElementsAre(LevelGoalSpec{"score", 1000}, LevelGoalSpec{"zapspots", 1}, LevelGoalSpec{lastGoal, 1}));
     Tap("#goalDeleteButton");
     EXPECT_TRUE(OnScreen::Has("goalAddButton"));
