@@ -97,8 +97,8 @@ TEST_F(TimeTest, ADelayOfWholeFramesEndsOnItsLastFrame) {
         std::uint64_t frames;
     };
     const std::vector<Delay> delays = {
-        {0.05f, 3},  {0.05, 3},  {0.1f, 6}, {0.1, 6}, {0.3f, 18}, {0.3, 18}, {0.6f, 36},
-        {0.6, 36},   {1.0f, 60}, {2.5, 150}, {1 / 60.0, 1}, {1 / 60.0f, 1}, {0.35f, 21}, {0.35, 21},
+        {0.05f, 3}, {0.05, 3},  {0.1f, 6},  {0.1, 6},      {0.3f, 18},     {0.3, 18},   {0.6f, 36},
+        {0.6, 36},  {1.0f, 60}, {2.5, 150}, {1 / 60.0, 1}, {1 / 60.0f, 1}, {0.35f, 21}, {0.35, 21},
     };
     for (const Delay& delay : delays) {
         for (const double startedAt : {0.0, 0.5, 77.0}) {
@@ -114,9 +114,8 @@ TEST_F(TimeTest, ADelayOfWholeFramesEndsOnItsLastFrame) {
                 co_await WaitSeconds(seconds);
                 ends["wait"] = Time::FrameCount();
             }(delay.seconds, endedOn));
-            const auto animator = node->Add<Animator>("animator", states, [&](std::string_view) {
-                endedOn["animation"] = Time::FrameCount();
-            });
+            const auto animator = node->Add<Animator>(
+                "animator", states, [&](std::string_view) { endedOn["animation"] = Time::FrameCount(); });
             animator->SetSpeed(static_cast<float>(1 / delay.seconds));
             animator->Play("Tick");
             RunFor(2 * delay.seconds + 0.1);

@@ -35,8 +35,7 @@ bool Routine::Advance() {
     } else {
         const Wait& wait = promise.wait;
         if (Time::FrameCount() < promise.firstFrame || Time::Now() + Time::reachSlack < wait.gameTime ||
-            Time::Real() + Time::reachSlack < wait.realTime ||
-            (wait.condition && !wait.condition()))
+            Time::Real() + Time::reachSlack < wait.realTime || (wait.condition && !wait.condition()))
             return false;
     }
     coroutine.resume();
