@@ -225,8 +225,10 @@ TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
     const std::tuple<PictureItem, unsigned, unsigned> cases[] = {
         {{"zapgun"}, 2, 0},
         {{"zapgun", "", R"({"triggerRight":true})"}, 0, 0},
-        {{"zapcar", "", R"({"bodyColor":"red"})"}, 2, 0},
-        {{"zapcar", "", R"({"bodyColor":"green"})"}, 0, 0},
+        // A car goes by the live board's colour in the matched cell beside it: the green that the red replaces.
+        {{"zapcar", "", R"({"bodyColor":"green"})"}, 2, 0},
+        {{"zapcar", "", R"({"bodyColor":"red"})"}, 0, 0},
+        {{"zapcar", "", R"({"bodyColor":"white"})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left"})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":1})"}, 2, 1},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":2})"}, 2, 0},

@@ -99,19 +99,6 @@ TEST_F(BoardSimTest, ChainsStopAfterTheAllowedRounds) {
     EXPECT_EQ(sim->GetCurrSimValue(), 0);
 }
 
-// A coloured car beside a match goes by the colour that the live board shows in the matched cell, which before the
-// swap is the green that the red moved into the line is to replace.
-TEST_F(BoardSimTest, APieceBesideAMatchGoesByTheLiveBoardsColourThere) {
-    for (const auto& [bodyColor, bluesZapped] : {std::pair{"green", 2u}, {"red", 0u}, {"white", 2u}}) {
-        const PictureLegend legend = {{"C", {"zapcar", "", R"({"bodyColor":")" + std::string(bodyColor) + R"("})"}}};
-        LevelData level = LevelFromPicture({"# # b #", "# # b #", "# # C #", "r r g r", "# # r #"}, legend);
-        level.levelGoalSpecs = {{"blue", 5}};
-        LookAhead(level).SimSwapItems(2, 0, 2, 1);
-        EXPECT_EQ(sim->GetCurrState().GetZapCount("red"), 4u) << bodyColor;
-        EXPECT_EQ(sim->GetCurrState().GetZapCount("blue"), bluesZapped) << bodyColor;
-    }
-}
-
 TEST_F(BoardSimTest, OnlyItsOwnZapItemsGoOffAndEachOnce) {
     LookAhead(Level({"r r g- b r"})).SimItemZap(2, 0);
     EXPECT_EQ(sim->GetCurrState().GetZapCount("red"), 0u);
