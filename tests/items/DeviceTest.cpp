@@ -48,6 +48,26 @@ TEST_F(DeviceTest, ASequenceFiresItsEntryWhenMatchedAndFlipsAfterTheMove) {
     EXPECT_EQ(seq->GetCurrItemFlavor() + seq->GetColor(), "vzapred");
 }
 
+// A turn asked for while the last one still holds its callback lets that callback go at once, and says so.
+TEST_F(DeviceTest, ASecondTurnOfASequenceLetsThePendingCallbackGo) {
+    legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"hzap", "red"})};
+    Start({"Q g"});
+    const auto seq = ItemAt<ZapSeqItem>(0, 0);
+    using Turn = void (ZapSeqItem::*)(VoidDelegate);
+    for (const auto& [turn, name] : {std::pair<Turn, std::string>{&ZapSeqItem::SquishSeqItem, "SquishSeqItem"},
+                                     {&ZapSeqItem::UnsquishSeqItem, "UnsquishSeqItem"}}) {
+        std::string story;
+        ((*seq).*turn)([&] { story += "first "; });
+        ((*seq).*turn)([&] { story += "second"; });
+        EXPECT_EQ(story, "first ") << name;
+        EXPECT_TRUE(
+            log.Contains("ZapSeqItem." + name + " called when callback already set; short-circuiting old callback"));
+        ASSERT_TRUE(RunUntil([&] { return story == "first second"; }, 3)) << name;
+        ((*seq).*turn)([&] { story += " third"; });
+        ASSERT_TRUE(RunUntil([&] { return story == "first second third"; }, 3)) << name;
+    }
+}
+
 TEST_F(DeviceTest, ASequenceCoolsLongerEachTimeAndOutwaitsItsOwnShot) {
     legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"hzap", "red"})};
     Start({"Q g"});
