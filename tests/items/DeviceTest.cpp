@@ -1,4 +1,5 @@
 #include "engine/audio/SoundCapture.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "items/devices/ZapBugItem.h"
 #include "items/devices/ZapFillGunItem.h"
 #include "items/devices/ZapGunItem.h"
@@ -239,6 +240,30 @@ TEST_F(DeviceTest, RandomBugsNeverShareAColor) {
         const std::set colors{before, bugs[0]->GetBodyColor(), bugs[1]->GetBodyColor(), bugs[2]->GetBodyColor()};
         EXPECT_EQ(colors.size(), 4u);
     }
+}
+
+// The fired trigger lights up; once the pellets have landed every trigger is covered while the gun cools, and once it
+// has cooled all are clear again. Nothing else changes their looks.
+TEST_F(DeviceTest, AGunsTriggersChangeTheirLooksAsItsPelletsLandAndAsItCools) {
+    legend["Z"] = {"zapgun"};
+    Start({"r b r", "g Z g", "b r b"});
+    const auto gun = ItemAt<ZapGunItem>(1, 1);
+    const auto looks = [&] {
+        std::string seen;
+        for (const Ref<SpriteRenderer>& overlay : gun->FindAll<SpriteRenderer>())
+            if (overlay->Name() == "triggerSpriteRenderer")
+                seen += !overlay->IsActive() ? '-' : overlay->sprite == Sprite("items/zapgun/lit") ? 'L' : 'D';
+        return seen;
+    };
+    std::vector<std::string> seen = {looks()};
+    const auto isDone = MatchAt({1, 2});
+    for (int frame = 0; frame < 120; ++frame) {
+        if (looks() != seen.back())
+            seen.push_back(looks());
+        RunFrame();
+    }
+    EXPECT_TRUE(*isDone);
+    EXPECT_THAT(seen, testing::ElementsAre("----", "L---", "DDDD", "----"));
 }
 
 TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
