@@ -187,7 +187,7 @@ private:
     CellList QuickMatchCheck() const;
     CellList QuickMatchCheckByBits() const;
     void SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match);
-    void SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor);
+    void SimNotifyMatchListeners(const CellList& matchPosList);
     void NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor);
     bool CountAndZapIf(Cell cell, bool isFinished);
     void NotifyBomb(Cell cell, const Ref<PelletBombItem>& bomb, const std::string& matchColor);

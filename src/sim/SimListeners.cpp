@@ -8,8 +8,9 @@
 
 namespace flonk {
 
-// A listener reacts once to a match, however many of its cells it touches.
-void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList, const std::string& matchColor) {
+// A listener reacts once to a match, however many of its cells it touches. It goes by the colour that the live board
+// shows in the matched cell it touches first, as the piece itself would.
+void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList) {
     std::vector<const SimPiece*> notified;
     for (const Cell matched : matchPosList) {
         for (const Cell step : sideSteps) {
@@ -17,6 +18,7 @@ void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList, const 
             if (!piece || !piece->item->IsMatchListener() || std::ranges::count(notified, piece) > 0)
                 continue;
             notified.push_back(piece);
+            const std::string matchColor = GetLevelColorAt(board, matched);
             NotifyGunOrCar(matched + step, *SideFacing(matched + step, matched), matchColor);
             NotifyMatchListenerItem(matched + step, matched, matchColor);
         }

@@ -94,7 +94,7 @@ void BoardSimState::SimExecuteMatch(const MatchTemplate& matchTemplate, const Ma
     tally.totalScore += matchTemplate.matchValue;
     for (const Cell cell : match.matchPosList)
         Zap(cell);
-    SimNotifyMatchListeners(match.matchPosList, firstItem->GetColor());
+    SimNotifyMatchListeners(match.matchPosList);
 
     if (matchTemplate.matchCreatesSpecialItem) {
         const std::string flavor = MatchTemplateManager::GetSpecialItemFlavorFromMatchTemplateName(matchTemplate.name);

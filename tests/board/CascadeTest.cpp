@@ -1,5 +1,8 @@
 #include "board/Emitter.h"
 #include "board/Portal.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "hub/GameManager.h"
+#include "hub/themes/ItemThemeManager.h"
 #include "support/BoardTest.h"
 
 namespace flonk {
@@ -85,6 +88,18 @@ TEST_F(CascadeTest, APortalThatFeedsItsOwnColumnComesToRest) {
     ExpectProblem("CascadeSpotPortal short circuit");
     Start(level);
     EXPECT_EQ(Picture(), (BoardPicture{".", ".", "r"}));
+}
+
+// Its level may give a star a colour: it then wears the theme's picture of that colour, and is still a star.
+TEST_F(CascadeTest, AStarGivenAColourWearsThatColoursPictureAndStillDropsOut) {
+    legend["R"] = {"staritem", "red"};
+    Start({"R", "$", "r"});
+    const ItemThemeManager& themes = GameManager::GetItemThemeManager();
+    EXPECT_EQ(ItemAt(0, 2)->spriteRenderer->sprite, themes.GetActiveThemeItemColorSprite("red"));
+    EXPECT_EQ(ItemAt(0, 1)->spriteRenderer->sprite, Sprite("items/staritem"));
+    Zap({0, 0});
+    EXPECT_EQ(board->GetPlayerZapCount("staritem"), 2u);
+    EXPECT_TRUE(board->FindAll<Item>().empty());
 }
 
 TEST_F(CascadeTest, AStarThatDropsOutCountsAndScores) {

@@ -31,20 +31,24 @@ TEST_F(VersusTest, TheZapbotAnswersEachMoveAndKeepsItsOwnCounts) {
     EXPECT_EQ(board->GetOpponentZapCount("zapspots"), 2u);
 }
 
-// The zapbot lights the two spots of its move for a moment before it swaps them, and they go back to rest after.
-TEST_F(VersusTest, TheZapbotShowsItsMoveBeforeItPlaysIt) {
+// The zapbot starts its swap a second after the turn passes to it, and lights nothing before.
+TEST_F(VersusTest, TheZapbotPlaysOneSecondAfterTheTurnPasses) {
     StartContest({"_ r _ # _ b _", "r g r # b g b"}, {"zapspots", 9});
     BoardDriver::Drag({1, 1}, {1, 0});
-    ASSERT_TRUE(RunUntil([&] { return SpotAt(5, 1)->IsPulsing(); }, 3));
-    EXPECT_TRUE(SpotAt(5, 0)->IsPulsing());
-    EXPECT_TRUE(board->IsVersusOpponentTurn());
-    EXPECT_EQ(board->GetOpponentZapCount("blue"), 0u);
-    EXPECT_EQ(ItemAt(5, 1)->GetColor(), "blue");
+    ASSERT_TRUE(RunUntil([&] { return board->IsVersusOpponentTurn(); }, 3));
+    const std::uint64_t passedOn = Time::FrameCount();
+    bool anySpotLit = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            anySpotLit |= SpotAt(5, 1)->IsPulsing() || SpotAt(5, 0)->IsPulsing();
+            return SpotAt(5, 1)->IsBusy() && SpotAt(5, 0)->IsBusy();
+        },
+        3));
+    EXPECT_EQ(Time::FrameCount() - passedOn, 60u);
+    EXPECT_FALSE(anySpotLit);
 
     ASSERT_TRUE(RunUntil([&] { return !board->IsVersusOpponentTurn(); }, 5));
     EXPECT_EQ(board->GetOpponentZapCount("blue"), 3u);
-    EXPECT_FALSE(SpotAt(5, 1)->IsPulsing());
-    EXPECT_FALSE(SpotAt(5, 0)->IsPulsing());
 }
 
 TEST_F(VersusTest, ACombinationEndsThePlayersTurnAtOnce) {

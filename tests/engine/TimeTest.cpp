@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 
+#include <map>
 #include <set>
 
 #include "engine/base/Random.h"
@@ -85,6 +86,50 @@ TEST_F(TimeTest, DelayedCallsStackRunInOrderAndCancelByName) {
     node->CancelCalls("Doomed");
     RunFor(1);
     EXPECT_EQ(story, "abc");
+}
+
+// Delays are written in seconds, and one of N frames ends on frame N however it is written: 0.05f is a little over
+// 0.05, 0.05 a hair over, and three frames of 1/60 add up to a hair either side of it.
+TEST_F(TimeTest, ADelayOfWholeFramesEndsOnItsLastFrame) {
+    static constexpr AnimationState states[] = {{"Tick", 1, [](float) { return Pose{}; }, "ticked"}};
+    struct Delay {
+        double seconds;
+        std::uint64_t frames;
+    };
+    const std::vector<Delay> delays = {
+        {0.05f, 3}, {0.05, 3},  {0.1f, 6},  {0.1, 6},      {0.3f, 18},     {0.3, 18},   {0.6f, 36},
+        {0.6, 36},  {1.0f, 60}, {2.5, 150}, {1 / 60.0, 1}, {1 / 60.0f, 1}, {0.35f, 21}, {0.35, 21},
+    };
+    for (const Delay& delay : delays) {
+        for (const double startedAt : {0.0, 0.5, 77.0}) {
+            RunFor(startedAt);
+            SCOPED_TRACE(testing::Message() << delay.seconds << " s, asked at frame " << Time::FrameCount());
+            const std::uint64_t asked = Time::FrameCount();
+            std::map<std::string, std::uint64_t> endedOn;
+            const auto node = Root().Add<Walker>("node");
+            node->CallAfter("Call", delay.seconds, [&] { endedOn["call"] = Time::FrameCount(); });
+            std::vector<std::uint64_t> repeats;
+            node->CallEvery("Every", delay.seconds, delay.seconds, [&] { repeats.push_back(Time::FrameCount()); });
+            node->StartRoutine([](double seconds, std::map<std::string, std::uint64_t>& ends) -> Routine {
+                co_await WaitSeconds(seconds);
+                ends["wait"] = Time::FrameCount();
+            }(delay.seconds, endedOn));
+            const auto animator = node->Add<Animator>(
+                "animator", states, [&](std::string_view) { endedOn["animation"] = Time::FrameCount(); });
+            animator->SetSpeed(static_cast<float>(1 / delay.seconds));
+            animator->Play("Tick");
+            RunFor(2 * delay.seconds + 0.1);
+
+            const std::uint64_t due = asked + delay.frames;
+            EXPECT_EQ(endedOn["call"], due);
+            ASSERT_GE(repeats.size(), 2u);
+            EXPECT_EQ(repeats[0], due);
+            EXPECT_EQ(repeats[1], due + delay.frames);
+            EXPECT_EQ(endedOn["wait"], due);
+            EXPECT_EQ(endedOn["animation"], due);
+            node->Destroy();
+        }
+    }
 }
 
 TEST_F(TimeTest, RoutinesRunAtOnceNestAndCanStopThemselves) {

@@ -1,4 +1,5 @@
 #include "engine/audio/SoundCapture.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "items/devices/ZapBugItem.h"
 #include "items/devices/ZapFillGunItem.h"
 #include "items/devices/ZapGunItem.h"
@@ -46,6 +47,26 @@ TEST_F(DeviceTest, ASequenceFiresItsEntryWhenMatchedAndFlipsAfterTheMove) {
 
     PassTurn();
     EXPECT_EQ(seq->GetCurrItemFlavor() + seq->GetColor(), "vzapred");
+}
+
+// A turn asked for while the last one still holds its callback lets that callback go at once, and says so.
+TEST_F(DeviceTest, ASecondTurnOfASequenceLetsThePendingCallbackGo) {
+    legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"hzap", "red"})};
+    Start({"Q g"});
+    const auto seq = ItemAt<ZapSeqItem>(0, 0);
+    using Turn = void (ZapSeqItem::*)(VoidDelegate);
+    for (const auto& [turn, name] : {std::pair<Turn, std::string>{&ZapSeqItem::SquishSeqItem, "SquishSeqItem"},
+                                     {&ZapSeqItem::UnsquishSeqItem, "UnsquishSeqItem"}}) {
+        std::string story;
+        ((*seq).*turn)([&] { story += "first "; });
+        ((*seq).*turn)([&] { story += "second"; });
+        EXPECT_EQ(story, "first ") << name;
+        EXPECT_TRUE(
+            log.Contains("ZapSeqItem." + name + " called when callback already set; short-circuiting old callback"));
+        ASSERT_TRUE(RunUntil([&] { return story == "first second"; }, 3)) << name;
+        ((*seq).*turn)([&] { story += " third"; });
+        ASSERT_TRUE(RunUntil([&] { return story == "first second third"; }, 3)) << name;
+    }
 }
 
 TEST_F(DeviceTest, ASequenceCoolsLongerEachTimeAndOutwaitsItsOwnShot) {
@@ -221,12 +242,38 @@ TEST_F(DeviceTest, RandomBugsNeverShareAColor) {
     }
 }
 
+// The fired trigger lights up; once the pellets have landed every trigger is covered while the gun cools, and once it
+// has cooled all are clear again. Nothing else changes their looks.
+TEST_F(DeviceTest, AGunsTriggersChangeTheirLooksAsItsPelletsLandAndAsItCools) {
+    legend["Z"] = {"zapgun"};
+    Start({"r b r", "g Z g", "b r b"});
+    const auto gun = ItemAt<ZapGunItem>(1, 1);
+    const auto looks = [&] {
+        std::string seen;
+        for (const Ref<SpriteRenderer>& overlay : gun->FindAll<SpriteRenderer>())
+            if (overlay->Name() == "triggerSpriteRenderer")
+                seen += !overlay->IsActive() ? '-' : overlay->sprite == Sprite("items/zapgun/lit") ? 'L' : 'D';
+        return seen;
+    };
+    std::vector<std::string> seen = {looks()};
+    const auto isDone = MatchAt({1, 2});
+    for (int frame = 0; frame < 120; ++frame) {
+        if (looks() != seen.back())
+            seen.push_back(looks());
+        RunFrame();
+    }
+    EXPECT_TRUE(*isDone);
+    EXPECT_THAT(seen, testing::ElementsAre("----", "L---", "DDDD", "----"));
+}
+
 TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
     const std::tuple<PictureItem, unsigned, unsigned> cases[] = {
         {{"zapgun"}, 2, 0},
         {{"zapgun", "", R"({"triggerRight":true})"}, 0, 0},
-        {{"zapcar", "", R"({"bodyColor":"red"})"}, 2, 0},
-        {{"zapcar", "", R"({"bodyColor":"green"})"}, 0, 0},
+        // A car goes by the live board's colour in the matched cell beside it: the green that the red replaces.
+        {{"zapcar", "", R"({"bodyColor":"green"})"}, 2, 0},
+        {{"zapcar", "", R"({"bodyColor":"red"})"}, 0, 0},
+        {{"zapcar", "", R"({"bodyColor":"white"})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left"})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":1})"}, 2, 1},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":2})"}, 2, 0},

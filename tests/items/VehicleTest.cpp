@@ -190,6 +190,18 @@ TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsInSightWhileItsStartIsClaime
     EXPECT_EQ(car->GetLapNumber(), 2u);
 }
 
+// A star does not go for a zap, so the car waits twelve times 0.05 s for it, then honks and gives up the advance.
+TEST_F(VehicleTest, ATrackCarHonksAtAStarInItsWayAfterTwelveWaits) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 1}, {1, 1}, {2, 1}}), 2})};
+    Start({"T $ g", "r b r"});
+    board->ZapSpotItem(0, 1, {});
+    const std::uint64_t zappedOn = Time::FrameCount();
+    ASSERT_TRUE(RunUntil([&] { return sounds.Count("zapCarItemHonk") > 0; }, 2));
+    EXPECT_EQ(Time::FrameCount() - zappedOn, 36u) << "0.6 s at 60 frames a second";
+    Settle();
+    EXPECT_EQ(Picture(), (BoardPicture{"T $ g", "r b r"}));
+}
+
 TEST_F(VehicleTest, ATrackCarThatCannotGetOnGivesUpTheAdvance) {
     legend["X"] = {"zapgarage"};
     for (const Track& track : {TrackThrough({{0, 0}, {1, 0}}), TrackThrough({{0, 0}, {-1, 0}}),

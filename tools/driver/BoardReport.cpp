@@ -38,6 +38,7 @@ struct BoardReport {
     std::vector<ItemSpec> items;
     std::vector<std::vector<int>> validMoves;
     std::string result;
+    std::string turn; // on a versus level, "player" or "zapbot"; else empty
 
     void Fields(FieldVisitor& field) {
         field("cols", cols);
@@ -50,6 +51,7 @@ struct BoardReport {
         field("items", items);
         field("validMoves", validMoves);
         field("result", result);
+        field("turn", turn);
     }
 };
 
@@ -62,7 +64,10 @@ std::string ReportBoard(const Board& board, const std::string& result) {
                        .score = board.GetScore(),
                        .opponentScore = board.GetOpponentScore(),
                        .zapCounts = {board.GetPlayerZapCountMap()},
-                       .result = result};
+                       .result = result,
+                       .turn = !board.IsVersusLevel()         ? ""
+                               : board.IsVersusOpponentTurn() ? "zapbot"
+                                                              : "player"};
     for (const LevelGoalSpec& goal : board.GetLevelGoalList())
         report.goals.push_back({goal, board.GetLevelGoalRemainingCount(goal)});
     for (int col = 0; col < report.cols; ++col)

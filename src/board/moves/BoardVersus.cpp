@@ -1,9 +1,6 @@
 // Taking turns with the zapbot.
-#include <algorithm>
-
 #include "board/BoardPlayState.h"
 #include "board/IBoardProtocol.h"
-#include "board/Spot.h"
 #include "board/moves/Zapbot.h"
 #include "board/screens/BoardReadouts.h"
 #include "engine/base/Log.h"
@@ -14,8 +11,6 @@ namespace {
 
 constexpr float opponentMoveWaitTime = 1;
 constexpr float settleRetrySeconds = 0.25f;
-// How long the zapbot's two spots are lit before it swaps them: long enough to see where it plays.
-constexpr float opponentMoveShowSeconds = 0.5f;
 
 } // namespace
 
@@ -53,7 +48,8 @@ void Board::RequestVersusOpponentMove(float delay) {
 }
 
 void Board::DoVersusOpponentMove() {
-    // What the end of the last turn has set off comes to rest first.
+    // What the end of the last turn has set off comes to rest first: a falling or zapped piece cannot be moved, so on
+    // a board still at work the zapbot would find too few moves, or none, and shuffle the board or give up its turn.
     if (IsWorkUnderWay() || AnySpotIsActive()) {
         RequestVersusOpponentMove(settleRetrySeconds);
         return;
@@ -84,35 +80,17 @@ void Board::DoVersusOpponentMove(const std::vector<SpotPair>& availableMoveList)
         CheckVersusTurnChange();
         return;
     }
-    // The zapbot lights its two spots and bulges their items a moment before it plays them, so that the player sees
-    // where it moves; the items stand out even where the marks of zapped spots cover the spots.
-    const auto showMove = [this](const SpotPair& shown, Color color) {
-        for (const Cell cell : {shown.Source(), shown.Target()}) {
-            GetSpot(cell)->SetBGColor(color, "fast");
-            if (const Ref<Item> item = GetSpotItem(cell); item && color != Spot::restColor)
-                item->PlayBulgeAnimation();
-        }
-    };
-    showMove(*move, Color::White());
-    CallAfter("MakeVersusOpponentMove", opponentMoveShowSeconds, [this, showMove, chosen = *move] {
-        showMove(chosen, Spot::restColor);
-        // Nothing should have stirred meanwhile; should something have, the zapbot chooses again.
-        const std::vector<SpotPair> moves = GetAllValidMoves();
-        if (std::ranges::count(moves, chosen) == 0 || !GetSpotItem(chosen.Source()) || !GetSpotItem(chosen.Target())) {
-            DoVersusOpponentMove();
-        } else if (Zapbot::IsCombination(*this, chosen)) {
-            SpotCombineItemsImmediate(GetSpotItem(chosen.Source()), chosen.targetCol, chosen.targetRow, Held([this] {
-                                          SetNeedCascade();
-                                          VersusOpponentMoveDone();
-                                      }));
-        } else {
-            SpotsSwapItemsImmediate(chosen.sourceCol, chosen.sourceRow, chosen.targetCol, chosen.targetRow,
-                                    Held([this] {
-                                        SetNeedMatch();
-                                        VersusOpponentMoveDone();
-                                    }));
-        }
-    });
+    if (Zapbot::IsCombination(*this, *move)) {
+        SpotCombineItemsImmediate(GetSpotItem(move->Source()), move->targetCol, move->targetRow, Held([this] {
+                                      SetNeedCascade();
+                                      VersusOpponentMoveDone();
+                                  }));
+    } else {
+        SpotsSwapItemsImmediate(move->sourceCol, move->sourceRow, move->targetCol, move->targetRow, Held([this] {
+                                    SetNeedMatch();
+                                    VersusOpponentMoveDone();
+                                }));
+    }
 }
 
 void Board::VersusOpponentMoveDone() {

@@ -32,13 +32,15 @@ void Animator::Advance() {
         return;
     const AnimationState& state = *playing;
     elapsed += speed * (usesRealTime ? Time::RealDelta() : Time::Delta());
-    if (elapsed < state.seconds) {
+    if (elapsed + Time::reachSlack < state.seconds) {
         Show(state.poseAt(elapsed / state.seconds));
         return;
     }
 
     if (state.loops) {
         elapsed = Repeat(elapsed, state.seconds);
+        if (elapsed + Time::reachSlack >= state.seconds)
+            elapsed = 0;
         Show(state.poseAt(elapsed / state.seconds));
     } else {
         playing = nullptr;

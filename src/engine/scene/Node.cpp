@@ -265,11 +265,11 @@ Affine Node::DrawnToParent() const {
                         drawn.scale * pose.scale);
 }
 
-void Node::CallAfter(std::string_view callName, float seconds, VoidDelegate call) {
+void Node::CallAfter(std::string_view callName, double seconds, VoidDelegate call) {
     CallEvery(callName, seconds, 0, std::move(call));
 }
 
-void Node::CallEvery(std::string_view callName, float firstSeconds, float interval, VoidDelegate call) {
+void Node::CallEvery(std::string_view callName, double firstSeconds, double interval, VoidDelegate call) {
     scene->GetScheduler().Schedule(*this, callName, firstSeconds, interval, std::move(call));
 }
 

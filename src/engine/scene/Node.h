@@ -121,8 +121,8 @@ public:
 
     // Named delayed calls use game time, never run inside this call, stack under one name, and go on while the node
     // is hidden. They end with the node, so they may capture a bare `this`; so may its routines.
-    void CallAfter(std::string_view callName, float seconds, VoidDelegate call);
-    void CallEvery(std::string_view callName, float firstSeconds, float interval, VoidDelegate call);
+    void CallAfter(std::string_view callName, double seconds, VoidDelegate call);
+    void CallEvery(std::string_view callName, double firstSeconds, double interval, VoidDelegate call);
     void CancelCalls(std::string_view callName);
     void CancelAllCalls();
     bool HasPendingCall(std::string_view callName) const;

@@ -9,11 +9,11 @@ Wait NextFrame() {
     return {};
 }
 
-Wait WaitSeconds(float seconds) {
+Wait WaitSeconds(double seconds) {
     return {.gameTime = Time::Now() + seconds};
 }
 
-Wait WaitRealSeconds(float seconds) {
+Wait WaitRealSeconds(double seconds) {
     return {.realTime = Time::Real() + seconds};
 }
 
@@ -34,8 +34,8 @@ bool Routine::Advance() {
         promise.inner.reset();
     } else {
         const Wait& wait = promise.wait;
-        if (Time::FrameCount() < promise.firstFrame || Time::Now() < wait.gameTime || Time::Real() < wait.realTime ||
-            (wait.condition && !wait.condition()))
+        if (Time::FrameCount() < promise.firstFrame || Time::Now() + Time::reachSlack < wait.gameTime ||
+            Time::Real() + Time::reachSlack < wait.realTime || (wait.condition && !wait.condition()))
             return false;
     }
     coroutine.resume();

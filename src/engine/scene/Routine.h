@@ -16,8 +16,8 @@ struct Wait {
 };
 
 Wait NextFrame();
-Wait WaitSeconds(float seconds);
-Wait WaitRealSeconds(float seconds);
+Wait WaitSeconds(double seconds);
+Wait WaitRealSeconds(double seconds);
 Wait WaitUntil(std::function<bool()> condition);
 
 // A member function that runs over several frames: it can `co_await` a wait or another routine, and is started

@@ -5,9 +5,9 @@
 
 namespace flonk {
 
-void Scheduler::Schedule(Node& owner, std::string_view name, float seconds, float interval, VoidDelegate call) {
+void Scheduler::Schedule(Node& owner, std::string_view name, double seconds, double interval, VoidDelegate call) {
     if (!owner.IsDestroyed())
-        calls.emplace(Turn{Time::Now() + std::max(0.0f, seconds), ++lastId},
+        calls.emplace(Turn{Time::Now() + std::max(0.0, seconds), ++lastId},
                       Call{&owner, std::string(name), interval, std::move(call)});
 }
 
@@ -25,10 +25,17 @@ bool Scheduler::IsPending(const Node& owner, std::string_view name) const {
 }
 
 void Scheduler::RunDueCalls() {
-    // What these calls ask for in turn waits for the next frame.
-    const Turn lastDue{Time::Now(), lastId};
-    while (!calls.empty() && calls.begin()->first <= lastDue) {
-        const auto entry = calls.extract(calls.begin());
+    // What these calls ask for in turn waits for the next frame, even when it is due already.
+    const double dueBy = Time::Now() + Time::reachSlack;
+    const std::uint64_t lastAsked = lastId;
+    const auto askedBefore = [&](const auto& entry) { return entry.first.second <= lastAsked; };
+    for (;;) {
+        auto next = calls.begin();
+        while (next != calls.end() && next->first.first <= dueBy && !askedBefore(*next))
+            ++next;
+        if (next == calls.end() || next->first.first > dueBy)
+            return;
+        const auto entry = calls.extract(next);
         const Call& due = entry.mapped();
         if (!due.owner)
             continue;

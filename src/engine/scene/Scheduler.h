@@ -11,7 +11,7 @@ namespace flonk {
 // The delayed calls and routines of one scene. The work of a destroyed owner is dropped unrun.
 class Scheduler {
 public:
-    void Schedule(Node& owner, std::string_view name, float seconds, float interval, VoidDelegate call);
+    void Schedule(Node& owner, std::string_view name, double seconds, double interval, VoidDelegate call);
     void Cancel(const Node& owner, std::string_view name);
     void CancelAll(const Node& owner);
     bool IsPending(const Node& owner, std::string_view name) const;
@@ -26,7 +26,7 @@ private:
     struct Call {
         Ref<Node> owner;
         std::string name;
-        float interval;
+        double interval;
         VoidDelegate call;
     };
 

@@ -8,6 +8,10 @@ namespace flonk::Time {
 
 inline constexpr float fixedStep = 0.02f;
 
+// Delays are floats, and 0.05f is a little over 0.05, while the frames add up in binary. A delayed call, a wait or an
+// animation is therefore over once the clock is this close to its end, so that a delay of N frames ends on frame N.
+inline constexpr double reachSlack = 1e-5;
+
 // Game time. It follows the time scale, and stands still inside a frame.
 double Now();
 

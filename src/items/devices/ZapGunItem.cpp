@@ -93,24 +93,24 @@ void ZapGunItem::SafetyWrappedZap(VoidDelegate done) {
     Fire(DrawTrigger(GetCell()), std::move(done));
 }
 
+// The fired trigger lights up; the others keep their looks until the pellets land.
 void ZapGunItem::Fire(std::optional<Side> trigger, VoidDelegate done) {
     if (!trigger || !triggers[*trigger] || cooldown.IsCooling() || board->IsEndLevelInProgress())
         return done();
     cooldown.Start();
+    needCooldownSpriteUpdate = true;
     board->IncItemZapCount(this);
-    firingTrigger = trigger;
+    triggerSpriteRenderers[*trigger]->sprite = Sprite("items/zapgun/lit");
+    triggerSpriteRenderers[*trigger]->SetActive(true);
 
     const std::string& ownFlavor = sideFlavors[*trigger];
     FireGunShot(*this, *trigger, ownFlavor.empty() ? pelletFlavor : ownFlavor,
-                {.onLanded = Held([this] { firingTrigger.reset(); }),
+                {.onLanded = Held([this] { UpdateTriggerSprites(); }),
                  .onSpent = Held([this, done] {
                      board->SetNeedCascade();
                      done();
                  }),
-                 .onCalledOff = Held([this, done] {
-                     firingTrigger.reset();
-                     done();
-                 })});
+                 .onCalledOff = done});
 }
 
 void ZapGunItem::SafetyWrappedCaboose(VoidDelegate done) {
@@ -127,11 +127,15 @@ void ZapGunItem::FinishTurn(float degrees) {
     sideFlavors.Turn(degrees);
     baseSpriteRenderer->SetRotation(0);
     UpdatePelletSprites();
+    UpdateTriggerSprites();
 }
 
 void ZapGunItem::SubclassUpdate() {
     turner.Update();
-    UpdateTriggerSprites();
+    if (needCooldownSpriteUpdate && !cooldown.IsCooling()) {
+        needCooldownSpriteUpdate = false;
+        UpdateTriggerSprites();
+    }
     for (const Ref<PelletBadge>& badge : sideBadges.values) {
         badge->SetRotation(-baseSpriteRenderer->Rotation());
         if (!turner.IsTurning())
@@ -147,13 +151,13 @@ void ZapGunItem::UpdatePelletSprites() {
     pelletBadge->SetScale(sideFlavors.values == Sides<std::string>().values ? 0.48f : 0.26f);
 }
 
+// A trigger that is off, or any while the gun cools, is covered by the disabled look.
 void ZapGunItem::UpdateTriggerSprites() {
     for (const Side side : allSides) {
-        const bool isFiring = firingTrigger == side;
-        const bool isCovered = isFiring || !triggers[side] || cooldown.IsCooling();
+        const bool isCovered = !triggers[side] || cooldown.IsCooling();
         triggerSpriteRenderers[side]->SetActive(isCovered);
         if (isCovered)
-            triggerSpriteRenderers[side]->sprite = Sprite(isFiring ? "items/zapgun/lit" : "items/zapgun/disabled");
+            triggerSpriteRenderers[side]->sprite = Sprite("items/zapgun/disabled");
     }
 }
 

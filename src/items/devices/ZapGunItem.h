@@ -88,8 +88,8 @@ private:
     Sides<std::string> sideFlavors;
     std::string cabooseRotation;
 
-    std::optional<Side> firingTrigger;
     Cooldown cooldown;
+    bool needCooldownSpriteUpdate = false; // the looks change when the cooldown ends
     Turner turner{*this};
 };
 

@@ -107,7 +107,7 @@ void ZapSeqItem::SafetyWrappedZap(VoidDelegate done) {
     cooldownEndTime = Time::Now() + cooldownDeltaTime / GameManager::GetSpeed();
 
     const VoidDelegate turnAway = Held([this, done] {
-        squishDoneCallback.Hold({});
+        SquishSeqItem({});
         done();
     });
     blast.WhenPreZapDone(
@@ -121,17 +121,36 @@ void ZapSeqItem::SafetyWrappedCaboose(VoidDelegate done) {
             done();
         });
     };
-    if (!isCooling || squishDoneCallback.IsHeld())
+    if (!isCooling)
+        SquishSeqItem(advance);
+    else if (squishDoneCallback.IsHeld() && !squishDoneCallback.HasCall())
         squishDoneCallback.Hold(advance);
     else
         advance();
 }
 
+// A turn asked for while the last one still holds a callback lets that callback go at once.
+void ZapSeqItem::SquishSeqItem(VoidDelegate doneCallback) {
+    if (squishDoneCallback.HasCall()) {
+        Log("ZapSeqItem.SquishSeqItem called when callback already set; short-circuiting old callback");
+        squishDoneCallback.Take()();
+    }
+    squishDoneCallback.Hold(std::move(doneCallback));
+}
+
+void ZapSeqItem::UnsquishSeqItem(VoidDelegate doneCallback) {
+    if (unsquishDoneCallback.HasCall()) {
+        Log("ZapSeqItem.UnsquishSeqItem called when callback already set; short-circuiting old callback");
+        unsquishDoneCallback.Take()();
+    }
+    board->PlaySoundZapSeqItem();
+    unsquishDoneCallback.Hold(std::move(doneCallback));
+}
+
 // The new entry may complete a match.
 void ZapSeqItem::TurnInNextEntry(VoidDelegate done) {
     AdvanceSeqItem();
-    board->PlaySoundZapSeqItem();
-    unsquishDoneCallback.Hold([this, done] {
+    UnsquishSeqItem([this, done] {
         board->SetNeedMatch();
         isCooling = false;
         done();

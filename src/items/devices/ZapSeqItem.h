@@ -43,6 +43,10 @@ public:
     int GetZapScoreValue() const override { return 5000; }
     void SimZap(MultiZapManager& collector) override { CollectPattern(collector, "SimZap"); }
 
+    // The shown entry turns away, or the next one turns in; the callback runs when the turn ends.
+    void SquishSeqItem(VoidDelegate doneCallback);
+    void UnsquishSeqItem(VoidDelegate doneCallback);
+
 protected:
     void InitColor() override {}
     void SubclassInit(const std::string& extra) override { UpdateConfig(ParseExtraSpec(extra)); }

@@ -5,7 +5,8 @@
 
 namespace flonk {
 
-// The star. Nothing zaps it: the player collects it by letting it fall out of the bottom row.
+// The star. Nothing zaps it: the player collects it by letting it fall out of the bottom row. A star that its level
+// gives a colour wears the theme's picture of that colour.
 class DroppableItem : public Item {
 public:
     DroppableItem() : Item("staritem") { spriteRenderer->sprite = Sprite("items/staritem"); }
@@ -16,10 +17,6 @@ public:
     bool IsIndestructible() const override { return true; }
     bool IsDroppable() const override { return true; }
     int GetZapScoreValue() const override { return 5000; }
-
-protected:
-    // A star stays a star, whatever colour its record gives it.
-    void InitColor() override {}
 };
 
 } // namespace flonk

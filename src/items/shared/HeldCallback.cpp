@@ -11,10 +11,16 @@ HeldCallback::HeldCallback(Item& owner) : owner(owner) {
 void HeldCallback::Hold(VoidDelegate done) {
     if (owner.isPreDestroyed)
         return done();
-    callback = [earlier = Take(), done = std::move(done)] {
-        earlier();
-        done();
-    };
+    VoidDelegate earlier = Take();
+    if (!earlier)
+        callback = std::move(done);
+    else if (!done)
+        callback = std::move(earlier);
+    else
+        callback = [earlier = std::move(earlier), done = std::move(done)] {
+            earlier();
+            done();
+        };
     isHeld = true;
 }
 

@@ -28,6 +28,9 @@ public:
     // True from Hold to Release, for an empty callback too.
     bool IsHeld() const { return isHeld; }
 
+    // True when what is held is more than an empty callback.
+    bool HasCall() const { return isHeld && callback; }
+
 private:
     Item& owner;
     VoidDelegate callback;
