@@ -300,6 +300,14 @@ TEST_F(ShippedTextsTest, TranslationsKeepTheNumbersAndTagsOfTheirEnglish) {
         }
 }
 
+// The English is American, in the levels' names as much as in the pieces' and the goals'.
+TEST_F(ShippedTextsTest, TheEnglishSpellsTheAmericanWay) {
+    static const std::regex british(R"(colour|harbour|favour|neighbour|grey|centre|kerb|chequer|mould|metre)",
+                                    std::regex::icase);
+    for (const auto& [id, text] : ReadTable("en").texts)
+        EXPECT_FALSE(std::regex_search(text, british)) << id << " " << text;
+}
+
 // The editor matches a level's goal rows by their names, so no two may read alike in any language.
 TEST_F(ShippedTextsTest, TheEditorsGoalNamesStayDistinctInEveryLanguage) {
     for (const std::string code : {"en", "es", "ru", "x-pig-latin"}) {
