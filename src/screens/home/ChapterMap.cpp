@@ -152,9 +152,7 @@ std::optional<ChapterMap::Suggestion> ChapterMap::GetFallbackSuggestion() const 
 
 void ChapterMap::AddTrailingEntry(const LevelSuite& suite) {
     if (suite.completionResult == "unlock") {
-        const bool unlocked = IsKeyChapterBeaten() && TryUnlockNextChapter();
-        AddChapterEnd(unlocked);
-        if (unlocked && chapter == 1)
+        if (AddChapterEnd(IsKeyChapterBeaten()) && chapter == 1)
             UnlockArcade();
     } else if (!suite.completionResult.empty()) {
         AddSpecialEntry(Kind::ChapterEnd, "unlock your reward!");
@@ -163,17 +161,20 @@ void ChapterMap::AddTrailingEntry(const LevelSuite& suite) {
     } else if (dataSource == cloud && GameManager::GetLevelDataManager().NextCloudChapterChunkAvailable()) {
         AddSpecialEntry(Kind::NextBatch, "next batch");
     } else if (dataSource == zapbot2) {
-        AddChapterEnd(IsRematchChapterBeaten() && TryUnlockNextChapter());
+        AddChapterEnd(IsRematchChapterBeaten());
     }
 }
 
-// Its label tells of a chapter unlocked by this very visit too.
-void ChapterMap::AddChapterEnd(bool suggest) {
+// The entry is named for the chapters that were open before this visit, so the visit that opens the next one still
+// asks the player to unlock it, and presses the entry for them. Tells whether it opened one.
+bool ChapterMap::AddChapterEnd(bool isBeaten) {
     AddSpecialEntry(Kind::ChapterEnd, chapter < maxUnlockedChapter        ? "next chapter already unlocked"
                                       : maxUnlockedChapter < chapterCount ? "unlock the next chapter!"
                                                                           : "more chapters coming soon!");
-    if (suggest)
-        suggestion = {entries.size() - 1, true};
+    if (!isBeaten || !TryUnlockNextChapter())
+        return false;
+    suggestion = {entries.size() - 1, true};
+    return true;
 }
 
 // Every level is won against some zapbot, and one against the hard one.

@@ -60,7 +60,7 @@ private:
     std::string KeyStatusOf(const LevelSuite& suite, const std::string& levelId);
     void SuggestLevel(bool firstUnfinished);
     void AddTrailingEntry(const LevelSuite& suite);
-    void AddChapterEnd(bool suggest);
+    bool AddChapterEnd(bool isBeaten);
     bool IsRematchChapterBeaten() const;
     bool IsKeyChapterBeaten() const;
     bool TryUnlockNextChapter();

@@ -82,8 +82,9 @@ TEST_F(LevelColumnTest, ARematchChapterNeedsEveryLevelWonAndOneAgainstTheHardZap
     Book("v1", "victory3");
     const ChapterMap unlocking = Map();
     EXPECT_EQ(unlocking.suggestion->entryIndex, 2u);
-    EXPECT_EQ(unlocking.entries.back().name, "next chapter already unlocked");
+    EXPECT_EQ(unlocking.entries.back().name, "unlock the next chapter!") << "named for what was open before";
     EXPECT_THAT(Map().fanfares, IsEmpty());
+    EXPECT_EQ(Map().entries.back().name, "next chapter already unlocked");
     EXPECT_EQ(Player().GetMaxUnlockedChapter("zapbot2"), 2u);
 
     GoHome();
@@ -192,7 +193,7 @@ TEST_F(LevelColumnTest, AFanfareEarnedInTheMiddleOfAVisitOpensTheScreenAgain) {
     Home()->LevelDataSourceChanged("", 1);
     RunFor(2);
     EXPECT_THAT(Texts("fanfareText"), ElementsAre("first", "new chapter unlocked!", "minigame arcade"));
-    EXPECT_EQ(Texts("levelNameText").back(), "next chapter already unlocked") << "as the fanfare says";
+    EXPECT_EQ(Texts("levelNameText").back(), "unlock the next chapter!") << "named for what was open before";
     EXPECT_TRUE(Shown("arcadeButton"));
     Tap("#doneButton");
     RunFor(3);
