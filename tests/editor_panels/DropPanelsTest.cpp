@@ -1,4 +1,5 @@
 #include "editor_panels/PanelTest.h"
+#include "editor_panels/drops/ConfigEmitterUI.h"
 
 namespace flonk {
 namespace {
@@ -47,6 +48,12 @@ TEST_F(DropPanelsTest, ADropThatIsSwitchedOffKeepsItsOwnCustomSettings) {
     Select({2, 8});
     Select({0, 8});
     Click("configDecButton");
+    EXPECT_EQ(SourceFeeding({0, 7}).color, "red.blue");
+
+    // A choice past the three is ignored.
+    Root().Find<ConfigEmitterUI>()->SetConfigIndex(3);
+    EXPECT_TRUE(log.Contains("ConfigEmitterUI.SetConfigIndex out of bounds 3, ignored"));
+    EXPECT_EQ(TextOf("configTitleText"), "custom drop");
     EXPECT_EQ(SourceFeeding({0, 7}).color, "red.blue");
 }
 

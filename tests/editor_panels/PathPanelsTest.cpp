@@ -154,6 +154,11 @@ TEST_F(PathPanelsTest, AWarpSourceIsTracedUpToWhatFeedsIt) {
     };
     for (const auto& [what, source, answer] : cases)
         EXPECT_EQ(board->ValidatePortalSource(source.col, source.row), answer) << what;
+
+    // Round a blocker at (3, 2) both ways lead back into its column, round the blockers at (2, 3) and (4, 3): they
+    // meet above it, which is no circle.
+    OpenWith({.itemSpecs = {{3, 2, "breakdownblocker"}, {2, 3, "breakdownblocker"}, {4, 3, "breakdownblocker"}}});
+    EXPECT_EQ(board->ValidatePortalSource(3, 0), "");
 }
 
 // A new warp that would feed its own source is taken away again.

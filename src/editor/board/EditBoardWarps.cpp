@@ -137,12 +137,16 @@ std::string EditBoard::ValidatePortalSource(int sourceCol, int sourceRow, Grid<b
         if (config.spotFlavor == "emitter")
             return "";
         if (SpotConfigFlavorIsBlocker(config.configFlavor)) {
-            // Items slide round it from either side.
-            const std::string left =
-                cell.col > 0 ? ValidatePortalSource(cell.col - 1, cell.row, spotTouchMap) : std::string();
+            // Items slide round it from either side. Each side is a walk of its own, which knows only the cells that
+            // led here: the two ways may well meet again higher up without going round in a circle.
+            const auto walkFrom = [&](int col) {
+                Grid<bool> sideMap = touched;
+                return ValidatePortalSource(col, cell.row, &sideMap);
+            };
+            const std::string left = cell.col > 0 ? walkFrom(cell.col - 1) : std::string();
             if (!left.empty())
                 return left;
-            return cell.col < GetBoardCols() - 1 ? ValidatePortalSource(cell.col + 1, cell.row, spotTouchMap) : "";
+            return cell.col < GetBoardCols() - 1 ? walkFrom(cell.col + 1) : "";
         }
     }
     return ""; // the column's top drop

@@ -5,6 +5,7 @@
 #include "editor_panels/drops/ConfigCustomEmitterUI.h"
 #include "editor_panels/drops/ConfigStandardEmitterUI.h"
 #include "editor_panels/widgets/ChoiceStepper.h"
+#include "engine/base/Log.h"
 
 namespace flonk {
 namespace {
@@ -57,10 +58,20 @@ void ConfigEmitterUI::DeInit() {
     SetActive(false);
 }
 
-// The board stores the choice, and calls UpdateConfig back.
 void ConfigEmitterUI::StepConfigIndex(int step) {
     editBoard->PlaySoundItemClick();
-    configIndex = Wrapped(configIndex, step, std::size(editEmitterConfigSeq));
+    SetConfigIndex(Wrapped(configIndex, step, std::size(editEmitterConfigSeq)));
+}
+
+// The board stores the choice, and calls UpdateConfig back.
+void ConfigEmitterUI::SetConfigIndex(int newIndex) {
+    if (newIndex < 0 || newIndex >= std::ssize(editEmitterConfigSeq)) {
+        Log("ConfigEmitterUI.SetConfigIndex out of bounds {}, ignored", newIndex);
+        return;
+    }
+    if (newIndex == configIndex)
+        return;
+    configIndex = newIndex;
     editBoard->SetEmitterEditConfig(emitter->GetCol(), emitter->GetRow() - 1, GetEditFlavor());
 }
 

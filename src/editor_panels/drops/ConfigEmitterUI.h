@@ -21,6 +21,8 @@ public:
     void DeInit();
 
     std::string GetEditFlavor() const; // "standard", "custom" or "disabled"
+    // Chooses standard (0), custom (1) or none (2), and hands the choice to the board.
+    void SetConfigIndex(int newIndex);
 
     // These do not depend on the choice, so a drop that is switched off keeps its custom settings.
     std::string GetEmitterColor() const;

@@ -103,17 +103,16 @@ void TestBotDirector::PlayMove(const MoveDesc& move) {
         whichBot = noBot;
         return;
     }
-    // Before the move is counted, so that a move the board cannot make costs none.
+
+    prevMoveDone = false;
+    noNextMoveCount = 0;
+    board->DecRemainingMoveCount(1);
     if (move.flavor != "swap" && move.flavor != "combine") {
         Log("TestBotDirector.PlayGame aborting because testBot.GetNextMove returned unsupported move flavor {}",
             move.flavor);
         whichBot = noBot;
         return;
     }
-
-    prevMoveDone = false;
-    noNextMoveCount = 0;
-    board->DecRemainingMoveCount(1);
 
     const bool isSwap = move.flavor == "swap";
     const auto finishMove = WhileAlive([this, isSwap] {
