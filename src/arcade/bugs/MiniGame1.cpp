@@ -126,7 +126,7 @@ void MiniGame1::UpdateShots() {
     shot->SetRotation(barrel->Rotation());
     shot->Push(Normalized(barrel->Position()) * shotSpeed);
     shot->CallAfter("Destroy", shotLifeSpan, [shot] { shot->Destroy(); });
-    PlaySound("mg1ZapperShot");
+    PlaySoundZapperShot();
 }
 
 void MiniGame1::UpdateEnemies() {
@@ -138,7 +138,7 @@ void MiniGame1::ShotTrigger(Ref<PhysicsBody> other) {
     const auto enemy = other.As<MiniGame1Enemy>();
     if (!enemy)
         return;
-    PlaySound(Random::Chance(0.5f) ? "mg1EnemyHit1" : "mg1EnemyHit2");
+    PlaySoundEnemyHit();
     Burst(enemy->Position(), Color::Hex(0x9ff0ff));
     const auto cellItem = enemy->GetCellItem();
     if (!cellItem)
@@ -151,6 +151,10 @@ void MiniGame1::ShotTrigger(Ref<PhysicsBody> other) {
         Log("MiniGame.ShotTrigger cellItem already untargeted {}", cellItem->Name());
     else
         untargetedCellItems.push_back(cellItem);
+}
+
+void MiniGame1::PlaySoundEnemyHit() {
+    PlaySound(Random::Chance(0.5f) ? "mg1EnemyHit1" : "mg1EnemyHit2");
 }
 
 void MiniGame1::EnemyEscape(Ref<MiniGame1Enemy> enemy) {
