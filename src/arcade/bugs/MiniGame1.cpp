@@ -159,7 +159,8 @@ void MiniGame1::PlaySoundEnemyHit() {
 
 void MiniGame1::EnemyEscape(Ref<MiniGame1Enemy> enemy) {
     // A prize that the bug still holds is its child, and goes with it.
-    std::erase(cellItems, enemy->GetCellItem());
+    if (const auto cellItem = enemy->GetCellItem(); cellItem && std::erase(cellItems, cellItem) == 0)
+        Log("MiniGame.EnemyEscape invalid cellItem {}", cellItem->Name());
     enemy->Destroy();
 }
 
