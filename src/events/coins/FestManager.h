@@ -43,6 +43,11 @@ public:
     Color GetFestLogoGradientEnd() const { return GetLook().logoGradientEnd; }
     Color GetFestLevelButtonSpriteColor() const { return GetLook().levelButtonSpriteColor; }
     Color GetFestLevelButtonBgSpriteColor() const { return GetLook().levelButtonBgSpriteColor; }
+    // Of the shop's offers, the cheapest first.
+    Color GetFestReward1Color() const { return GetLook().rewardColors[0]; }
+    Color GetFestReward2Color() const { return GetLook().rewardColors[1]; }
+    Color GetFestReward3Color() const { return GetLook().rewardColors[2]; }
+    Color GetFestReward4Color() const { return GetLook().rewardColors[3]; }
 
     // Localised, and empty without an active or pending fest.
     std::string GetFestDisplayName() const;

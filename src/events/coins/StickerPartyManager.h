@@ -33,6 +33,10 @@ public:
     Color GetLogoGradientEnd() const { return GetLook().logoGradientEnd; }
     Color GetLevelButtonSpriteColor() const { return GetLook().levelButtonSpriteColor; }
     Color GetLevelButtonBgSpriteColor() const { return GetLook().levelButtonBgSpriteColor; }
+    // Of the prize wheels, the cheapest first.
+    Color GetReward1Color() const { return GetLook().rewardColors[0]; }
+    Color GetReward2Color() const { return GetLook().rewardColors[1]; }
+    Color GetReward3Color() const { return GetLook().rewardColors[2]; }
 
     // A step below the small sticker's resolution, for stickers on pictures of items; none without a party.
     Sprite GetStickerTinySprite() const;
