@@ -62,6 +62,8 @@ public:
     std::shared_ptr<const BugBountyData> CheckBugBounty();
 
 private:
+    // The current round of each challenge on offer.
+    void LoadRewardList();
     std::optional<RewardData> FindReward(const std::string& rewardName, const char* operation);
     void StartNextRound(const std::string& specName);
     void LoadRewardPrizeDataMapFromResources();

@@ -237,6 +237,27 @@ TEST_F(ArcadeTest, SensiblePlayWinsClearlyMoreThanDoingNothing) {
     }
 }
 
+// Shots, hits, grabs, bounces, bricks and laid-bare prizes each have their sound; a hit is one of two at random.
+TEST_F(ArcadeTest, EachGameSoundsWhatHappensInIt) {
+    const std::pair<Player, std::vector<std::string>> games[] = {
+        {LeadTheNearestThief, {"mg1ZapperShot", "mg1EnemyHit", "mg1EnemyGrab"}},
+        {RunUnderTheNextMarble, {"mg1ZapperShot", "itemClick"}},
+        {SendTheBallTowardAPrize, {"mg1ZapperShot", "itemThump", "celebrate"}},
+        {SteerForTheNextMarker, {"mg1EnemyGrab", "mg1EnemyHit"}},
+    };
+    for (int number = 1; number <= 4; ++number) {
+        const auto& [player, soundNames] = games[number - 1];
+        Stage::Open("", {});
+        Random::Seed(1);
+        const SoundCapture sounds;
+        PlayOut(Start(number, "random"), player);
+        for (const std::string& name : soundNames)
+            EXPECT_TRUE(
+                std::ranges::any_of(sounds.Names(), [&](const std::string& heard) { return heard.starts_with(name); }))
+                << "minigame " << number << " never played " << name;
+    }
+}
+
 // The timer and the result stay readable wherever the pieces go: every piece is drawn beneath the readout, and neither
 // the timer nor the result card lets one show through.
 TEST_F(ArcadeTest, TheTimerAndTheResultStayReadableOverEveryPiece) {

@@ -482,6 +482,50 @@ TEST_F(CoinEventsTest, TheFirstSightOfAnOccurrenceWipesTheCountsOfEveryLevelOnce
     EXPECT_EQ(Player().GetFestCoinCountString("pptest"), "0");
 }
 
+TEST_F(CoinEventsTest, EachEventAnswersInItsOwnNamesAndLooksGreyWithoutAnOccurrence) {
+    Restart();
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+    FestManager& fest = GameManager::GetFestManager();
+    StickerPartyManager& stickers = GameManager::GetStickerPartyManager();
+    PowerupPartyManager& party = GameManager::GetPowerupPartyManager();
+    fest.InitActiveFest();
+    stickers.InitActiveStickerParty();
+    party.InitActivePowerupParty();
+    for (const char* text : {"FestManager.InitActiveFest called when no fest active",
+                             "StickerPartyManager.InitActiveStickerParty called when no party active",
+                             "PowerupPartyManager.InitActivePowerupParty called when no powerupparty active"})
+        EXPECT_TRUE(log.Contains(text)) << text;
+    EXPECT_FALSE(fest.GetFestSprite() || fest.GetFestSmallBgSprite() || stickers.GetStickerBgSprite() ||
+                 stickers.GetStickerSmallSprite());
+    for (const Color color :
+         {fest.GetFestLogoGradientStart(), fest.GetFestLevelButtonBgSpriteColor(), stickers.GetLogoGradientEnd(),
+          stickers.GetLevelButtonSpriteColor(), party.GetLogoGradientStart(), party.GetLogoGradientEnd()})
+        EXPECT_EQ(color, CoinEventSpec::gray);
+
+    // The fest runs; the party is due in twelve hours, and already wears its colours.
+    StartFest();
+    const DateTime now = DateTime::UtcNow();
+    WriteAsset("PowerupPartySpecs/test.json",
+               fmt::format(R"([{{"internalName":"pptest","startTimestamp":"{}","endTimestamp":"{}"}}])",
+                           Utils::DateTimeToTimestampString(now.AddDays(0.5)),
+                           Utils::DateTimeToTimestampString(now.AddDays(10))));
+    Restart();
+    TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+    FestManager& newFest = GameManager::GetFestManager();
+    PowerupPartyManager& newParty = GameManager::GetPowerupPartyManager();
+    EXPECT_TRUE(newFest.IsFestActive() && newFest.IsFestActiveOrPending() && !newFest.IsFestPending());
+    EXPECT_EQ(newFest.GetActiveFestTimerString(), "10 days");
+    EXPECT_EQ(newFest.GetPendingFestTimerString(), "");
+    EXPECT_EQ(newFest.GetFestSprite(), Sprite("events/snowflake"));
+    EXPECT_EQ(newFest.GetFestSmallBgSprite(), Sprite("events/snowflakesmallbg"));
+    EXPECT_TRUE(newParty.IsPowerupPartyPending() && !newParty.IsPowerupPartyActive());
+    EXPECT_EQ(newParty.GetPendingPowerupPartyTimerString(), "12 hours");
+    EXPECT_EQ(newParty.GetLogoGradientStart(), PowerupPartyManager::logoGradientStartColor);
+    EXPECT_EQ(newParty.GetLogoGradientEnd(), PowerupPartyManager::logoGradientEndColor);
+    newParty.UpdateActivePowerupParty();
+    EXPECT_TRUE(newParty.IsPowerupPartyPending()) << "it has not begun yet";
+}
+
 TEST_F(CoinEventsTest, ThePartysRewardsGoRoundTheirCycleOneALevel) {
     StartPowerupParty();
     Restart();

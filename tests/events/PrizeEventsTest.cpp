@@ -160,7 +160,7 @@ TEST_F(PrizeEventsTest, APendingEventThatBeginsKeepsItsStoredProgress) {
     Store("prizeladder", R"({"internalName":"ladder1","availableCount":2,"redeemedCount":4})");
     Ladder().UpdateOfficialTimestamp(At(2027, 1, 9, 12));
     ASSERT_TRUE(Ladder().IsEventPending());
-    Ladder().UpdateActiveEvent();
+    Ladder().UpdateActivePrizeLadderEvent();
     EXPECT_EQ(Ladder().GetRedeemedCount(), 4u);
     EXPECT_EQ(Ladder().GetAvailableCount(), 2u);
 }

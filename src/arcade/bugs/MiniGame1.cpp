@@ -126,7 +126,7 @@ void MiniGame1::UpdateShots() {
     shot->SetRotation(barrel->Rotation());
     shot->Push(Normalized(barrel->Position()) * shotSpeed);
     shot->CallAfter("Destroy", shotLifeSpan, [shot] { shot->Destroy(); });
-    PlaySound("mg1ZapperShot");
+    PlaySoundZapperShot();
 }
 
 void MiniGame1::UpdateEnemies() {
@@ -138,7 +138,7 @@ void MiniGame1::ShotTrigger(Ref<PhysicsBody> other) {
     const auto enemy = other.As<MiniGame1Enemy>();
     if (!enemy)
         return;
-    PlaySound(Random::Chance(0.5f) ? "mg1EnemyHit1" : "mg1EnemyHit2");
+    PlaySoundEnemyHit();
     Burst(enemy->Position(), Color::Hex(0x9ff0ff));
     const auto cellItem = enemy->GetCellItem();
     if (!cellItem)
@@ -153,9 +153,14 @@ void MiniGame1::ShotTrigger(Ref<PhysicsBody> other) {
         untargetedCellItems.push_back(cellItem);
 }
 
+void MiniGame1::PlaySoundEnemyHit() {
+    PlaySound(Random::Chance(0.5f) ? "mg1EnemyHit1" : "mg1EnemyHit2");
+}
+
 void MiniGame1::EnemyEscape(Ref<MiniGame1Enemy> enemy) {
     // A prize that the bug still holds is its child, and goes with it.
-    std::erase(cellItems, enemy->GetCellItem());
+    if (const auto cellItem = enemy->GetCellItem(); cellItem && std::erase(cellItems, cellItem) == 0)
+        Log("MiniGame.EnemyEscape invalid cellItem {}", cellItem->Name());
     enemy->Destroy();
 }
 

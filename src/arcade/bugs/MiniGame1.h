@@ -17,6 +17,7 @@ public:
 
     void ShotTrigger(Ref<PhysicsBody> other);
     void EnemyEscape(Ref<MiniGame1Enemy> enemy);
+    void PlaySoundEnemyGrab() { PlaySound("mg1EnemyGrab"); }
 
     // The prizes that are still on the field, carried ones too.
     const std::vector<Ref<MiniGame1CellItem>>& GetCellItems() const { return cellItems; }
@@ -33,6 +34,8 @@ private:
     void UpdateZapper();
     void UpdateShots();
     void UpdateEnemies();
+    void PlaySoundZapperShot() { PlaySound("mg1ZapperShot"); }
+    void PlaySoundEnemyHit();
 
     Ref<Node> zapperBase;
     Ref<Node> barrel;

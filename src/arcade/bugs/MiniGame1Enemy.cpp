@@ -100,7 +100,7 @@ void MiniGame1Enemy::OnFixedStep() {
     case Action::Seek:
         if (!StepToward(targetPos)) {
             Begin(Action::Acquire);
-            miniGame->PlaySound("mg1EnemyGrab");
+            miniGame->PlaySoundEnemyGrab();
         }
         break;
     case Action::Acquire:

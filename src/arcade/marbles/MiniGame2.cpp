@@ -63,13 +63,29 @@ MiniGame2::MiniGame2()
 }
 
 void MiniGame2::InitPlay(const std::string&) {
+    InitBucket();
+    InitMarbles();
+    InitRocks();
+}
+
+void MiniGame2::InitBucket() {
     bucket->JumpTo(bucketInitPos);
+}
+
+void MiniGame2::InitMarbles() {
     marblePrizeNames = DrawPrizes(prizeCount);
     marbles.clear();
+}
+
+void MiniGame2::InitRocks() {
     rocks = pieces->Add("rocks");
 }
 
 void MiniGame2::UpdateControl() {
+    UpdateBucket();
+}
+
+void MiniGame2::UpdateBucket() {
     FollowPointer(*bucket, bucketHorizRangeDelta, bucketMoveSpeed);
 }
 
@@ -83,7 +99,7 @@ void MiniGame2::UpdateMarbles() {
         return;
     marbles.push_back(pieces->Add<MiniGame2Marble>("marble", this, Random::Take(marblePrizeNames)));
     marbles.back()->SetPosition({Random::Float(-marbleHorizRangeDelta, marbleHorizRangeDelta), marbleVertStartPos});
-    CallAfter("PlaySoundMarbleDrop", 0.1f, [this] { PlaySound("mg1ZapperShot"); });
+    CallAfter("PlaySoundMarbleDrop", 0.1f, [this] { PlaySoundMarbleDrop(); });
 }
 
 void MiniGame2::UpdateRocks() {
@@ -93,7 +109,7 @@ void MiniGame2::UpdateRocks() {
     const float x = Random::Float(std::max(bucketX - rockBucketRangeDelta, -rockHorizRangeDelta),
                                   std::min(bucketX + rockBucketRangeDelta, rockHorizRangeDelta));
     rocks->Add<MiniGame2Rock>("rock", this)->SetPosition({x, rockVertStartPos});
-    CallAfter("PlaySoundRockDrop", 0.4f, [this] { PlaySound("mg1ZapperShot"); });
+    CallAfter("PlaySoundRockDrop", 0.4f, [this] { PlaySoundRockDrop(); });
 }
 
 void MiniGame2::MarbleTrigger(Ref<MiniGame2Marble> marble) {

@@ -22,8 +22,14 @@ private:
     void UpdatePlay() override;
     void EndLevel() override;
 
+    void InitBucket();
+    void InitMarbles();
+    void InitRocks();
+    void UpdateBucket();
     void UpdateMarbles();
     void UpdateRocks();
+    void PlaySoundMarbleDrop() { PlaySound("mg1ZapperShot"); }
+    void PlaySoundRockDrop() { PlaySound("mg1ZapperShot"); }
     bool IsCaught(const MiniGame2Marble& marble) const;
 
     Ref<PhysicsBody> bucket;

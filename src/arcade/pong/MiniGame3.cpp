@@ -98,9 +98,17 @@ MiniGame3::MiniGame3()
 
 void MiniGame3::InitPlay(const std::string& miniGameConfig) {
     readoutUI->infoPanel->SetPosition({0, 160});
+    InitPaddle();
+    InitBoard(ChooseLayout(miniGameConfig));
+}
+
+void MiniGame3::InitPaddle() {
     paddle->SetActive(true);
     paddle->JumpTo({});
-    InitPrizes(InitBricks(ChooseLayout(miniGameConfig)));
+}
+
+void MiniGame3::InitBoard(int levelNumber) {
+    InitPrizes(InitBricks(levelNumber));
 }
 
 MiniGame3::Bricks MiniGame3::InitBricks(int levelNumber) {
@@ -137,6 +145,10 @@ void MiniGame3::InitPrizes(Bricks unclaimed) {
 }
 
 void MiniGame3::UpdateControl() {
+    UpdatePaddle();
+}
+
+void MiniGame3::UpdatePaddle() {
     FollowPointer(*paddle, paddleHorizRangeDelta, paddleMoveSpeed);
 }
 
@@ -152,13 +164,13 @@ void MiniGame3::BrickTrigger(Ref<MiniGame3Brick> brick, Ref<PhysicsBody> other) 
     if (const auto prize = brick->GetPrize()) {
         prize->RemoveBrickPos(brick->GetBoardPos());
         if (prize->FullyRevealed()) {
-            PlaySound("celebrate");
+            PlaySoundPrizeReveal();
             Burst(prize->Position(), Color::Hex(0xffd648), 14);
         }
     }
     Burst(brick->Position(), brick->GetColor(), 6);
     brick->Destroy();
-    PlaySound("itemThump");
+    PlaySoundBrickHit();
 }
 
 void MiniGame3::EndLevel() {

@@ -19,6 +19,7 @@ public:
     MiniGame3();
 
     void BrickTrigger(Ref<MiniGame3Brick> brick, Ref<PhysicsBody> other);
+    void PlaySoundBallHit() { PlaySound("mg1ZapperShot"); }
 
 private:
     using Bricks = std::map<Cell, Ref<MiniGame3Brick>>;
@@ -28,8 +29,14 @@ private:
     void BeginPlay() override;
     void EndLevel() override;
 
+    void InitPaddle();
+    // The bricks of that layout, and the prizes behind them.
+    void InitBoard(int levelNumber);
     Bricks InitBricks(int levelNumber);
     void InitPrizes(Bricks unclaimed);
+    void UpdatePaddle();
+    void PlaySoundBrickHit() { PlaySound("itemThump"); }
+    void PlaySoundPrizeReveal() { PlaySound("celebrate"); }
 
     Ref<PhysicsBody> paddle;
     Ref<MiniGame3Ball> ball;

@@ -34,7 +34,7 @@ void MiniGame3Ball::OnFixedStep() {
 
 void MiniGame3Ball::OnContact(Ref<PhysicsBody> other) {
     if (!other->IsTrigger() && !other.As<MiniGame3Brick>().IsReadable())
-        miniGame->PlaySound("mg1ZapperShot");
+        miniGame->PlaySoundBallHit();
 }
 
 } // namespace flonk

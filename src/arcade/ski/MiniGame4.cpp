@@ -130,8 +130,16 @@ MiniGame4::MiniGame4()
 }
 
 void MiniGame4::InitPlay(const std::string&) {
-    skier->StandAtTop();
+    InitSkier();
     InitPrizes();
+    InitTrees();
+}
+
+void MiniGame4::InitSkier() {
+    skier->StandAtTop();
+}
+
+void MiniGame4::InitTrees() {
     for (int i = 0; i < baseTreeCount; ++i)
         AddTree();
 }
@@ -165,7 +173,16 @@ void MiniGame4::AddTree() {
 }
 
 void MiniGame4::UpdatePlay() {
+    UpdateSkier();
+    UpdateTrees();
+}
+
+void MiniGame4::UpdateSkier() {
     skier->Ski(PointerPosition().x);
+}
+
+// The slope grows denser as the play goes on.
+void MiniGame4::UpdateTrees() {
     if (IsDue(treeSpawnTime, treeSpawnMinDeltaTime, treeSpawnMaxDeltaTime))
         AddTree();
 }
@@ -176,13 +193,21 @@ void MiniGame4::PrizeTrigger(MiniGame4Prize& marker) {
         return;
     collectedPrizeNames.push_back(marker.GetPrizeName());
     Burst(marker.Position(), Color::Hex(0xffb300), 12);
-    PlaySound("mg1EnemyGrab");
+    PlaySoundPrizeHit();
 }
 
 void MiniGame4::TreeTrigger(PhysicsBody& tree) {
     skier->HitTree();
     Chuff(tree);
     Burst(tree.Position(), Color::White());
+    PlaySoundTreeHit();
+}
+
+void MiniGame4::PlaySoundPrizeHit() {
+    PlaySound("mg1EnemyGrab");
+}
+
+void MiniGame4::PlaySoundTreeHit() {
     PlaySound(Random::Chance(0.5f) ? "mg1EnemyHit1" : "mg1EnemyHit2");
 }
 

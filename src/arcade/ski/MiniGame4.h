@@ -19,10 +19,16 @@ private:
     void UpdatePlay() override;
     void EndLevel() override;
 
+    void InitSkier();
     void InitPrizes();
+    void InitTrees();
     void AddTree();
+    void UpdateSkier();
+    void UpdateTrees();
     void PrizeTrigger(MiniGame4Prize& marker);
     void TreeTrigger(PhysicsBody& tree);
+    void PlaySoundPrizeHit();
+    void PlaySoundTreeHit();
 
     Ref<MiniGame4Skier> skier;
     PrizeNames collectedPrizeNames;

@@ -122,7 +122,7 @@ void Board::FestItemCollected(Ref<SpriteRenderer> sprite) {
 
 void Board::InitItemTag(Item& item) {
     if (!item.IsLocked() && item.tagSpriteRenderer && state->events.stickerPartyButton &&
-        GameManager::GetStickerPartyManager().IsEventActive())
+        GameManager::GetStickerPartyManager().IsStickerPartyActive())
         state->events.stickerPartyButton->InitItemTagSprite(item, item.tagSpriteRenderer);
 }
 

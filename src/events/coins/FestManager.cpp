@@ -1,6 +1,7 @@
 #include "events/coins/FestManager.h"
 
 #include "board/play/FestEmitInjector.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "hub/language/Localize.h"
 
@@ -14,7 +15,13 @@ void FestSpec::Fields(FieldVisitor& field) {
     field("festItemTemplate", festItemTemplate);
 }
 
-FestManager::FestManager() : CoinEventManager("FestManager", LoadSpecListFromResources<FestSpec>("FestSpecs")) {}
+FestManager::FestManager() : CoinEventManager("FestManager", LoadFestSpecListFromResources()) {}
+
+void FestManager::InitActiveFest() {
+    if (!IsFestActive())
+        return Log("FestManager.InitActiveFest called when no fest active");
+    InitActiveEvent();
+}
 
 std::string FestManager::GetFestDisplayName() const {
     return Fest() ? Localize(Fest()->festDisplayName) : "";
@@ -31,11 +38,11 @@ std::string FestManager::GetFestItemDisplayName(bool plural) const {
 }
 
 const ObjectTemplate* FestManager::GetFestItemTemplate() const {
-    return IsEventActive() ? Templates::Find(Fest()->festItemTemplate) : nullptr;
+    return IsFestActive() ? Templates::Find(Fest()->festItemTemplate) : nullptr;
 }
 
 std::shared_ptr<EmitInjector> FestManager::GetNewEmitInjector() const {
-    return IsEventActive() ? std::make_shared<FestEmitInjector>() : nullptr;
+    return IsFestActive() ? std::make_shared<FestEmitInjector>() : nullptr;
 }
 
 } // namespace flonk

@@ -23,6 +23,32 @@ public:
 
     FestManager();
 
+    static EventSpecList LoadFestSpecListFromResources() { return LoadSpecListFromResources<FestSpec>("FestSpecs"); }
+
+    // The schedule, in the fest's own words.
+    void InitActiveFest();
+    void UpdateActiveFest() { UpdateActiveEvent(); }
+    bool IsFestActive() const { return IsEventActive(); }
+    bool IsFestPending() const { return IsEventPending(); }
+    bool IsFestActiveOrPending() const { return IsEventActiveOrPending(); }
+    std::string GetActiveFestTimerString() const { return GetActiveEventTimerString(); }
+    std::string GetPendingFestTimerString() const { return GetPendingEventTimerString(); }
+
+    // The look of the active fest, else of the pending one; without either no picture, and grey.
+    Sprite GetFestSprite() const { return GetLook().sprite; }
+    Sprite GetFestBgSprite() const { return GetLook().bgSprite; }
+    Sprite GetFestSmallSprite() const { return GetLook().smallSprite; }
+    Sprite GetFestSmallBgSprite() const { return GetLook().smallBgSprite; }
+    Color GetFestLogoGradientStart() const { return GetLook().logoGradientStart; }
+    Color GetFestLogoGradientEnd() const { return GetLook().logoGradientEnd; }
+    Color GetFestLevelButtonSpriteColor() const { return GetLook().levelButtonSpriteColor; }
+    Color GetFestLevelButtonBgSpriteColor() const { return GetLook().levelButtonBgSpriteColor; }
+    // Of the shop's offers, the cheapest first.
+    Color GetFestReward1Color() const { return GetLook().rewardColors[0]; }
+    Color GetFestReward2Color() const { return GetLook().rewardColors[1]; }
+    Color GetFestReward3Color() const { return GetLook().rewardColors[2]; }
+    Color GetFestReward4Color() const { return GetLook().rewardColors[3]; }
+
     // Localised, and empty without an active or pending fest.
     std::string GetFestDisplayName() const;
     std::string GetFestDisplayTitle() const;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "events/RewardDataManager.h"
+#include "events/coins/CoinEventManager.h"
 #include "events/schedule/TimedEvents.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSource.h"
@@ -18,15 +19,29 @@ PlayerDataManager& Player() {
 } // namespace
 
 PowerupPartyManager::PowerupPartyManager()
-    : LevelEventManager("PowerupPartyManager", "powerupparty",
-                        LoadSpecListFromResources<EventSpec>("PowerupPartySpecs")) {}
+    : LevelEventManager("PowerupPartyManager", "powerupparty", LoadPowerupPartySpecListFromResources()) {}
+
+void PowerupPartyManager::InitActivePowerupParty() {
+    if (!IsPowerupPartyActive())
+        return Log("PowerupPartyManager.InitActivePowerupParty called when no powerupparty active");
+    InitActiveEvent();
+}
+
+Color PowerupPartyManager::GetLogoGradientStart() const {
+    return IsPowerupPartyActiveOrPending() ? logoGradientStartColor : CoinEventSpec::gray;
+}
+
+Color PowerupPartyManager::GetLogoGradientEnd() const {
+    return IsPowerupPartyActiveOrPending() ? logoGradientEndColor : CoinEventSpec::gray;
+}
 
 std::optional<Gradient> PowerupPartyManager::GetLogoGradient() const {
-    return Gradient{logoGradientStartColor, logoGradientEndColor};
+    return Gradient{GetLogoGradientStart(), GetLogoGradientEnd()};
 }
 
 bool PowerupPartyManager::CoversSource(const std::string& dataSource) const {
-    return IsEventActive() && (dataSource == levelSources::mainChapters || TimedEvents::IsFeaturedChapter(dataSource));
+    return IsPowerupPartyActive() &&
+           (dataSource == levelSources::mainChapters || TimedEvents::IsFeaturedChapter(dataSource));
 }
 
 std::string PowerupPartyManager::GetRewardPowerupName(unsigned index) {

@@ -20,6 +20,22 @@ public:
 
     PowerupPartyManager();
 
+    static EventSpecList LoadPowerupPartySpecListFromResources() {
+        return LoadSpecListFromResources<EventSpec>("PowerupPartySpecs");
+    }
+
+    // The schedule, in the party's own words.
+    void InitActivePowerupParty();
+    void UpdateActivePowerupParty() { UpdateActiveEvent(); }
+    bool IsPowerupPartyActive() const { return IsEventActive(); }
+    bool IsPowerupPartyPending() const { return IsEventPending(); }
+    bool IsPowerupPartyActiveOrPending() const { return IsEventActiveOrPending(); }
+    std::string GetActivePowerupPartyTimerString() const { return GetActiveEventTimerString(); }
+    std::string GetPendingPowerupPartyTimerString() const { return GetPendingEventTimerString(); }
+
+    // The party's own colours while it is active or pending, else grey.
+    Color GetLogoGradientStart() const;
+    Color GetLogoGradientEnd() const;
     std::optional<Gradient> GetLogoGradient() const override;
     bool CoversSource(const std::string& dataSource) const;
 

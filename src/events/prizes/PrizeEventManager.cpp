@@ -22,10 +22,10 @@ void PrizeEventDataSpec::Fields(FieldVisitor& field) {
     field("redeemedCount", redeemedCount);
 }
 
-PrizeEventManager::PrizeEventManager(std::string logName, std::string_view specFolder, std::string prizeEventName,
+PrizeEventManager::PrizeEventManager(std::string logName, EventSpecList specList, std::string prizeEventName,
                                      unsigned totalRewardCount)
-    : TimedEventManager(std::move(logName), "event", LoadSpecListFromResources<EventSpec>(specFolder)),
-      prizeEventName(std::move(prizeEventName)), totalRewardCount(totalRewardCount) {}
+    : TimedEventManager(std::move(logName), "event", std::move(specList)), prizeEventName(std::move(prizeEventName)),
+      totalRewardCount(totalRewardCount) {}
 
 // A pending event that starts may have a stored record too, when the device's clock is ahead of the server's.
 void PrizeEventManager::InitActiveEvent() {

@@ -25,7 +25,7 @@ public:
     void IncAvailableCountIfLevelVictoryEligibile();
 
 protected:
-    PrizeEventManager(std::string logName, std::string_view specFolder, std::string prizeEventName,
+    PrizeEventManager(std::string logName, EventSpecList specList, std::string prizeEventName,
                       unsigned totalRewardCount);
 
     virtual PrizeEventDataSpec& Data() = 0;

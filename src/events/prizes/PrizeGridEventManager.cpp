@@ -20,7 +20,7 @@ void PrizeGridDataSpec::Fields(FieldVisitor& field) {
 }
 
 PrizeGridEventManager::PrizeGridEventManager()
-    : PrizeEventManager("PrizeGridEventManager", "PrizeGridEventSpecs", "prizegrid", cellCount) {}
+    : PrizeEventManager("PrizeGridEventManager", LoadPrizeGridEventSpecListFromResources(), "prizegrid", cellCount) {}
 
 void PrizeGridEventManager::LoadData() {
     prizeGridData = {};

@@ -18,6 +18,12 @@ class PrizeGridEventManager : public PrizeEventManager {
 public:
     PrizeGridEventManager();
 
+    static EventSpecList LoadPrizeGridEventSpecListFromResources() {
+        return LoadSpecListFromResources<EventSpec>("PrizeGridEventSpecs");
+    }
+
+    void UpdateActivePrizeGridEvent() { UpdateActiveEvent(); }
+
     // Empty for a covered cell.
     std::string GetGridValue(unsigned gridIndex) const;
 

@@ -29,7 +29,8 @@ const std::vector<PrizeLadderEventManager::Tier>& PrizeLadderEventManager::Tiers
 }
 
 PrizeLadderEventManager::PrizeLadderEventManager()
-    : PrizeEventManager("PrizeLadderEventManager", "PrizeLadderEventSpecs", "prizeladder", totalRewardCount) {}
+    : PrizeEventManager("PrizeLadderEventManager", LoadPrizeLadderEventSpecListFromResources(), "prizeladder",
+                        totalRewardCount) {}
 
 void PrizeLadderEventManager::LoadData() {
     prizeLadderData = {};

@@ -19,6 +19,12 @@ public:
 
     PrizeLadderEventManager();
 
+    static EventSpecList LoadPrizeLadderEventSpecListFromResources() {
+        return LoadSpecListFromResources<EventSpec>("PrizeLadderEventSpecs");
+    }
+
+    void UpdateActivePrizeLadderEvent() { UpdateActiveEvent(); }
+
     // Records the rungs climbed, which uses up every waiting climb. The caller grants the tiers on the way.
     void UpdateRedeemedCount(unsigned newRedeemedCount);
 

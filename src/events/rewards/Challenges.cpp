@@ -29,11 +29,15 @@ int CurrentRound(const RecurringRewardSpec& spec) {
 const std::vector<RewardData>& RewardDataManager::GetRewardList() {
     if (recurringRewardSpecList.empty()) {
         recurringRewardSpecList = LoadRecurringRewardList();
-        for (const RecurringRewardSpec& spec : recurringRewardSpecList)
-            if (!spec.getRewardUnlockedDelegate || spec.getRewardUnlockedDelegate())
-                rewardList.push_back(spec.Round(CurrentRound(spec)));
+        LoadRewardList();
     }
     return rewardList;
+}
+
+void RewardDataManager::LoadRewardList() {
+    for (const RecurringRewardSpec& spec : recurringRewardSpecList)
+        if (!spec.getRewardUnlockedDelegate || spec.getRewardUnlockedDelegate())
+            rewardList.push_back(spec.Round(CurrentRound(spec)));
 }
 
 std::optional<RewardData> RewardDataManager::FindReward(const std::string& rewardName, const char* operation) {
@@ -84,9 +88,11 @@ void RewardDataManager::ClaimReward(std::string rewardName) {
 }
 
 void RewardDataManager::StartNextRound(const std::string& specName) {
+    if (specName.empty())
+        return;
     const auto spec = std::ranges::find(recurringRewardSpecList, specName, &RecurringRewardSpec::specName);
     if (spec == recurringRewardSpecList.end())
-        return;
+        return Log("RewardDataManager.ClaimReward unsupported recurring reward name {}", specName);
     const int number = CurrentRound(*spec);
     Settings::SetInt(spec->SettingsKey(), number);
     RewardData next = spec->Round(number);

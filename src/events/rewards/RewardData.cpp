@@ -10,13 +10,11 @@ namespace {
 
 constexpr unsigned scoreRewardMC2MStartChapter = 11;
 
-// Makes a progress rule of what one try from the challenge's own source is worth.
-GetRewardProgressDelegate Counting(unsigned (*worthOf)(const LevelTrySpec&)) {
-    return [worthOf](const RewardData& reward) {
-        const unsigned count = GameManager::GetRewardProgress(reward.internalName).rewardProgressCount;
-        const auto levelTry = GameManager::GetLastLevelTrySpec();
-        return levelTry && levelTry->dataSourceName == reward.dataSourceName ? count + worthOf(*levelTry) : count;
-    };
+// The challenge's count, and what the last try adds to it when it comes from the challenge's own source.
+unsigned CountLastTry(const RewardData& reward, unsigned (*worthOf)(const LevelTrySpec&)) {
+    const unsigned count = GameManager::GetRewardProgress(reward.internalName).rewardProgressCount;
+    const auto levelTry = GameManager::GetLastLevelTrySpec();
+    return levelTry && levelTry->dataSourceName == reward.dataSourceName ? count + worthOf(*levelTry) : count;
 }
 
 unsigned FirstWins(const LevelTrySpec& levelTry) {
@@ -35,6 +33,23 @@ unsigned ScoreGain(const LevelTrySpec& levelTry) {
 
 unsigned LastMoveWins(const LevelTrySpec& levelTry) {
     return levelTry.IsFirstVictory() && levelTry.leftoverMoveCount == 0 && levelTry.rescueCount == 0;
+}
+
+// The challenges' progress rules.
+unsigned GetRewardProgressVictoryCount(const RewardData& reward) {
+    return CountLastTry(reward, FirstWins);
+}
+
+unsigned GetRewardProgressLeftoverMoveCount(const RewardData& reward) {
+    return CountLastTry(reward, LeftoverMoves);
+}
+
+unsigned GetRewardProgressScore(const RewardData& reward) {
+    return CountLastTry(reward, ScoreGain);
+}
+
+unsigned GetRewardProgressLastMoveVictoryCount(const RewardData& reward) {
+    return CountLastTry(reward, LastMoveWins);
 }
 
 bool GetRewardUnlockedScoreMC2M() {
@@ -72,37 +87,37 @@ std::vector<RecurringRewardSpec> LoadRecurringRewardList() {
          .displayName = "win 5 levels in the main challenge",
          .prizeNames = {"itemzap", "hzap", "vzap", "azap", "dzap", "hvzap", "szap"},
          .targetCount = 5,
-         .getRewardProgressDelegate = Counting(FirstWins)},
+         .getRewardProgressDelegate = GetRewardProgressVictoryCount},
         {.specName = "main.leftovermoves50",
          .displayName = "collect 50 leftover moves in the main challenge",
          .goalDetails = "note that leftover moves are only counted on your first win of each level",
          .prizeNames = LeftoverMovePrizes(),
          .targetCount = 50,
-         .getRewardProgressDelegate = Counting(LeftoverMoves)},
+         .getRewardProgressDelegate = GetRewardProgressLeftoverMoveCount},
         {.specName = "main.score1M",
          .displayName = "score one million points in the main challenge",
          .prizeNames = {"hzap", "vzap", "azap", "szap", "bonusmoves5"},
          .targetCount = 1'000'000,
          .getRewardUnlockedDelegate = GetRewardUnlockedScoreMC1M,
-         .getRewardProgressDelegate = Counting(ScoreGain)},
+         .getRewardProgressDelegate = GetRewardProgressScore},
         {.specName = "main.score2M",
          .displayName = "score two million points in the main challenge",
          .prizeNames = {"hzap", "vzap", "azap", "szap", "bonusmoves5", "arcadetoken"},
          .targetCount = 2'000'000,
          .getRewardUnlockedDelegate = GetRewardUnlockedScoreMC2M,
-         .getRewardProgressDelegate = Counting(ScoreGain)},
+         .getRewardProgressDelegate = GetRewardProgressScore},
         {.specName = "main.lastmovevictory5",
          .displayName = "win 5 levels with no moves left in the main challenge",
          .prizeNames = {"dzap", "hvzap", "szap"},
          .targetCount = 5,
-         .getRewardProgressDelegate = Counting(LastMoveWins)},
+         .getRewardProgressDelegate = GetRewardProgressLastMoveVictoryCount},
         {.specName = "cloud.victory5",
          .displayName = "win 5 featured shared levels",
          .prizeNames = {"extralife", "itemzap", "shuffle", "swap", "hzap", "vzap", "azap", "dzap", "hvzap", "szap",
                         "bonusmoves5"},
          .dataSourceName = levelSources::cloud,
          .targetCount = 5,
-         .getRewardProgressDelegate = Counting(FirstWins)},
+         .getRewardProgressDelegate = GetRewardProgressVictoryCount},
     };
 }
 

@@ -130,7 +130,7 @@ void HomeUI::OpenFanfares() {
     if (fanfareSpecs.empty() || fanfareCanvas->IsShown())
         return;
     fanfareCanvas->Init(std::exchange(fanfareSpecs, {}));
-    PlaySound("fanfare");
+    PlaySoundFanfare();
 }
 
 void HomeUI::FanfareDoneButtonCallback() {
@@ -140,7 +140,7 @@ void HomeUI::FanfareDoneButtonCallback() {
 
 // Sparks in every item colour burst from the middle of the screen.
 void HomeUI::Dazzle() {
-    PlaySound("fireworks");
+    PlaySoundFireworks();
     for (const auto& color : playableColors) {
         const BurstSpec sparks{.sprite = Sprite("home/sparkle"),
                                .color = ItemThemeManager::GetColorClassFromString(color),

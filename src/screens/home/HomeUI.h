@@ -71,6 +71,9 @@ public:
     void CancelAutoClick();
 
     void PlaySound(const std::string& soundName) const;
+    void PlaySoundFanfare() const { PlaySound("fanfare"); }
+    void PlaySoundFireworks() const { PlaySound("fireworks"); }
+    void PlaySoundCelebrate() const { PlaySound("celebrate"); }
     Ref<AudioSource> GetSoundAudioSource() const;
 
     void OnStart() override;

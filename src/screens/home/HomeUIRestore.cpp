@@ -49,7 +49,7 @@ void HomeUI::OfferRestoredProgress(const std::string& specId) {
 void HomeUI::RestoreProgressButtonPressed() {
     if (AnyModalPanelActive())
         return;
-    PlaySound("celebrate");
+    PlaySoundCelebrate();
     restoreProgressCanvas->Init(this);
     restoreProgressButton->SetActive(false);
     restoreProgressButton->SetInteractable(false);

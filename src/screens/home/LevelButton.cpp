@@ -109,20 +109,20 @@ void LevelButton::ShowEventBadge(const LevelData& level) {
     const FestManager& fest = GameManager::GetFestManager();
     const PowerupPartyManager& powerupParty = GameManager::GetPowerupPartyManager();
     const StickerPartyManager& stickers = GameManager::GetStickerPartyManager();
-    const auto showCoins = [&](const CoinEventManager& event) {
-        const CoinEventSpec& look = event.GetLook();
-        festPanel->Show({look.smallSprite, look.levelButtonSpriteColor},
-                        {look.smallBgSprite, look.levelButtonBgSpriteColor}, event.GetLevelFestCoinCount(level.levelId),
+    const auto showCoins = [&](const CoinEventManager& event, EventBadge::Face full, EventBadge::Face empty) {
+        festPanel->Show(full, empty, event.GetLevelFestCoinCount(level.levelId),
                         event.GetLevelFestCoinMaxCount(&level));
     };
     if (fest.CoversSource(source)) {
-        showCoins(fest);
+        showCoins(fest, {fest.GetFestSmallSprite(), fest.GetFestLevelButtonSpriteColor()},
+                  {fest.GetFestSmallBgSprite(), fest.GetFestLevelButtonBgSpriteColor()});
     } else if (powerupParty.CoversSource(source)) {
         const unsigned collected = powerupParty.IsLevelRewardAvailable(level.levelId) ? 0 : 1;
         festPanel->Show({Sprite("events/bolt"), Color::White()}, {Sprite("events/boltbg"), Color::White()}, collected,
                         1);
     } else if (stickers.CoversSource(source)) {
-        showCoins(stickers);
+        showCoins(stickers, {stickers.GetStickerSmallSprite(), stickers.GetLevelButtonSpriteColor()},
+                  {stickers.GetStickerSmallBgSprite(), stickers.GetLevelButtonBgSpriteColor()});
     }
 }
 

@@ -20,6 +20,11 @@ constexpr Color shifterColor = Color::Hex(0x6fb7e8);
 constexpr Cell above{0, 1};
 constexpr Cell below{0, -1};
 
+// The name of a cell, in the form of the board's grid keys.
+std::string GetBoardMapKey(Cell cell) {
+    return fmt::format("c{}r{}", cell.col, cell.row);
+}
+
 Sprite Mark(const std::string& name) {
     return Sprite("cards/preview/" + name);
 }
@@ -117,16 +122,24 @@ void BoardPreviewUI::Init(const LevelData& levelData) {
         Log("BoardPreviewUI.Init skipping a level of {} x {} cells", levelData.boardCols, levelData.boardRows);
         return;
     }
+    CreatePreviewBoard(levelData);
+}
 
+void BoardPreviewUI::DeInit() {
+    DestroyPreviewBoard();
+}
+
+// The board's rows from the top, with a row of marks above them and one below.
+void BoardPreviewUI::CreatePreviewBoard(const LevelData& levelData) {
     const PreviewPlan plan(levelData);
     const float cellSide = GetSizing().fixed.x / static_cast<float>(std::max(plan.boardCols + 1, plan.boardRows + 2));
     previewSpotContainer->SetLayout(Layout::Grid(plan.boardCols, cellSpacing * cellSide));
     for (int row = plan.boardRows; row >= -1; --row)
         for (int col = 0; col < plan.boardCols; ++col)
-            previewSpotContainer->Add<PreviewCell>(fmt::format("c{}r{}", col, row), plan, Cell{col, row}, cellSide);
+            previewSpotContainer->Add<PreviewCell>(GetBoardMapKey({col, row}), plan, Cell{col, row}, cellSide);
 }
 
-void BoardPreviewUI::DeInit() {
+void BoardPreviewUI::DestroyPreviewBoard() {
     previewSpotContainer->DestroyChildren();
 }
 

@@ -18,6 +18,9 @@ public:
     void DeInit();
 
 private:
+    void CreatePreviewBoard(const LevelData& levelData);
+    void DestroyPreviewBoard();
+
     Ref<Widget> previewSpotContainer;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/ScrollView.h"
 #include "events/coins/PowerupPartyManager.h"
 #include "foundation/utils/Utils.h"
 #include "hub/language/LanguageManager.h"
@@ -148,6 +149,29 @@ TEST_F(HomeScreenTest, WiderScreensMagnifyEachColumnAsFarAsItsRoomAllows) {
         EXPECT_EQ(Shown("levelColumn").As<Widget>()->CanvasBounds(), column) << "again at " << screenWidth;
     }
     Screen::SetSize({1550, 872});
+}
+
+TEST_F(HomeScreenTest, ThePickerScrollsToTheChapterReachedOnlyAtItsFirstOpeningOfAVisit) {
+    for (unsigned chapter = 3; chapter <= 14; ++chapter)
+        WriteChapter(fmt::format("MC{:03}", chapter), MainChapter(3 * chapter - 2, 3));
+    Restart();
+    GameManager::EnableInfiniKeys();
+    GoHome();
+    Tap("#levelDataSourceButton");
+    const Ref<ScrollView> row = Shown("mainChapterButtonContainer").As<ScrollView>();
+    ASSERT_TRUE(row);
+    const auto inView = [&](unsigned chapter) {
+        const Rect button = Shown(fmt::format("chapterButton.main.{}", chapter)).As<Widget>()->CanvasBounds();
+        const Rect view = row->CanvasBounds();
+        return button.min.x >= view.min.x - 0.5f && button.max.x <= view.max.x + 0.5f;
+    };
+    EXPECT_TRUE(inView(GameManager::LevelDataSourceGetChapterCount("")));
+    EXPECT_FALSE(inView(1));
+
+    row->SetOffset(0);
+    Tap("#cancelButton");
+    Tap("#levelDataSourceButton");
+    EXPECT_TRUE(inView(1)) << "the row stays where the player left it";
 }
 
 TEST_F(HomeScreenTest, CalloutsTakeTurnsOneToAVisitAndComeBackAfterTenDays) {

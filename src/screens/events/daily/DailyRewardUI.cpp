@@ -32,7 +32,12 @@ void DailyRewardUI::Init(unsigned dailyRewardSeq) {
     }
     AddClosingEntry();
     SetActive(true);
-    strip->SetOffset(strip->OffsetOf(*targetScrollButton));
+    ScrollToTargetButton(*targetScrollButton);
+}
+
+// The day just collected goes to the middle of the strip, as far as the strip's ends allow.
+void DailyRewardUI::ScrollToTargetButton(const Widget& target) {
+    strip->SetOffset(strip->OffsetOf(target));
 }
 
 void DailyRewardUI::AddClosingEntry() {

@@ -16,6 +16,7 @@ public:
 
 private:
     void AddClosingEntry();
+    void ScrollToTargetButton(const Widget& target);
     void DoneButtonPressed() { SetActive(false); }
 
     Ref<ScrollView> strip;

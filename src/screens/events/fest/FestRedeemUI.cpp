@@ -94,8 +94,10 @@ std::string FestRedeemUI::ButtonTitle() const {
 
 void FestRedeemUI::Refresh() {
     titleText->SetText(Fest().GetFestDisplayTitle());
+    const Color rewardColors[] = {Fest().GetFestReward1Color(), Fest().GetFestReward2Color(),
+                                  Fest().GetFestReward3Color(), Fest().GetFestReward4Color()};
     for (std::size_t i = 0; i < rewardButtons.size(); ++i)
-        rewardButtons[i]->SetColor(Lerp(Fest().GetLook().rewardColors[i], Color::Black(), 0.35f).WithAlpha(1));
+        rewardButtons[i]->SetColor(Lerp(rewardColors[i], Color::Black(), 0.35f).WithAlpha(1));
 
     CancelCalls("HideConfirmPanel");
     HideConfirmPanel();

@@ -42,7 +42,7 @@ PowerupPartyInfoUI::PowerupPartyInfoUI() : Modal(900) {
 
 void PowerupPartyInfoUI::Init() {
     const PowerupPartyManager& party = GameManager::GetPowerupPartyManager();
-    powerupPartyActive = party.IsEventActive();
+    powerupPartyActive = party.IsPowerupPartyActive();
     nextAvailablePowerupIndex =
         static_cast<unsigned>(Random::Int(0, static_cast<int>(PowerupPartyManager::GetRewardPowerupCount())));
     ShowNextPowerup();

@@ -132,7 +132,6 @@ std::string StickerPartyRedeemUI::ButtonTitle() const {
 }
 
 void StickerPartyRedeemUI::Refresh() {
-    const CoinEventSpec& look = Party().GetLook();
     for (const auto& [color, image] : itemColorImageMap)
         image->Show("symbol", color);
     for (const Ref<Image>& image : smallStickerImages)
@@ -145,10 +144,11 @@ void StickerPartyRedeemUI::Refresh() {
     SetWheelIndex(2);
     SetButtonsInteractable(true);
 
+    const Color rewardColors[] = {Party().GetReward1Color(), Party().GetReward2Color(), Party().GetReward3Color()};
     for (std::size_t tier = 0; tier < 3; ++tier) {
-        prizeWheelButtons[tier]->SetColor(Lerp(look.rewardColors[tier], Color::Black(), 0.3f).WithAlpha(1));
-        prizeWheelImages[tier]->SetColor(look.rewardColors[tier]);
-        prizePointerImages[tier]->SetColor(look.rewardColors[tier]);
+        prizeWheelButtons[tier]->SetColor(Lerp(rewardColors[tier], Color::Black(), 0.3f).WithAlpha(1));
+        prizeWheelImages[tier]->SetColor(rewardColors[tier]);
+        prizePointerImages[tier]->SetColor(rewardColors[tier]);
     }
     confirmPanel->SetActive(false);
     spinButton->SetActive(active);

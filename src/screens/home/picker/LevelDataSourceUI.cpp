@@ -66,12 +66,15 @@ void LevelDataSourceUI::Init(LevelDataSourceChangedCallback onSourceChosen,
     SetActive(true);
 
     FillSources();
-    const bool scroll = std::exchange(needChapterScrollRestore, false);
     mainChapterButtonContainer->Content()->DestroyChildren();
-    AddChapters<ChapterButton>(*mainChapterButtonContainer, mainChapters, scroll);
+    targetScrollChapterButton = AddChapters<ChapterButton>(*mainChapterButtonContainer, mainChapters);
     zapbotChapterButtonContainer->Content()->DestroyChildren();
-    AddChapters<ChapterZapbotButton>(*zapbotChapterButtonContainer, zapbot1, false);
-    AddChapters<ChapterZapbotButton>(*zapbotChapterButtonContainer, zapbot2, scroll);
+    AddChapters<ChapterZapbotButton>(*zapbotChapterButtonContainer, zapbot1);
+    targetScrollZapbotChapterButton = AddChapters<ChapterZapbotButton>(*zapbotChapterButtonContainer, zapbot2);
+    if (std::exchange(needChapterScrollRestore, false)) {
+        RestoreMainChapterScrollPos();
+        RestoreZapbotChapterScrollPos();
+    }
     FillCloudChapters();
     RequestCreators();
 }
@@ -100,7 +103,7 @@ void LevelDataSourceUI::FillSources() {
 }
 
 template <class Entry>
-void LevelDataSourceUI::AddChapters(ScrollView& row, const std::string& dataSource, bool scrollToLatest) {
+Ref<Widget> LevelDataSourceUI::AddChapters(ScrollView& row, const std::string& dataSource) {
     Ref<Widget> latest;
     for (unsigned chapter = 1; chapter <= GameManager::LevelDataSourceGetChapterCount(dataSource); ++chapter) {
         const std::string name = fmt::format("chapterButton.{}.{}", KeyOf(dataSource), chapter);
@@ -108,8 +111,17 @@ void LevelDataSourceUI::AddChapters(ScrollView& row, const std::string& dataSour
         if (chapter == LatestChapter(dataSource))
             latest = button;
     }
-    if (scrollToLatest && latest)
-        ScrollTo(row, *latest);
+    return latest;
+}
+
+void LevelDataSourceUI::RestoreMainChapterScrollPos() {
+    if (targetScrollChapterButton)
+        ScrollTo(*mainChapterButtonContainer, *targetScrollChapterButton);
+}
+
+void LevelDataSourceUI::RestoreZapbotChapterScrollPos() {
+    if (targetScrollZapbotChapterButton)
+        ScrollTo(*zapbotChapterButtonContainer, *targetScrollZapbotChapterButton);
 }
 
 void LevelDataSourceUI::FillCloudChapters() {

@@ -26,8 +26,12 @@ private:
     CloudLevelChapterChangedCallback CloudHandler();
 
     void FillSources();
+    // Answers the button of the chapter that the player has reached, if the source has it.
     template <class Entry>
-    void AddChapters(ScrollView& row, const std::string& dataSource, bool scrollToLatest);
+    Ref<Widget> AddChapters(ScrollView& row, const std::string& dataSource);
+    // Show the chapter reached in its row.
+    void RestoreMainChapterScrollPos();
+    void RestoreZapbotChapterScrollPos();
     void FillCloudChapters();
     void RequestCreators();
     void ShowCreators(const CloudCreatorData& reply, const std::string& error);
@@ -39,6 +43,8 @@ private:
     Ref<Widget> cloudChapterButtonContainer;
     Ref<ScrollView> cloudCreatorButtonContainer;
     Ref<Widget> infiniKeyPanel;
+    Ref<Widget> targetScrollChapterButton;
+    Ref<Widget> targetScrollZapbotChapterButton;
 
     LevelDataSourceChangedCallback levelDataSourceChangedCallback;
     CloudLevelChapterChangedCallback cloudLevelChapterChangedCallback;

@@ -100,6 +100,10 @@ void RescueWheel::StopSpin() {
     // A wheel that stops on a border is nudged into the segment that it pays.
     if (angle % segmentAngle == 0)
         spinWheelImage->SetRotation(static_cast<float>(angle == 0 ? 1 : angle - 1));
+    StartSpinPrizeHighlight();
+}
+
+void RescueWheel::StartSpinPrizeHighlight() {
     prizeHighlightEndTime = Time::Now() + prizeHighlightDeltaTime;
 }
 

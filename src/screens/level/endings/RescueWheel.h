@@ -27,6 +27,7 @@ private:
     void StartSpin();
     void Brake();
     void StopSpin();
+    void StartSpinPrizeHighlight();
     void HighlightPrize();
     void StopSpinPrizeHighlight();
 

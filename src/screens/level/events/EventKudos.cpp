@@ -21,7 +21,7 @@ std::vector<KudoSpec> EventKudos(const Board& board, bool isVictory) {
             {"fest",
              Localize("1 " + manager.GetFestItemDisplayName(false) + tail,
                       "2 " + manager.GetFestItemDisplayName(true) + tail, fest->GetCollectedFestCoinCount()),
-             manager.GetLook().sprite});
+             manager.GetFestSprite()});
     }
     if (const Ref<PowerupPartyLevelButton> party = board.GetPowerupPartyButton();
         party && party->IsLevelRewardEarned()) {
@@ -37,7 +37,7 @@ std::vector<KudoSpec> EventKudos(const Board& board, bool isVictory) {
              isVictory
                  ? Localize("1 sticker collected", "2 stickers collected", stickers->GetCollectedFestCoinCount())
                  : Localize("1 sticker will be lost", "2 stickers will be lost", stickers->GetCollectedFestCoinCount()),
-             GameManager::GetStickerPartyManager().GetLook().sprite});
+             GameManager::GetStickerPartyManager().GetStickerSprite()});
     }
     return kudos;
 }

@@ -20,8 +20,8 @@ FestLevelUI::FestLevelUI() {
 
 void FestLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
     const FestManager& fest = GameManager::GetFestManager();
-    festImage->SetSprite(fest.GetLook().sprite);
-    festImage2->SetSprite(fest.GetLook().sprite);
+    festImage->SetSprite(fest.GetFestSprite());
+    festImage2->SetSprite(fest.GetFestSprite());
     festTitleText->SetText(fest.GetFestDisplayTitle());
     Open(std::move(callback));
 

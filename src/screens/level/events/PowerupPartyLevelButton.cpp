@@ -43,7 +43,7 @@ void PowerupPartyLevelButton::Init(Ref<Board> owner, VoidDelegate onPress) {
     Ui(logoText).FontSize(24).Wrap();
     logoText->SetText(Localize("powerup party"));
 
-    const auto look = party.GetLogoGradient().value_or(Gradient{});
+    const Gradient look{party.GetLogoGradientStart(), party.GetLogoGradientEnd()};
     Show(owner, std::move(onPress), look, Sprite("events/bolt"), Sprite("events/boltbg"));
     bolt = MakeBolt("bolt");
     bolt->SetActive(false);

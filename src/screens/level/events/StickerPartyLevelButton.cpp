@@ -19,7 +19,7 @@ void StickerPartyLevelButton::InitItemTagSprite(const Item&, Ref<SpriteRenderer>
         !tagPlan.TakeDueCoin(static_cast<int>(board->GetUsedMoveCount()),
                              static_cast<int>(board->GetRemainingMoveCount())))
         return;
-    tag->sprite = GameManager::GetStickerPartyManager().GetLook().smallSprite;
+    tag->sprite = GameManager::GetStickerPartyManager().GetStickerSmallSprite();
     tag->SetPosition(tag->Position() + Vec2{Random::Float(-stickerOffsetRange, stickerOffsetRange),
                                             Random::Float(-stickerOffsetRange, stickerOffsetRange)});
     tag->flipX = Random::Float() < 0.5f;

@@ -30,7 +30,7 @@ void StickerPartyLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
     for (const auto& [color, image] : itemColorImageMap)
         image->Show("symbol", color);
     for (const Ref<Image>& image : stickerImages)
-        image->SetSprite(party.GetLook().sprite);
+        image->SetSprite(party.GetStickerSprite());
     for (const Ref<Image>& image : smallStickerImages)
         image->SetSprite(party.GetStickerTinySprite());
     Open(std::move(callback));
