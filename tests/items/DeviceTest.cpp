@@ -49,6 +49,23 @@ TEST_F(DeviceTest, ASequenceFiresItsEntryWhenMatchedAndFlipsAfterTheMove) {
     EXPECT_EQ(seq->GetCurrItemFlavor() + seq->GetColor(), "vzapred");
 }
 
+// A level that names no entries gets the five line and area zaps, each in a colour drawn as its pass begins.
+TEST_F(DeviceTest, ASequenceWithoutEntriesShowsTheFiveZapsInDrawnColours) {
+    legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{})};
+    Start({"Q g"});
+    const auto seq = ItemAt<ZapSeqItem>(0, 0);
+    EXPECT_EQ(seq->GetItemFlavorSeq(), "hzap,vzap,azap,hvzap,dzap");
+    EXPECT_EQ(seq->GetItemColorSeq(), "random,random,random,random,random");
+    std::string shown;
+    for (int turn = 0; turn < 6; ++turn) {
+        shown += seq->GetCurrItemFlavor() + " ";
+        EXPECT_EQ(seq->GetCurrItemColor(), seq->GetColor());
+        EXPECT_EQ(std::ranges::count(board->GetItemColors(), seq->GetCurrItemColor()), 1) << seq->GetCurrItemColor();
+        PassTurn();
+    }
+    EXPECT_EQ(shown, "hzap vzap azap hvzap dzap hzap ");
+}
+
 // A turn asked for while the last one still holds its callback lets that callback go at once, and says so.
 TEST_F(DeviceTest, ASecondTurnOfASequenceLetsThePendingCallbackGo) {
     legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"hzap", "red"})};
