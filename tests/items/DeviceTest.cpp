@@ -119,6 +119,10 @@ TEST_F(DeviceTest, AGunFiresAwayFromTheMatchAndTakesItsFlavorsRoundWithIt) {
     EXPECT_EQ(sounds.Count("itemThump"), 1);
     EXPECT_EQ(gun->GetExtra(),
               ToJson(ZapGunItemExtraSpec{.triggerTop = true, .cabooseRotation = "cw", .pelletTopFlavor = "szap"}));
+    EXPECT_TRUE(gun->GetTriggerTop());
+    EXPECT_FALSE(gun->GetTriggerLeft() || gun->GetTriggerBottom() || gun->GetTriggerRight());
+    EXPECT_EQ(gun->GetPelletTopFlavor(), "szap");
+    EXPECT_EQ(gun->GetPelletLeftFlavor() + gun->GetPelletBottomFlavor() + gun->GetPelletRightFlavor(), "");
     EXPECT_TRUE(*MatchAt({1, 2}));
     EXPECT_EQ(board->GetPlayerZapCount("zapgun"), 1u);
 }
