@@ -51,6 +51,25 @@ TEST_F(VersusTest, TheZapbotPlaysOneSecondAfterTheTurnPasses) {
     EXPECT_EQ(board->GetOpponentZapCount("blue"), 3u);
 }
 
+// A piece at work cannot be moved, so the zapbot would find too few moves on a board that has not come to rest. It
+// plays once the board rests, looking again every quarter of a second.
+TEST_F(VersusTest, TheZapbotWaitsForTheBoardToRest) {
+    StartContest({"_ r _ # _ b _", "r g r # b g b"}, {"zapspots", 9});
+    BoardDriver::Drag({1, 1}, {1, 0});
+    ASSERT_TRUE(RunUntil([&] { return board->IsVersusOpponentTurn(); }, 3));
+    SpotAt(0, 1)->SetIsBusy();
+    const auto hasMoved = [&] { return SpotAt(5, 1)->IsBusy() || board->GetOpponentZapCount("blue") > 0; };
+    RunFor(1.5);
+    EXPECT_FALSE(hasMoved());
+
+    SpotAt(0, 1)->ClearIsBusy();
+    const std::uint64_t restedOn = Time::FrameCount();
+    ASSERT_TRUE(RunUntil(hasMoved, 1));
+    EXPECT_LE(Time::FrameCount() - restedOn, 15u);
+    ASSERT_TRUE(RunUntil([&] { return !board->IsVersusOpponentTurn(); }, 5));
+    EXPECT_EQ(board->GetOpponentZapCount("blue"), 3u);
+}
+
 TEST_F(VersusTest, ACombinationEndsThePlayersTurnAtOnce) {
     StartContest({"_ r _ # g| # _ b _", "r g r # g* # b g b"}, {"score", 9'000'000});
     BoardDriver::Drag({4, 1}, {4, 0});

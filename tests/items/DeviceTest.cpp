@@ -49,6 +49,23 @@ TEST_F(DeviceTest, ASequenceFiresItsEntryWhenMatchedAndFlipsAfterTheMove) {
     EXPECT_EQ(seq->GetCurrItemFlavor() + seq->GetColor(), "vzapred");
 }
 
+// A level that names no entries gets the five line and area zaps, each in a colour drawn as its pass begins.
+TEST_F(DeviceTest, ASequenceWithoutEntriesShowsTheFiveZapsInDrawnColours) {
+    legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{})};
+    Start({"Q g"});
+    const auto seq = ItemAt<ZapSeqItem>(0, 0);
+    EXPECT_EQ(seq->GetItemFlavorSeq(), "hzap,vzap,azap,hvzap,dzap");
+    EXPECT_EQ(seq->GetItemColorSeq(), "random,random,random,random,random");
+    std::string shown;
+    for (int turn = 0; turn < 6; ++turn) {
+        shown += seq->GetCurrItemFlavor() + " ";
+        EXPECT_EQ(seq->GetCurrItemColor(), seq->GetColor());
+        EXPECT_EQ(std::ranges::count(board->GetItemColors(), seq->GetCurrItemColor()), 1) << seq->GetCurrItemColor();
+        PassTurn();
+    }
+    EXPECT_EQ(shown, "hzap vzap azap hvzap dzap hzap ");
+}
+
 // A turn asked for while the last one still holds its callback lets that callback go at once, and says so.
 TEST_F(DeviceTest, ASecondTurnOfASequenceLetsThePendingCallbackGo) {
     legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"hzap", "red"})};
@@ -102,6 +119,10 @@ TEST_F(DeviceTest, AGunFiresAwayFromTheMatchAndTakesItsFlavorsRoundWithIt) {
     EXPECT_EQ(sounds.Count("itemThump"), 1);
     EXPECT_EQ(gun->GetExtra(),
               ToJson(ZapGunItemExtraSpec{.triggerTop = true, .cabooseRotation = "cw", .pelletTopFlavor = "szap"}));
+    EXPECT_TRUE(gun->GetTriggerTop());
+    EXPECT_FALSE(gun->GetTriggerLeft() || gun->GetTriggerBottom() || gun->GetTriggerRight());
+    EXPECT_EQ(gun->GetPelletTopFlavor(), "szap");
+    EXPECT_EQ(gun->GetPelletLeftFlavor() + gun->GetPelletBottomFlavor() + gun->GetPelletRightFlavor(), "");
     EXPECT_TRUE(*MatchAt({1, 2}));
     EXPECT_EQ(board->GetPlayerZapCount("zapgun"), 1u);
 }

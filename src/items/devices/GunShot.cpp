@@ -9,8 +9,9 @@ namespace {
 
 constexpr float triggerSoundDelay = 0.02f;
 
-void PlayTriggerSound(Item& gun, bool hasPelletFlavor) {
-    gun.CallAfter("PlayTriggerSound", triggerSoundDelay, [&gun, hasPelletFlavor] {
+void PlayTriggerSound(Item& gun, bool hasPelletFlavor, const GunShotSteps& steps) {
+    const std::string_view callName = hasPelletFlavor ? steps.customSoundCall : steps.defaultSoundCall;
+    gun.CallAfter(callName, triggerSoundDelay, [&gun, hasPelletFlavor] {
         if (hasPelletFlavor)
             gun.board->PlaySoundItemThump();
         else
@@ -26,7 +27,7 @@ void Launch(Item& gun, Side trigger, const std::string& pelletFlavor, const GunS
         if (!makesItems || MultiZapManager::PreZapIsSpotItemReplaceable(*board->GetSpot(cell), pelletFlavor))
             shot.PreZapItem(cell.col, cell.row);
     if (!shot.GetItemPosList().empty())
-        PlayTriggerSound(gun, makesItems);
+        PlayTriggerSound(gun, makesItems, steps);
 
     shot.WhenPreZapDone(gun.Held([board, shot, makesItems, steps] {
         if (board->IsEndLevelInProgress())

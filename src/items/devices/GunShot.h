@@ -18,6 +18,9 @@ struct GunShotSteps {
     VoidDelegate onLanded;
     VoidDelegate onSpent;
     VoidDelegate onCalledOff; // the level began to end while the pellets flew
+    // The name of the delayed call that plays the trigger's sound, for a shot with pellet flavour and without.
+    std::string_view customSoundCall = "PlayTriggerSound";
+    std::string_view defaultSoundCall = "PlayTriggerSound";
 };
 
 // The gun squeezes, and sends pellets along the trigger's line. They zap what they hit or, if they have a flavour,

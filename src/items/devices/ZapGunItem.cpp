@@ -110,7 +110,9 @@ void ZapGunItem::Fire(std::optional<Side> trigger, VoidDelegate done) {
                      board->SetNeedCascade();
                      done();
                  }),
-                 .onCalledOff = done});
+                 .onCalledOff = done,
+                 .customSoundCall = "PlayCustomTriggerSound",
+                 .defaultSoundCall = "PlayDefaultTriggerSound"});
 }
 
 void ZapGunItem::SafetyWrappedCaboose(VoidDelegate done) {

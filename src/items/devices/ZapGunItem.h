@@ -51,6 +51,18 @@ public:
     ExtraSpec GetConfig() const override;
     bool HasTrigger(Side side) const { return triggers[side]; }
 
+    // The layout as it stands now, turned with the gun.
+    bool GetTriggerTop() const { return triggers[Side::Top]; }
+    bool GetTriggerBottom() const { return triggers[Side::Bottom]; }
+    bool GetTriggerLeft() const { return triggers[Side::Left]; }
+    bool GetTriggerRight() const { return triggers[Side::Right]; }
+    const std::string& GetCabooseRotation() const { return cabooseRotation; }
+    const std::string& GetPelletFlavor() const { return pelletFlavor; }
+    const std::string& GetPelletTopFlavor() const { return sideFlavors[Side::Top]; }
+    const std::string& GetPelletBottomFlavor() const { return sideFlavors[Side::Bottom]; }
+    const std::string& GetPelletLeftFlavor() const { return sideFlavors[Side::Left]; }
+    const std::string& GetPelletRightFlavor() const { return sideFlavors[Side::Right]; }
+
     // What a zap pulls if the gun stands on this cell: any trigger that has something to fire over.
     std::optional<Side> DrawTrigger(Cell cell) const;
 

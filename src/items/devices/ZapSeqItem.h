@@ -31,6 +31,10 @@ public:
     void UpdateConfig(const ExtraSpec& spec) override;
     ExtraSpec GetConfig() const override { return config; }
     const std::string& GetCurrItemFlavor() const { return currItem.flavor; }
+    const std::string& GetCurrItemColor() const { return currItem.color; }
+    // The sequences as the level gives them, or the default ones where it gives none.
+    const std::string& GetItemFlavorSeq() const { return config.itemFlavorSeq; }
+    const std::string& GetItemColorSeq() const { return config.itemColorSeq; }
     const std::string& GetColor() const override { return currItem.color; }
 
     bool IsCascadable() const override { return false; }
