@@ -323,6 +323,8 @@ public:
 
     // Shifter paths.
     void Shift(VoidDelegate doneCallback);
+    // Moves every item of one line a tile further round its ring.
+    void ShiftSinglePath(const Shifters& line, VoidDelegate doneCallback);
     void TickleSpotShifters(Ref<Spot> spot);
     bool IsShifterLevel() const;
     bool AnyShifterPathsOverlap() const;

@@ -16,6 +16,13 @@ bool ShifterPathIsBlocked(const Board& board, const Board::Shifters& line) {
     });
 }
 
+void AnimBlockedShifterPath(const Board::Shifters& line, VoidDelegate doneCallback) {
+    const FanOut tiles(std::move(doneCallback));
+    for (const Ref<Shifter>& tile : line)
+        tile->StartAnim(true, tiles.Part());
+    tiles.Close();
+}
+
 // The item stays out of sight while its clone shrinks away at the other end of the path.
 void PlayDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelegate doneCallback) {
     item->SetActive(false);
@@ -32,10 +39,7 @@ void PlayDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelega
 void ShifterLineMove::Start(Ref<Board> board, const Board::Shifters& line, VoidDelegate doneCallback) {
     if (ShifterPathIsBlocked(*board, line)) {
         board->PlaySoundItemNudge();
-        const FanOut tiles(std::move(doneCallback));
-        for (const Ref<Shifter>& tile : line)
-            tile->StartAnim(true, tiles.Part());
-        tiles.Close();
+        AnimBlockedShifterPath(line, std::move(doneCallback));
         return;
     }
     if (line.size() == 1) {
