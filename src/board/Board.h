@@ -431,6 +431,10 @@ public:
     bool IsZapFillGunActive(const ZapFillGunItem& gun) const;
     std::vector<Ref<ZapFillGunItem>> GetActiveZapFillGunList() const;
     std::string GetRandomChargingColor(Ref<Item> targetItem) const;
+    // Each offers a zapped item to the pieces of one kind; true if one of them has taken it, and `doneCallback` too.
+    bool ChargeGhostBlocker(Ref<Item> item, VoidDelegate doneCallback);
+    bool ChargeTrolley(Ref<Item> item, VoidDelegate doneCallback);
+    bool ChargeZapFillGun(Ref<Item> item, VoidDelegate doneCallback);
 
 protected:
     // The last step of start-up.
@@ -514,6 +518,8 @@ private:
     // The kinds that register with the board.
     void RegisterChargeable(ChargeList& list, Ref<Item> piece);
     void UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_view kindName);
+    void AddChargeZapListener();
+    void RemoveChargeZapListener();
     void ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback);
     void InitBundleGroups();
 
