@@ -74,7 +74,22 @@ void ZapFillGunItem::ResetBars() {
 bool ZapFillGunItem::ConsumeZappedItem(Ref<Item> item, VoidDelegate done) {
     if (pendBar >= maxBars || item->GetColor() != GetBarColor(pendBar))
         return false;
+    FillBarBegin(item, std::move(done));
+    return true;
+}
+
+void ZapFillGunItem::SafetyWrappedZap(VoidDelegate done) {
+    FillBarBegin(nullptr, std::move(done));
+}
+
+// A zapped item comes flying in to fill the bar; a zap of the gun itself fills it at once.
+void ZapFillGunItem::FillBarBegin(Ref<Item> item, VoidDelegate done) {
+    if (pendBar >= maxBars)
+        return done();
     ++pendBar;
+    if (!item)
+        return FillBarEnd(std::move(done));
+
     spot->SetIsPreZapping();
     PelletManager charge(board, Held([this, heldSpot = spot, done] {
                              heldSpot->ClearIsPreZapping();
@@ -82,14 +97,6 @@ bool ZapFillGunItem::ConsumeZappedItem(Ref<Item> item, VoidDelegate done) {
                          }));
     charge.AddPellet(item->col, item->row, spot->GetCol(), spot->GetRow(), item->flavor, item->GetColor(), "normal",
                      "fast");
-    return true;
-}
-
-void ZapFillGunItem::SafetyWrappedZap(VoidDelegate done) {
-    if (pendBar >= maxBars)
-        return done();
-    ++pendBar;
-    FillBarEnd(std::move(done));
 }
 
 void ZapFillGunItem::FillBarEnd(VoidDelegate done) {
