@@ -160,8 +160,12 @@ void TrackCarItem::FinalizeAdvance() {
         FinishLastLap();
     else
         BeginNextLap();
-    drive.TurnTo(GetCurrShifterHeading(), {});
+    TrackTurn(GetCurrShifterHeading(), {});
     PopTrackAdvance();
+}
+
+void TrackCarItem::TrackTurn(Side heading, VoidDelegate done) {
+    drive.TurnTo(heading, std::move(done));
 }
 
 // Whoever is on the way to the cell would land on the car, and so is given longer than what merely stands there.

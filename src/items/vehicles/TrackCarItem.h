@@ -94,6 +94,9 @@ private:
     void CompleteAdvance(bool reallyAdvanced);
 
     void FinalizeAdvance();
+    void TrackTurn(Side heading, VoidDelegate done);
+    // Faces the car along the piece of track that it stands on.
+    void InitMoveDir();
     bool MustWaitForStartCell();
     bool IsStartCellUnsettled() const;
     void WaveFlag(bool endsLap);
