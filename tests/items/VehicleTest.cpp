@@ -334,5 +334,22 @@ TEST_F(VehicleTest, ATrolleyWithAMissingOrDamagedTrackNeverHoldsUpTheLevel) {
     EXPECT_TRUE(log.Contains("Trolley.GetStationHeadAxlePosition called when no path exists"));
 }
 
+TEST_F(VehicleTest, ATrolleySegmentBeginsOnTheEdgeWhereTheCarComesInAndNamesItsBend) {
+    struct Case {
+        const char* flavor;
+        Vec2 startPos;
+        const char* curveDir;
+    };
+    const Case cases[] = {{"left", {2.5f, 3}, ""},     {"up", {2, 2.5f}, ""},         {"rightUp", {1.5f, 3}, "ccw"},
+                          {"leftUp", {2.5f, 3}, "cw"}, {"downLeft", {2, 3.5f}, "cw"}, {"upLeft", {2, 2.5f}, "ccw"},
+                          {"spiral", {2, 3}, ""}};
+    for (const auto& [flavor, startPos, curveDir] : cases) {
+        EXPECT_EQ(TrolleyPath::GetSegmentStartPos({2, 3}, flavor, {0, 0}), startPos) << flavor;
+        EXPECT_EQ(TrolleyPath::GetSegmentCurveDir(flavor), curveDir) << flavor;
+    }
+    EXPECT_TRUE(log.Contains("TrolleyItem.GetSegmentStartPos unsupported flavor spiral"));
+    EXPECT_TRUE(log.Contains("TrolleyItem.GetSegmentCurveDir unsupported flavor spiral"));
+}
+
 } // namespace
 } // namespace flonk

@@ -76,7 +76,7 @@ void TrolleyItem::UpdateConfig(const ExtraSpec& spec) {
 }
 
 TrolleyItemExtraSpec TrolleyItem::GetConfig() const {
-    return {GetStageCount(), JoinFillColors(fillItemColors), pelletFlavor, shifterSpecs, stationItemColors};
+    return {GetStageCount(), JoinFillColors(fillItemColors), pelletFlavor, GetShifterSpecs(), GetStationItemColors()};
 }
 
 // A copy that is only for show needs neither rails nor station.
