@@ -118,6 +118,8 @@ void ZapCarItem::BudnTurn(Side side, VoidDelegate done) {
 void ZapCarItem::BudnAdvance() {
     if (IsGone())
         return;
+    if (remMoveCount <= 0)
+        return Log("BudnAdvance called with no rem moves, ignored");
     const Cell cell = GetCell() + stepToward[drive.GetHeading()];
     board->ReleaseSpotFromTouch(cell);
     const Ref<Spot> ahead = board->GetSpot(cell);
