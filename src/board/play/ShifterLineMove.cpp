@@ -24,7 +24,7 @@ void AnimBlockedShifterPath(const Board::Shifters& line, VoidDelegate doneCallba
 }
 
 // The item stays out of sight while its clone shrinks away at the other end of the path.
-void PlayDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelegate doneCallback) {
+void StartDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelegate doneCallback) {
     item->SetActive(false);
     board.WaitAsync(
         [item, doneCallback] {
@@ -98,7 +98,7 @@ void ShifterLineMove::Depart(Cargo& cargo, const Shifter& nextTile, const FanOut
     item->SetSpeedFactor(Item::shifterSpeedFactor);
     if (nextTile.HasInSource()) {
         item->MoveToSpotImmediate(tile.GetTargetCol(), tile.GetTargetRow());
-        PlayDelayedShiftInAnimation(*board, item, shares.Part());
+        StartDelayedShiftInAnimation(*board, item, shares.Part());
     } else {
         board->MoveItemWrapper(item, tile.GetTargetCol(), tile.GetTargetRow(), shares.Part());
     }
