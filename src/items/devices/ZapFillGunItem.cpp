@@ -32,7 +32,7 @@ void ZapFillGunItem::UpdateConfig(const ExtraSpec& spec) {
 
     targetSide = FindSide(sideNames, triggerSide, Side::Bottom);
     SetStageCount(spec.stageCount);
-    ResetBars();
+    ResetBarSprites();
 }
 
 ZapFillGunItemExtraSpec ZapFillGunItem::GetConfig() const {
@@ -55,7 +55,7 @@ bool ZapFillGunItem::IsAwake() const {
 }
 
 void ZapFillGunItem::TransitionToActive() {
-    ResetBars();
+    ResetBarSprites();
     PlayBulgeAnimation();
 }
 
@@ -65,7 +65,7 @@ std::string ZapFillGunItem::GetBarColor(unsigned bar) const {
     return fillItemColors[bar] == "random" ? randomBarColor : fillItemColors[bar];
 }
 
-void ZapFillGunItem::ResetBars() {
+void ZapFillGunItem::ResetBarSprites() {
     pendBar = fillBar = 0;
     randomBarColor = board->IsEditModeActive() ? "random" : board->GetRandomChargingColor(this);
     UpdateSprites();
@@ -133,7 +133,7 @@ void ZapFillGunItem::DoneFiring() {
     if (IsStaged())
         SetStage(stage + 1);
     if (!IsSpent())
-        return ResetBars();
+        return ResetBarSprites();
 
     board->IncScore(GetZapScoreValue());
     board->IncItemZapCount(this);

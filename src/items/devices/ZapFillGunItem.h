@@ -58,7 +58,7 @@ public:
 
     bool ConsumeZappedItem(Ref<Item> item, VoidDelegate done) override;
     unsigned GetActivationSeq() const override { return activationSeq; }
-    void TransitionToDormant() override { ResetBars(); }
+    void TransitionToDormant() override { ResetBarSprites(); }
     void TransitionToActive() override;
 
     bool IsCascadable() const override { return false; }
@@ -88,7 +88,7 @@ private:
 
     bool IsAwake() const;
     std::string GetBarColor(unsigned bar) const;
-    void ResetBars();
+    void ResetBarSprites();
     void FillBarBegin(Ref<Item> item, VoidDelegate done);
     void FillBarEnd(VoidDelegate done);
     void Fire(VoidDelegate done);
