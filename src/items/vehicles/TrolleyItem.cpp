@@ -163,6 +163,11 @@ void TrolleyItem::ActivateStation(Ref<TrolleyStationItem> station) {
     station->TransitionToActive(this, GetWantedColors());
 }
 
+// A stop without a station of its own, such as the trolley's own cell, keeps the station that it had.
+void TrolleyItem::ActivatePathSegmentStation(int segmentIndex) {
+    ActivateStation(GetStationAt(segmentIndex));
+}
+
 bool TrolleyItem::ConsumeZappedItem(Ref<Item> item, VoidDelegate done) {
     return activeStationItem && activeStationItem->ConsumeZappedItem(std::move(item), std::move(done));
 }

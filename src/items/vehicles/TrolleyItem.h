@@ -88,6 +88,7 @@ private:
     Ref<TrolleyStationItem> GetStationAt(int segmentIndex) const;
     FillColors GetWantedColors() const;
     void ActivateStation(Ref<TrolleyStationItem> station);
+    void ActivatePathSegmentStation(int segmentIndex);
     void ShrinkAllStations();
 
     void StartMoving();
