@@ -131,6 +131,30 @@ TEST_F(VehicleTest, ATrackCarLapsAClosedTrackAndIgnoresWhatIsQueuedAfterTheFinis
     EXPECT_FALSE(board->Find<Shifter>());
 }
 
+TEST_F(VehicleTest, ATrackCarTellsOfARequestThatHasWaitedTooLong) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    Start({". .", "T g"});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    VoidDelegate heldZap;
+    board->AddZapListener({board, [&](Ref<Item>, VoidDelegate done) { heldZap = done; }});
+    bool isAnswered = false;
+    car->MatchListenerNotify(1, 1, [&] { isAnswered = true; });
+
+    RunFor(4.5);
+    car->AdvanceQueueSanityCheck();
+    EXPECT_FALSE(log.Contains("AdvanceQueueSanityCheck"));
+    RunFor(1);
+    car->AdvanceQueueSanityCheck();
+    EXPECT_TRUE(log.Contains("TrackCarItem AdvanceQueueSanityCheck failed for id"));
+    EXPECT_TRUE(log.Contains("state zapmove timestamp age"));
+
+    ASSERT_TRUE(heldZap);
+    std::exchange(heldZap, {})();
+    Settle();
+    EXPECT_TRUE(isAnswered);
+    EXPECT_EQ(car->GetCell(), (Cell{1, 0}));
+}
+
 // A line zap marks the car's cell and fires a little later; by then an earlier zap may have sent the car on.
 TEST_F(VehicleTest, AZapQueuedOnACellTheCarHasLeftDoesNotDriveItAgain) {
     legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
