@@ -323,6 +323,8 @@ public:
 
     // Shifter paths.
     void Shift(VoidDelegate doneCallback);
+    // Moves every item of one line a tile further round its ring.
+    void ShiftSinglePath(const Shifters& line, VoidDelegate doneCallback);
     void TickleSpotShifters(Ref<Spot> spot);
     bool IsShifterLevel() const;
     bool AnyShifterPathsOverlap() const;
@@ -429,6 +431,10 @@ public:
     bool IsZapFillGunActive(const ZapFillGunItem& gun) const;
     std::vector<Ref<ZapFillGunItem>> GetActiveZapFillGunList() const;
     std::string GetRandomChargingColor(Ref<Item> targetItem) const;
+    // Each offers a zapped item to the pieces of one kind; true if one of them has taken it, and `doneCallback` too.
+    bool ChargeGhostBlocker(Ref<Item> item, VoidDelegate doneCallback);
+    bool ChargeTrolley(Ref<Item> item, VoidDelegate doneCallback);
+    bool ChargeZapFillGun(Ref<Item> item, VoidDelegate doneCallback);
 
 protected:
     // The last step of start-up.
@@ -512,6 +518,8 @@ private:
     // The kinds that register with the board.
     void RegisterChargeable(ChargeList& list, Ref<Item> piece);
     void UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_view kindName);
+    void AddChargeZapListener();
+    void RemoveChargeZapListener();
     void ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback);
     void InitBundleGroups();
 

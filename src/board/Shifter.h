@@ -38,6 +38,10 @@ public:
     // Where a ring wraps, an item is seen to leave into the virtual target and to return from the virtual source.
     Cell GetVirtualSource() const { return virtualSource; }
     Cell GetVirtualTarget() const { return virtualTarget; }
+    int GetVirtualSourceCol() const { return virtualSource.col; }
+    int GetVirtualSourceRow() const { return virtualSource.row; }
+    int GetVirtualTargetCol() const { return virtualTarget.col; }
+    int GetVirtualTargetRow() const { return virtualTarget.row; }
     bool HasVirtualTarget() const { return bool(virtualTargetMask); }
     bool HasInSource() const { return flavor.starts_with("in") || flavor == "outIn"; }
     bool HasOutTarget() const { return flavor.ends_with("Out") || flavor == "outIn"; }

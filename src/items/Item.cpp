@@ -56,6 +56,10 @@ void Item::Init(std::string color, int col, int row, Ref<Spot> spot, Ref<Board> 
 
     InitColor();
     SubclassInit(extra);
+    InitTag();
+}
+
+void Item::InitTag() {
     if (!board->IsEditModeActive())
         board->InitItemTag(*this);
 }

@@ -194,6 +194,8 @@ public:
 
 protected:
     virtual void InitColor();
+    // On a sticker party, the level's button may give a plain item a sticker to collect.
+    void InitTag();
     virtual void SubclassInit(const std::string& /*extra*/) {}
     virtual void SubclassClone(Item& /*clone*/) {}
     virtual void SubclassPreDestroy() {}

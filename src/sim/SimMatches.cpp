@@ -91,7 +91,7 @@ bool BoardSimState::SimMatchAll() {
 
 void BoardSimState::SimExecuteMatch(const MatchTemplate& matchTemplate, const MatchDesc& match) {
     const Ref<Item> firstItem = GetSpotItem(match.matchPosList.front());
-    tally.totalScore += matchTemplate.matchValue;
+    tally.totalScore += matchTemplate.GetMatchValue();
     for (const Cell cell : match.matchPosList)
         Zap(cell);
     SimNotifyMatchListeners(match.matchPosList);

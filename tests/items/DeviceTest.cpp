@@ -172,6 +172,28 @@ TEST_F(DeviceTest, FillGunsChargeInTheirOrderAndGoWithTheirLastShot) {
     EXPECT_EQ(second->GetRemainingFillBars(), 5u);
 }
 
+TEST_F(DeviceTest, EachKindIsOfferedAZappedItemOnItsOwnAndOnlyATakerKeepsTheCallback) {
+    legend["1"] = {"zapfillgun", "", ToJson(ZapFillGunItemExtraSpec{"red"})};
+    Start({"1 r b"});
+    const auto gun = ItemAt<ZapFillGunItem>(0, 0);
+    struct Case {
+        bool (Board::*charge)(Ref<Item>, VoidDelegate);
+        Cell zapped;
+        bool takes;
+    };
+    const Case cases[] = {{&Board::ChargeTrolley, {1, 0}, false},
+                          {&Board::ChargeGhostBlocker, {1, 0}, false},
+                          {&Board::ChargeZapFillGun, {2, 0}, false},
+                          {&Board::ChargeZapFillGun, {1, 0}, true}};
+    for (const auto& [charge, zapped, takes] : cases) {
+        bool isDone = false;
+        EXPECT_EQ(((*board).*charge)(ItemAt(zapped.col, zapped.row), [&isDone] { isDone = true; }), takes);
+        Settle();
+        EXPECT_EQ(isDone, takes);
+    }
+    EXPECT_EQ(gun->GetRemainingFillBars(), 5u);
+}
+
 TEST_F(DeviceTest, AFillGunReadsItsColorsLenientlyAndWritesTheSideOnWhichItBegan) {
     LevelData level = LevelFromPicture({"F"}, {{"F", {"zapfillgun"}}});
     level.colorRestrictNames = {"red", "green", "blue"};

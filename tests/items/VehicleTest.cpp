@@ -131,6 +131,30 @@ TEST_F(VehicleTest, ATrackCarLapsAClosedTrackAndIgnoresWhatIsQueuedAfterTheFinis
     EXPECT_FALSE(board->Find<Shifter>());
 }
 
+TEST_F(VehicleTest, ATrackCarTellsOfARequestThatHasWaitedTooLong) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    Start({". .", "T g"});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    VoidDelegate heldZap;
+    board->AddZapListener({board, [&](Ref<Item>, VoidDelegate done) { heldZap = done; }});
+    bool isAnswered = false;
+    car->MatchListenerNotify(1, 1, [&] { isAnswered = true; });
+
+    RunFor(4.5);
+    car->AdvanceQueueSanityCheck();
+    EXPECT_FALSE(log.Contains("AdvanceQueueSanityCheck"));
+    RunFor(1);
+    car->AdvanceQueueSanityCheck();
+    EXPECT_TRUE(log.Contains("TrackCarItem AdvanceQueueSanityCheck failed for id"));
+    EXPECT_TRUE(log.Contains("state zapmove timestamp age"));
+
+    ASSERT_TRUE(heldZap);
+    std::exchange(heldZap, {})();
+    Settle();
+    EXPECT_TRUE(isAnswered);
+    EXPECT_EQ(car->GetCell(), (Cell{1, 0}));
+}
+
 // A line zap marks the car's cell and fires a little later; by then an earlier zap may have sent the car on.
 TEST_F(VehicleTest, AZapQueuedOnACellTheCarHasLeftDoesNotDriveItAgain) {
     legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
@@ -332,6 +356,23 @@ TEST_F(VehicleTest, ATrolleyWithAMissingOrDamagedTrackNeverHoldsUpTheLevel) {
     const TrolleyPath::Placement nowhere = TrolleyPath({}, {3, 4}).PlaceAt(0.5f);
     EXPECT_EQ(nowhere.position, Vec2(0, 0));
     EXPECT_TRUE(log.Contains("Trolley.GetStationHeadAxlePosition called when no path exists"));
+}
+
+TEST_F(VehicleTest, ATrolleySegmentBeginsOnTheEdgeWhereTheCarComesInAndNamesItsBend) {
+    struct Case {
+        const char* flavor;
+        Vec2 startPos;
+        const char* curveDir;
+    };
+    const Case cases[] = {{"left", {2.5f, 3}, ""},     {"up", {2, 2.5f}, ""},         {"rightUp", {1.5f, 3}, "ccw"},
+                          {"leftUp", {2.5f, 3}, "cw"}, {"downLeft", {2, 3.5f}, "cw"}, {"upLeft", {2, 2.5f}, "ccw"},
+                          {"spiral", {2, 3}, ""}};
+    for (const auto& [flavor, startPos, curveDir] : cases) {
+        EXPECT_EQ(TrolleyPath::GetSegmentStartPos({2, 3}, flavor, {0, 0}), startPos) << flavor;
+        EXPECT_EQ(TrolleyPath::GetSegmentCurveDir(flavor), curveDir) << flavor;
+    }
+    EXPECT_TRUE(log.Contains("TrolleyItem.GetSegmentStartPos unsupported flavor spiral"));
+    EXPECT_TRUE(log.Contains("TrolleyItem.GetSegmentCurveDir unsupported flavor spiral"));
 }
 
 } // namespace

@@ -39,6 +39,10 @@ public:
     // Zaps the matched cells of the live board, then leaves the shape's zap item in one of them.
     void ExecuteMatch(int col, int row, const MatchDesc& matchDesc, Board& board, VoidDelegate done) const;
 
+    int GetColSize() const { return colSize; }
+    int GetRowSize() const { return rowSize; }
+    unsigned GetMatchValue() const { return matchValue; }
+
     std::string name;
     unsigned matchValue;
     int colSize;

@@ -100,13 +100,22 @@ void TouchMove::Retract(VoidDelegate callback) const {
         callback();
         ItemDragFinalize();
     };
-    if (action == Action::Nudge) {
+    if (action == Action::Nudge)
         SpotUnNudgeItem(onHome);
-        return;
-    }
+    else if (action == Action::Swap)
+        SpotsUnSwapItems(onHome);
+    else
+        SpotsUnCombineItems(onHome);
+}
+
+void TouchMove::SpotsUnSwapItems(VoidDelegate callback) const {
     board->PlaySoundItemRetractMove();
-    SlideItems(touch.lastTouchSource, action == Action::Swap ? std::optional(touch.lastTouchTarget) : std::nullopt,
-               onHome);
+    SlideItems(Touch().lastTouchSource, Touch().lastTouchTarget, std::move(callback));
+}
+
+void TouchMove::SpotsUnCombineItems(VoidDelegate callback) const {
+    board->PlaySoundItemRetractMove();
+    SlideItems(Touch().lastTouchSource, std::nullopt, std::move(callback));
 }
 
 void TouchMove::SpotUnNudgeItem(VoidDelegate callback) const {

@@ -33,6 +33,9 @@ private:
     VoidDelegate CountSlide(const Ref<Item>& item, VoidDelegate callback) const;
     VoidDelegate Finalizer() const;
 
+    // Each sends the items of its own kind of shown move back to their cells.
+    void SpotsUnSwapItems(VoidDelegate callback) const;
+    void SpotsUnCombineItems(VoidDelegate callback) const;
     void SpotUnNudgeItem(VoidDelegate callback) const;
     void SpotsSwapItemsFinal() const;
     void SpotsCombineItemsFinal() const;

@@ -17,17 +17,26 @@ int CountChargeables(const RegistryState& registries) {
 
 } // namespace
 
-// The board listens to its own zaps for as long as anyone can be charged.
 void Board::RegisterChargeable(ChargeList& list, Ref<Item> piece) {
     list.Add(piece.As<Chargeable>());
-    if (CountChargeables(state->registries) == 1)
-        AddZapListener({this, &Board::ChargeZapCallback});
+    AddChargeZapListener();
 }
 
 void Board::UnregisterChargeable(ChargeList& list, Ref<Item> piece, std::string_view kindName) {
     if (list.Size() == 0)
         return Log("Board.Unregister{} called with null/empty list", kindName);
     list.Remove(piece.As<Chargeable>());
+    RemoveChargeZapListener();
+}
+
+// The board listens to its own zaps for as long as anyone can be charged: from the first chargeable piece that
+// registers until the last one has gone.
+void Board::AddChargeZapListener() {
+    if (CountChargeables(state->registries) == 1)
+        AddZapListener({this, &Board::ChargeZapCallback});
+}
+
+void Board::RemoveChargeZapListener() {
     if (CountChargeables(state->registries) == 0)
         RemoveZapListener({this, &Board::ChargeZapCallback});
 }
@@ -39,13 +48,27 @@ void Board::ChargeZapCallback(Ref<Item> item, VoidDelegate doneCallback) {
         Log("Board.ChargeZapCallback called with no listeners");
         return doneCallback();
     }
-    std::array kinds{&registries.masterGhostBlockerList, &registries.masterTrolleyList,
-                     &registries.masterZapFillGunList};
+    using Charge = bool (Board::*)(Ref<Item>, VoidDelegate);
+    std::array<Charge, 3> kinds{&Board::ChargeGhostBlocker, &Board::ChargeTrolley, &Board::ChargeZapFillGun};
+    const int ghostBlockers = registries.masterGhostBlockerList.Size();
+    const int trolleys = registries.masterTrolleyList.Size();
     const int draw = Random::Int(0, CountChargeables(registries));
-    const int first = draw < kinds[0]->Size() ? 0 : draw < kinds[0]->Size() + kinds[1]->Size() ? 1 : 2;
+    const int first = draw < ghostBlockers ? 0 : draw < ghostBlockers + trolleys ? 1 : 2;
     std::ranges::rotate(kinds, kinds.begin() + first);
-    if (std::ranges::none_of(kinds, [&](const ChargeList* kind) { return kind->Offer(item, doneCallback); }))
+    if (std::ranges::none_of(kinds, [&](Charge charge) { return (this->*charge)(item, doneCallback); }))
         doneCallback();
+}
+
+bool Board::ChargeGhostBlocker(Ref<Item> item, VoidDelegate doneCallback) {
+    return state->registries.masterGhostBlockerList.Offer(item, doneCallback);
+}
+
+bool Board::ChargeTrolley(Ref<Item> item, VoidDelegate doneCallback) {
+    return state->registries.masterTrolleyList.Offer(item, doneCallback);
+}
+
+bool Board::ChargeZapFillGun(Ref<Item> item, VoidDelegate doneCallback) {
+    return state->registries.masterZapFillGunList.Offer(item, doneCallback);
 }
 
 void Board::RegisterGhostBlocker(Ref<GhostBlockerItem> ghostBlocker) {

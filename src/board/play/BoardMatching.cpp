@@ -18,7 +18,7 @@ bool VisitMatches(const MatchTemplateManager& templates, const IBoardProxy& view
     const int cols = view.GetBoardCols();
     const int rows = view.GetBoardRows();
     for (const MatchTemplate& shape : templates.GetMatchTemplateList()) {
-        const int shortSide = std::min(shape.colSize, shape.rowSize);
+        const int shortSide = std::min(shape.GetColSize(), shape.GetRowSize());
         for (int row = rows - 1; row >= shortSide - 1; --row) {
             for (int col = 0; col <= cols - shortSide; ++col) {
                 const MatchDesc match = shape.EvalMatch(col, row, view);
@@ -79,7 +79,7 @@ bool Board::ExecuteMatches(const FanOut& pass) {
                  [&](const MatchTemplate& shape, Cell anchor, const MatchDesc& match) {
                      for (const Cell cell : match.matchPosList)
                          state->match.matchSpots[cell] = true;
-                     IncScore(shape.matchValue);
+                     IncScore(shape.GetMatchValue());
                      shape.ExecuteMatch(anchor.col, anchor.row, match, *this, pass.Part());
                      NotifyMatchListeners(match.matchPosList, pass.Part());
                      return anyMatch = true;

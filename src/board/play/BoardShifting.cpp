@@ -56,7 +56,7 @@ void Board::Shift(VoidDelegate doneCallback) {
         ShiftLinesInTurn(0, lines.Part());
     else
         for (const Shifters& line : state->shift.lines)
-            ShifterLineMove::Start(this, line, lines.Part());
+            ShiftSinglePath(line, lines.Part());
     lines.Close();
 }
 
@@ -64,8 +64,12 @@ void Board::ShiftLinesInTurn(std::size_t firstLine, VoidDelegate doneCallback) {
     if (firstLine == state->shift.lines.size())
         doneCallback();
     else
-        ShifterLineMove::Start(this, state->shift.lines[firstLine],
-                               Held([=, this] { ShiftLinesInTurn(firstLine + 1, doneCallback); }));
+        ShiftSinglePath(state->shift.lines[firstLine],
+                        Held([=, this] { ShiftLinesInTurn(firstLine + 1, doneCallback); }));
+}
+
+void Board::ShiftSinglePath(const Shifters& line, VoidDelegate doneCallback) {
+    ShifterLineMove::Start(this, line, std::move(doneCallback));
 }
 
 // Each path through the cell plays, and so does the one that it is linked to.

@@ -16,8 +16,15 @@ bool ShifterPathIsBlocked(const Board& board, const Board::Shifters& line) {
     });
 }
 
+void AnimBlockedShifterPath(const Board::Shifters& line, VoidDelegate doneCallback) {
+    const FanOut tiles(std::move(doneCallback));
+    for (const Ref<Shifter>& tile : line)
+        tile->StartAnim(true, tiles.Part());
+    tiles.Close();
+}
+
 // The item stays out of sight while its clone shrinks away at the other end of the path.
-void PlayDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelegate doneCallback) {
+void StartDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelegate doneCallback) {
     item->SetActive(false);
     board.WaitAsync(
         [item, doneCallback] {
@@ -32,10 +39,7 @@ void PlayDelayedShiftInAnimation(Board& board, const Ref<Item>& item, VoidDelega
 void ShifterLineMove::Start(Ref<Board> board, const Board::Shifters& line, VoidDelegate doneCallback) {
     if (ShifterPathIsBlocked(*board, line)) {
         board->PlaySoundItemNudge();
-        const FanOut tiles(std::move(doneCallback));
-        for (const Ref<Shifter>& tile : line)
-            tile->StartAnim(true, tiles.Part());
-        tiles.Close();
+        AnimBlockedShifterPath(line, std::move(doneCallback));
         return;
     }
     if (line.size() == 1) {
@@ -94,7 +98,7 @@ void ShifterLineMove::Depart(Cargo& cargo, const Shifter& nextTile, const FanOut
     item->SetSpeedFactor(Item::shifterSpeedFactor);
     if (nextTile.HasInSource()) {
         item->MoveToSpotImmediate(tile.GetTargetCol(), tile.GetTargetRow());
-        PlayDelayedShiftInAnimation(*board, item, shares.Part());
+        StartDelayedShiftInAnimation(*board, item, shares.Part());
     } else {
         board->MoveItemWrapper(item, tile.GetTargetCol(), tile.GetTargetRow(), shares.Part());
     }

@@ -18,7 +18,13 @@ void PowerupDirector::ActivatePowerup() {
             if (const auto stillActive = director.lock())
                 stillActive->CancelPowerup();
         });
-    board->SetItemClickOverrideCallback([self](Ref<Item> item) { self->NotifyItemClick(std::move(item)); });
+    ExecutePowerup();
+}
+
+// From now on the board's item taps come here.
+void PowerupDirector::ExecutePowerup() {
+    board->SetItemClickOverrideCallback(
+        [self = shared_from_this()](Ref<Item> item) { self->NotifyItemClick(std::move(item)); });
 }
 
 void PowerupDirector::CancelPowerup() {

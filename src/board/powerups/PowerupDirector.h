@@ -40,6 +40,7 @@ protected:
     const Ref<Board> board;
 
 private:
+    void ExecutePowerup();
     void Close();
 
     const std::string powerupGuide;

@@ -22,13 +22,21 @@ bool Contains(const Board::Colors& colors, const std::string& color) {
     return std::ranges::find(colors, color) != colors.end();
 }
 
-bool CompletesPattern(const Board& board, Cell cell, const std::string& color, const std::vector<CellList>& patterns) {
-    return std::ranges::any_of(patterns, [&](const CellList& pattern) {
-        return std::ranges::all_of(pattern, [&](Cell offset) {
+// Adds the colour of every pattern whose cells all hold items of one colour.
+void UpdatePrefillSpotExclColorMap(const Board& board, Cell cell, const std::vector<CellList>& patterns,
+                                   Board::Colors& exclColors) {
+    for (const CellList& pattern : patterns) {
+        std::string color;
+        const bool isOneColor = std::ranges::all_of(pattern, [&](Cell offset) {
             const Ref<Item> item = board.GetSpotItem(cell + offset);
-            return item && item->GetColor() == color;
+            if (!item || item->GetColor().empty() || (!color.empty() && item->GetColor() != color))
+                return false;
+            color = item->GetColor();
+            return true;
         });
-    });
+        if (isOneColor && !Contains(exclColors, color))
+            exclColors.push_back(color);
+    }
 }
 
 } // namespace
@@ -94,11 +102,12 @@ Board::Colors Board::GetItemColorList(bool zappableColorItemsOnly) const {
 
 // Where every colour would make a match, any will have to do.
 Board::Colors Board::GetPrefillSpotAvailColors(int col, int row, bool lookAllAround) const {
+    Colors exclColors;
+    UpdatePrefillSpotExclColorMap(*this, {col, row}, patternsLeftAndBelow, exclColors);
+    if (lookAllAround)
+        UpdatePrefillSpotExclColorMap(*this, {col, row}, patternsElsewhere, exclColors);
     Colors available = GetItemColors();
-    std::erase_if(available, [&](const std::string& color) {
-        return CompletesPattern(*this, {col, row}, color, patternsLeftAndBelow) ||
-               (lookAllAround && CompletesPattern(*this, {col, row}, color, patternsElsewhere));
-    });
+    std::erase_if(available, [&](const std::string& color) { return Contains(exclColors, color); });
     return available.empty() ? GetItemColors() : available;
 }
 

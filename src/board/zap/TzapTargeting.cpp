@@ -62,7 +62,7 @@ public:
             const float value = Simulate(cell, flavor, color);
             if (HoldsPlainItem(cell) && !board.GetSpot(cell)->SuppressItemDrag())
                 StoreTopTargetCandidatePos({cell, value});
-            else if (const auto landing = FindLandingInBlast(cell))
+            else if (const auto landing = GetTopTargetBlastPatternCandidatePos(cell, sim.GetOverrideItemZapPosList()))
                 StoreTopTargetCandidatePos({*landing, value + (1000 - SquaredDistance(cell, *landing)) / 100000.0f});
         }
         return GetTopTargetPos();
@@ -117,9 +117,10 @@ private:
     }
 
     // The carried item can only take the place of a plain one: the nearest that its blast would have hit.
-    std::optional<Cell> FindLandingInBlast(Cell centre) const {
+    std::optional<Cell> GetTopTargetBlastPatternCandidatePos(Cell centre,
+                                                             const CellList& blastPatternZapPosList) const {
         std::optional<Cell> nearest;
-        for (const Cell cell : sim.GetOverrideItemZapPosList()) {
+        for (const Cell cell : blastPatternZapPosList) {
             if (cell == centre || IsExcluded(cell) || board.GetSpot(cell)->SuppressItemZap() || !HoldsPlainItem(cell))
                 continue;
             if (!nearest || SquaredDistance(cell, centre) < SquaredDistance(*nearest, centre))

@@ -32,7 +32,7 @@ void ZapFillGunItem::UpdateConfig(const ExtraSpec& spec) {
 
     targetSide = FindSide(sideNames, triggerSide, Side::Bottom);
     SetStageCount(spec.stageCount);
-    ResetBars();
+    ResetBarSprites();
 }
 
 ZapFillGunItemExtraSpec ZapFillGunItem::GetConfig() const {
@@ -55,7 +55,7 @@ bool ZapFillGunItem::IsAwake() const {
 }
 
 void ZapFillGunItem::TransitionToActive() {
-    ResetBars();
+    ResetBarSprites();
     PlayBulgeAnimation();
 }
 
@@ -65,7 +65,7 @@ std::string ZapFillGunItem::GetBarColor(unsigned bar) const {
     return fillItemColors[bar] == "random" ? randomBarColor : fillItemColors[bar];
 }
 
-void ZapFillGunItem::ResetBars() {
+void ZapFillGunItem::ResetBarSprites() {
     pendBar = fillBar = 0;
     randomBarColor = board->IsEditModeActive() ? "random" : board->GetRandomChargingColor(this);
     UpdateSprites();
@@ -74,7 +74,22 @@ void ZapFillGunItem::ResetBars() {
 bool ZapFillGunItem::ConsumeZappedItem(Ref<Item> item, VoidDelegate done) {
     if (pendBar >= maxBars || item->GetColor() != GetBarColor(pendBar))
         return false;
+    FillBarBegin(item, std::move(done));
+    return true;
+}
+
+void ZapFillGunItem::SafetyWrappedZap(VoidDelegate done) {
+    FillBarBegin(nullptr, std::move(done));
+}
+
+// A zapped item comes flying in to fill the bar; a zap of the gun itself fills it at once.
+void ZapFillGunItem::FillBarBegin(Ref<Item> item, VoidDelegate done) {
+    if (pendBar >= maxBars)
+        return done();
     ++pendBar;
+    if (!item)
+        return FillBarEnd(std::move(done));
+
     spot->SetIsPreZapping();
     PelletManager charge(board, Held([this, heldSpot = spot, done] {
                              heldSpot->ClearIsPreZapping();
@@ -82,14 +97,6 @@ bool ZapFillGunItem::ConsumeZappedItem(Ref<Item> item, VoidDelegate done) {
                          }));
     charge.AddPellet(item->col, item->row, spot->GetCol(), spot->GetRow(), item->flavor, item->GetColor(), "normal",
                      "fast");
-    return true;
-}
-
-void ZapFillGunItem::SafetyWrappedZap(VoidDelegate done) {
-    if (pendBar >= maxBars)
-        return done();
-    ++pendBar;
-    FillBarEnd(std::move(done));
 }
 
 void ZapFillGunItem::FillBarEnd(VoidDelegate done) {
@@ -126,7 +133,7 @@ void ZapFillGunItem::DoneFiring() {
     if (IsStaged())
         SetStage(stage + 1);
     if (!IsSpent())
-        return ResetBars();
+        return ResetBarSprites();
 
     board->IncScore(GetZapScoreValue());
     board->IncItemZapCount(this);

@@ -52,12 +52,13 @@ public:
     std::string GetNextFillBarColor() const { return GetBarColor(fillBar); }
     unsigned GetRemainingFillBars() const { return maxBars - fillBar; }
 
-    // Where the trigger is now. The settings keep the side on which it began.
+    // Where the trigger is now, and the side on which the settings have it begin.
     Side GetTargetSide() const { return targetSide; }
+    const std::string& GetTriggerSide() const { return triggerSide; }
 
     bool ConsumeZappedItem(Ref<Item> item, VoidDelegate done) override;
     unsigned GetActivationSeq() const override { return activationSeq; }
-    void TransitionToDormant() override { ResetBars(); }
+    void TransitionToDormant() override { ResetBarSprites(); }
     void TransitionToActive() override;
 
     bool IsCascadable() const override { return false; }
@@ -87,13 +88,15 @@ private:
 
     bool IsAwake() const;
     std::string GetBarColor(unsigned bar) const;
-    void ResetBars();
+    void ResetBarSprites();
+    void FillBarBegin(Ref<Item> item, VoidDelegate done);
     void FillBarEnd(VoidDelegate done);
     void Fire(VoidDelegate done);
     void DoneFiring();
 
     void UpdateSprites();
     void UpdateTriggerSprite(bool isFiring);
+    void InitTriggerDirection();
     void KeepMarksUpright();
     void PulseBars();
 

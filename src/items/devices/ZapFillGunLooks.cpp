@@ -79,6 +79,11 @@ void ZapFillGunItem::UpdateSprites() {
     const bool showsNumber = board->IsEditModeActive() && activationSeq != 0;
     editorActivationSeqText->SetText(showsNumber ? std::to_string(activationSeq) : "");
 
+    InitTriggerDirection();
+}
+
+// The body faces the trigger's side, unless it is on its way there, and what it shows stays upright.
+void ZapFillGunItem::InitTriggerDirection() {
     if (!turner.IsTurning())
         baseSpriteRenderer->SetRotation(AngleFromBottom(targetSide));
     KeepMarksUpright();

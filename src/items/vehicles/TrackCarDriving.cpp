@@ -2,6 +2,7 @@
 #include "board/Board.h"
 #include "board/Spot.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Time.h"
 #include "items/vehicles/TrackCarFlagItem.h"
 #include "items/vehicles/TrackCarItem.h"
 
@@ -14,6 +15,7 @@ constexpr unsigned finalizeAdvanceRetryLimit = 20;
 constexpr unsigned claimedStartRetryLimit = 100; // long enough for a bug to land
 constexpr float lastLapCompleteDelay = 0.01f;
 constexpr float lastLapCompleteRetryDelay = 0.02f;
+constexpr double staleAdvanceAge = 5;
 
 bool IsOpen(const Spot& spot) {
     return spot.CanHaveItem() && !CarDrive::IsHeldUp(spot) && (!spot.HasItem() || spot.GetItem()->IsZappable());
@@ -46,7 +48,7 @@ void TrackCarItem::PushTrackAdvance(VoidDelegate done) {
         Log("PushTrackAdvance short-circuiting because {}", IsGone() ? "queuelocked" : "lastlapcomplete");
         return done();
     }
-    advanceQueue.push_back({std::move(done)});
+    advanceQueue.push_back({std::move(done), {}, Time::Now()});
     StartWaitingAdvance();
 }
 
@@ -54,6 +56,13 @@ void TrackCarItem::PopTrackAdvance() {
     const VoidDelegate done = std::move(advanceQueue.front().doneCallback);
     advanceQueue.pop_front();
     done();
+}
+
+void TrackCarItem::AdvanceQueueSanityCheck() const {
+    for (const TrackCarAdvanceSpec& request : advanceQueue)
+        if (const double age = Time::Now() - request.timestamp; age > staleAdvanceAge)
+            Log("TrackCarItem AdvanceQueueSanityCheck failed for id {} at {}, {} state {} timestamp age {:g}", id, col,
+                row, request.state, age);
 }
 
 void TrackCarItem::StartWaitingAdvance() {
@@ -160,8 +169,12 @@ void TrackCarItem::FinalizeAdvance() {
         FinishLastLap();
     else
         BeginNextLap();
-    drive.TurnTo(GetCurrShifterHeading(), {});
+    TrackTurn(GetCurrShifterHeading(), {});
     PopTrackAdvance();
+}
+
+void TrackCarItem::TrackTurn(Side heading, VoidDelegate done) {
+    drive.TurnTo(heading, std::move(done));
 }
 
 // Whoever is on the way to the cell would land on the car, and so is given longer than what merely stands there.

@@ -47,6 +47,10 @@ void TrackCarItem::UpdateConfig(const ExtraSpec& spec) {
     SetLapCount(spec.lapCount);
     shifterSpecs = board->IsOnBoard(GetCell()) && StartsAt(spec.shifterSpecs, GetCell()) ? spec.shifterSpecs : Track();
     isLoopTrack = !shifterSpecs.empty() && SideFacing(GetCell(), SourceOf(shifterSpecs.back()));
+    InitMoveDir();
+}
+
+void TrackCarItem::InitMoveDir() {
     drive.Face(GetCurrShifterHeading());
 }
 

@@ -65,6 +65,9 @@ public:
     bool IsZapAsyncing() const override;
     bool IsMatchListener() const override { return true; }
     void MatchListenerNotify(int, int, VoidDelegate done) override { PushTrackAdvance(std::move(done)); }
+
+    // For finding a car that has lost track of its work: logs each request that has waited for more than 5 s.
+    void AdvanceQueueSanityCheck() const;
     void Tap() override;
     void OnDestroy() override { HideShifters(); }
 
@@ -80,6 +83,7 @@ private:
     struct TrackCarAdvanceSpec {
         VoidDelegate doneCallback;
         std::string_view state; // empty until it starts
+        double timestamp = 0;   // when it was asked for
     };
 
     Side GetCurrShifterHeading() const;
@@ -94,6 +98,9 @@ private:
     void CompleteAdvance(bool reallyAdvanced);
 
     void FinalizeAdvance();
+    void TrackTurn(Side heading, VoidDelegate done);
+    // Faces the car along the piece of track that it stands on.
+    void InitMoveDir();
     bool MustWaitForStartCell();
     bool IsStartCellUnsettled() const;
     void WaveFlag(bool endsLap);

@@ -76,7 +76,7 @@ void TrolleyItem::UpdateConfig(const ExtraSpec& spec) {
 }
 
 TrolleyItemExtraSpec TrolleyItem::GetConfig() const {
-    return {GetStageCount(), JoinFillColors(fillItemColors), pelletFlavor, shifterSpecs, stationItemColors};
+    return {GetStageCount(), JoinFillColors(fillItemColors), pelletFlavor, GetShifterSpecs(), GetStationItemColors()};
 }
 
 // A copy that is only for show needs neither rails nor station.
@@ -161,6 +161,11 @@ void TrolleyItem::ActivateStation(Ref<TrolleyStationItem> station) {
     car->Empty();
     activeStationItem = station;
     station->TransitionToActive(this, GetWantedColors());
+}
+
+// A stop without a station of its own, such as the trolley's own cell, keeps the station that it had.
+void TrolleyItem::ActivatePathSegmentStation(int segmentIndex) {
+    ActivateStation(GetStationAt(segmentIndex));
 }
 
 bool TrolleyItem::ConsumeZappedItem(Ref<Item> item, VoidDelegate done) {

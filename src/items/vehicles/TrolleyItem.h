@@ -47,6 +47,7 @@ public:
     void UpdateConfig(const ExtraSpec& spec) override;
     ExtraSpec GetConfig() const override;
     const FillColors& GetFillItemColors() const { return fillItemColors; }
+    const std::vector<std::string>& GetStationItemColors() const { return stationItemColors; }
 
     const Track& GetShifterSpecs() const { return shifterSpecs; }
     const std::vector<Ref<Shifter>>& GetShifters() const { return shifters; }
@@ -87,6 +88,7 @@ private:
     Ref<TrolleyStationItem> GetStationAt(int segmentIndex) const;
     FillColors GetWantedColors() const;
     void ActivateStation(Ref<TrolleyStationItem> station);
+    void ActivatePathSegmentStation(int segmentIndex);
     void ShrinkAllStations();
 
     void StartMoving();

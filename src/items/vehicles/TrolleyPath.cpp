@@ -76,12 +76,27 @@ int TrolleyPath::GetStationAngle(const std::string& pieceFlavor, bool isEndOfOpe
     return rail ? RoundToInt(AngleFromBottom(Opposite(rail->enters))) - (isEndOfOpenPath ? 180 : 0) : 0;
 }
 
+Vec2 TrolleyPath::GetSegmentStartPos(Cell cell, const std::string& pieceFlavor, Vec2 origin) {
+    const Vec2 centre = origin + Vec2(cell.col, cell.row);
+    if (const std::optional<Rail> rail = RailOf(pieceFlavor))
+        return centre - 0.5f * DirectionOf(rail->enters);
+    Log("TrolleyItem.GetSegmentStartPos unsupported flavor {}", pieceFlavor);
+    return centre;
+}
+
+std::string TrolleyPath::GetSegmentCurveDir(const std::string& pieceFlavor) {
+    if (const std::optional<Rail> rail = RailOf(pieceFlavor))
+        return rail->turn == 0 ? "" : rail->turn > 0 ? "ccw" : "cw";
+    Log("TrolleyItem.GetSegmentCurveDir unsupported flavor {}", pieceFlavor);
+    return {};
+}
+
 TrolleyPath::TrolleyPath(const Track& usableTrack, Vec2 origin) : isLoop(IsLoopPath(usableTrack)) {
     for (std::size_t index = 0; index < usableTrack.size(); ++index) {
         const ShifterSpec& piece = usableTrack[index];
-        const Rail rail = *RailOf(piece.flavor);
-        const Vec2 startPos = origin + Vec2(piece.sourceCol, piece.sourceRow) - 0.5f * DirectionOf(rail.enters);
-        segments.push_back({startPos, MathPathOf(rail), rail.turn != 0, index == 0 || HasStation(usableTrack, index)});
+        segments.push_back({GetSegmentStartPos(SourceOf(piece), piece.flavor, origin),
+                            MathPathOf(*RailOf(piece.flavor)), GetSegmentCurveDir(piece.flavor),
+                            index == 0 || HasStation(usableTrack, index)});
     }
     if (isLoop)
         segments.push_back(segments.front());
@@ -103,14 +118,19 @@ Vec2 TrolleyPath::PointAt(float place) const {
     return segment.startPos + segment.mathPath->GetPoint(Repeat(place, 1), true);
 }
 
-TrolleyPath::Placement TrolleyPath::PlaceAt(float place) const {
+TrolleyPath::Axles TrolleyPath::GetAxlePositions(float place) const {
     if (segments.empty()) {
         Log("Trolley.GetStationHeadAxlePosition called when no path exists");
         return {};
     }
-    const float offset = SegmentAt(place).isCurve ? axleSegmentOffsetCurve : axleSegmentOffsetStraight;
-    const Vec2 head = PointAt(place + offset);
-    const Vec2 tail = PointAt(place - offset);
+    const float offset = SegmentAt(place).curveDir.empty() ? axleSegmentOffsetStraight : axleSegmentOffsetCurve;
+    return {PointAt(place + offset), PointAt(place - offset)};
+}
+
+TrolleyPath::Placement TrolleyPath::PlaceAt(float place) const {
+    const auto [head, tail] = GetAxlePositions(place);
+    if (segments.empty())
+        return {};
     return {(head + tail) / 2.0f, AngleOf(head - tail) + 90};
 }
 

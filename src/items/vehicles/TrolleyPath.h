@@ -28,6 +28,11 @@ public:
     // Whether a piece after the first has a station. The end of a closed track has the start station beside it instead.
     static bool HasStation(const Track& track, std::size_t index);
 
+    // Where a piece's segment begins: the middle of the edge through which the trolley comes in. And which way it
+    // bends: "cw", "ccw", or empty for a straight.
+    static Vec2 GetSegmentStartPos(Cell cell, const std::string& pieceFlavor, Vec2 origin);
+    static std::string GetSegmentCurveDir(const std::string& pieceFlavor);
+
     // The look of a piece's station, and how far it is turned.
     static std::string GetStationFlavor(const std::string& pieceFlavor, bool isDisjoint);
     static int GetStationAngle(const std::string& pieceFlavor, bool isEndOfOpenPath);
@@ -42,13 +47,21 @@ public:
 
     // The next segment with a station, in direction 1 or -1; failing that, the last one that way.
     int FindStop(int from, int direction) const;
+
+    // The trolley's axles, on either side of a place; a curve is shorter than a straight, so they stand further apart
+    // in segments there.
+    struct Axles {
+        Vec2 head;
+        Vec2 tail;
+    };
+    Axles GetAxlePositions(float place) const;
     Placement PlaceAt(float place) const;
 
 private:
     struct TrolleyPathSegment {
         Vec2 startPos; // the middle of the edge through which it is entered
         std::shared_ptr<const MathPath> mathPath;
-        bool isCurve;
+        std::string curveDir;
         bool isStation;
     };
 

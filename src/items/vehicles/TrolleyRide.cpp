@@ -98,7 +98,7 @@ void TrolleyItem::StopMoving() {
     if (IsSpent())
         board->ZapItem(this, Held([this] { board->SetNeedCascade(); }));
     else
-        ActivateStation(GetStationAt(currSegmentIndex));
+        ActivatePathSegmentStation(currSegmentIndex);
 }
 
 } // namespace flonk

@@ -102,17 +102,24 @@ void TrolleyStationItem::TransitionToActive(Ref<TrolleyItem> waitingTrolley, con
     fillItemColors = colors;
     std::ranges::replace(fillItemColors, std::string("random"), randomItemColor);
 
+    ResetItemSprites();
     itemAvailList.clear();
+    for (unsigned index = 0; index < fillColorCount; ++index) {
+        slots[index].picture->SetActive(true);
+        itemAvailList.push_back(index);
+    }
+    Random::Shuffle(itemAvailList);
+}
+
+// Each slot shows the colour that it wants, back in its place, and pulses at a pace of its own.
+void TrolleyStationItem::ResetItemSprites() {
     for (unsigned index = 0; index < fillColorCount; ++index) {
         Slot& slot = slots[index];
         slot.tint = ShowFillColor(*slot.picture, fillItemColors[index]);
         slot.pulseRate = Random::Float(0.8f, 1.4f);
         slot.picture->SetPosition(slot.startPos);
         slot.picture->SkipInterpolation();
-        slot.picture->SetActive(true);
-        itemAvailList.push_back(index);
     }
-    Random::Shuffle(itemAvailList);
 }
 
 void TrolleyStationItem::TransitionToDormant() {

@@ -74,6 +74,7 @@ private:
     };
 
     void SetLook(std::string_view look);
+    void ResetItemSprites();
     void Embark(unsigned slot, VoidDelegate done);
     bool WalkToTrolley(const Slot& slot) const;
 

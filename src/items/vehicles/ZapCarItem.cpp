@@ -105,15 +105,21 @@ void ZapCarItem::BudnBegin(Side side, VoidDelegate done) {
     budnCallback.Hold(std::move(done));
     remMoveCount = baseMoveCount;
     board->SetSpotZapped(spot);
-    drive.TurnTo(side, [this] {
+    BudnTurn(side, [this] {
         board->PlaySoundZapCarItem("budn");
         BudnAdvance();
     });
 }
 
+void ZapCarItem::BudnTurn(Side side, VoidDelegate done) {
+    drive.TurnTo(side, std::move(done));
+}
+
 void ZapCarItem::BudnAdvance() {
     if (IsGone())
         return;
+    if (remMoveCount <= 0)
+        return Log("BudnAdvance called with no rem moves, ignored");
     const Cell cell = GetCell() + stepToward[drive.GetHeading()];
     board->ReleaseSpotFromTouch(cell);
     const Ref<Spot> ahead = board->GetSpot(cell);
@@ -152,7 +158,7 @@ void ZapCarItem::WaitFor(const Spot& ahead) {
 // A step that gets nowhere: up to the cell, round, and back. `atContact` is given the rest of it to call.
 void ZapCarItem::Bounce(Cell ahead, Callback<VoidDelegate> atContact) {
     const VoidDelegate turnBack = WhileAlive(
-        [this] { drive.TurnTo(Opposite(drive.GetHeading()), [this] { UnNudgeFromSpot([this] { EndStep(); }); }); });
+        [this] { BudnTurn(Opposite(drive.GetHeading()), [this] { UnNudgeFromSpot([this] { EndStep(); }); }); });
     NudgeTowardSpot(ahead.col, ahead.row, [atContact, turnBack] { atContact ? atContact(turnBack) : turnBack(); });
 }
 

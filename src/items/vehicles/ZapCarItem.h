@@ -52,6 +52,7 @@ private:
     bool CanMoveToward(Side side) const;
 
     void BudnBegin(Side side, VoidDelegate done);
+    void BudnTurn(Side side, VoidDelegate done);
     void BudnAdvance();
     void WaitFor(const Spot& ahead);
     void Bounce(Cell ahead, Callback<VoidDelegate> atContact = {});

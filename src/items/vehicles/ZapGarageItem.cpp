@@ -37,8 +37,7 @@ void ZapGarageItem::UpdateConfig(const ExtraSpec& spec) {
 }
 
 ZapGarageItemExtraSpec ZapGarageItem::GetConfig() const {
-    return {isDoorOpen[Side::Top], isDoorOpen[Side::Bottom], isDoorOpen[Side::Left], isDoorOpen[Side::Right],
-            cabooseRotation};
+    return {GetDoorTop(), GetDoorBottom(), GetDoorLeft(), GetDoorRight(), cabooseRotation};
 }
 
 bool ZapGarageItem::CanParkZapCar(int carCol, int carRow) const {

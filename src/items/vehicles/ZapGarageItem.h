@@ -37,6 +37,12 @@ public:
     void UpdateConfig(const ExtraSpec& spec) override;
     ExtraSpec GetConfig() const override;
 
+    // Whether the door on each side is open now; they turn with the garage.
+    bool GetDoorTop() const { return isDoorOpen[Side::Top]; }
+    bool GetDoorBottom() const { return isDoorOpen[Side::Bottom]; }
+    bool GetDoorLeft() const { return isDoorOpen[Side::Left]; }
+    bool GetDoorRight() const { return isDoorOpen[Side::Right]; }
+
     // Whether a car on this cell stands before an open door; and its welcome.
     bool CanParkZapCar(int carCol, int carRow) const;
     void ParkZapCar(int carCol, int carRow);
