@@ -16,6 +16,9 @@
 #include "hub/themes/ItemVocabulary.h"
 #include "items/Item.h"
 #include "items/ItemTemplates.h"
+#include "items/devices/ZapGunItem.h"
+#include "sim/BoardSim.h"
+#include "sim/BoardSimState.h"
 #include "soak/RandomLevel.h"
 #include "support/BoardTest.h"
 #include "support/MixedLevels.h"
@@ -239,6 +242,28 @@ TEST_F(KindRecipeTest, EveryKindJoinsTheSoakAndAMixedLevel) {
             EXPECT_TRUE(mixed.contains(kind.flavor))
                 << kind.flavor << " is in neither of the mixed levels (tests/support/MixedLevels.cpp)";
         }
+    }
+}
+
+// The look-ahead knows most kinds by their families' classes (docs/architecture.md, "Items and the look-ahead"). A gun
+// that a match sets off is counted as fired on the board, and fires in the look-ahead without being counted.
+TEST_F(KindRecipeTest, EveryKindThatAMatchBesideItZapsIsZappedSoInTheLookAhead) {
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::editor))
+            continue;
+        legend = {{"K", {kind.flavor, "red"}}};
+        const LevelData level = LevelFromPicture({"K # r #", "r r g r"}, legend);
+        Start(level);
+        const bool isGun = static_cast<bool>(ItemAt<ZapGunItem>(0, 1));
+        Play({2, 1}, {2, 0});
+        if (isGun || board->GetPlayerZapCount(kind.flavor) == 0)
+            continue;
+        Build(level);
+        BoardSim lookAhead(*board, {}, 1, 1.0f, false);
+        lookAhead.SimSwapItems(2, 1, 2, 0);
+        EXPECT_GT(lookAhead.GetCurrState().GetZapCount(kind.flavor), 0u)
+            << kind.flavor << " is zapped by a match beside it, but not in the look-ahead: it needs a rule in "
+            << "sim/SimListeners.cpp, unless it derives from a class that the look-ahead knows";
     }
 }
 
