@@ -101,7 +101,8 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
         if (!Omits(kind, kindOmits::pellet)) {
             EXPECT_FALSE(entry->templateField.empty())
                 << kind.flavor << " has no template key in the item vocabulary (hub/themes/ItemVocabulary.cpp)";
-            EXPECT_EQ(defaultTheme->GetItemTemplate(kind.flavor), Templates::Find("item." + kind.flavor))
+            const ObjectTemplate* given = defaultTheme->GetItemTemplate(kind.flavor);
+            EXPECT_EQ(given ? given->name : "no template", "item." + kind.flavor)
                 << kind.flavor << ": assets/ItemThemes/default.json does not give \"item." << kind.flavor
                 << "\" under \"" << entry->templateField << "\"";
         }
