@@ -154,9 +154,12 @@ TEST_F(ItemPanelsTest, LockedKindsAreNotOffered) {
                 ElementsAre("tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap", "breakdownblocker"));
     EXPECT_THAT(flavorLists::GunPellets(), ElementsAre(""));
 
+    // A kind joins the pickers after those that opened before it, so these stand first whatever is added later.
     driver.Run("set unlockall 1");
+    const flavorLists::Flavors underLockgrill = flavorLists::UnderGrill("grillnocascade");
+    ASSERT_GE(underLockgrill.size(), 10u);
     EXPECT_THAT(
-        flavorLists::UnderGrill("grillnocascade"),
+        flavorLists::Flavors(underLockgrill.begin(), underLockgrill.begin() + 10),
         ElementsAre("symbol", "tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "shellitem", "discitem", "crystalitem"));
 }
 

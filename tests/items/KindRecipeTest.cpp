@@ -217,7 +217,9 @@ TEST_F(KindRecipeTest, EveryKindThatTheEditorPlacesHasItsRowAndItsPictures) {
 
         // A staged piece shows its layers, and a station where it stands on its line, only once it is told.
         const ItemPortrait portrait = ItemPortrait::Of(kind.flavor, R"({"stageCount":2,"stationFlavor":"end"})");
-        EXPECT_FALSE(portrait.layers.empty()) << kind.flavor << " has no picture in the level preview";
+        EXPECT_FALSE(portrait.layers.empty())
+            << kind.flavor << " has no picture in the level preview: it takes its icon from the themes, unless its "
+            << "class gives a GetPortrait";
         for (const ItemPortrait::Layer& layer : portrait.layers)
             EXPECT_TRUE(layer.sprite) << kind.flavor << " has a layer without a picture in the level preview";
 
