@@ -1,12 +1,15 @@
 // Every kind of item is in every place where the game meets kinds, unless its registration says that it stays out of
 // one; and no place names a kind that nobody registers. Each failure names the kind and the place that lacks it.
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "editor/config/EditorFeatures.h"
 #include "editor/config/GoalMenu.h"
 #include "editor/config/SpotMenu.h"
 #include "editor_panels/FlavorLists.h"
+#include "engine/BuildInfo.h"
 #include "engine/data/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/language/LanguageData.h"
@@ -181,6 +184,40 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
                               << "\" is missing from assets/LanguageData in " << lacking
                               << " (a goal's verb is \"zap\" unless hub/levels/LevelDataManagerGoals.cpp "
                               << "gives it another)";
+    }
+}
+
+// The English words of the glossary's table of pieces, without its notes in brackets.
+std::set<std::string> GlossaryWordsForPieces() {
+    std::stringstream read;
+    read << std::ifstream(BuildInfo::SourceFolder() + "/docs/glossary.md").rdbuf();
+    const std::string glossary = read.str();
+    const std::size_t start = glossary.find("## Pieces and board");
+    const std::string pieces = glossary.substr(start, glossary.find("\n## ", start + 1) - start);
+    static const std::regex englishCell(R"re(\n\| ([^|]*)\|)re"), note(R"re(\([^)]*\))re"), word("[a-z][a-z-]*");
+    std::set<std::string> words;
+    for (std::sregex_iterator row(pieces.begin(), pieces.end(), englishCell), end; row != end; ++row) {
+        const std::string cell = std::regex_replace((*row)[1].str(), note, "");
+        for (std::sregex_iterator it(cell.begin(), cell.end(), word); it != end; ++it)
+            words.insert(it->str());
+    }
+    return words;
+}
+
+// The translations keep one word for each piece, so that a goal and a tip call it alike.
+TEST_F(KindRecipeTest, EveryWordOfAKindsNameHasItsRowInTheGlossary) {
+    const std::set<std::string> words = GlossaryWordsForPieces();
+    ASSERT_TRUE(words.contains("blocker")) << "docs/glossary.md has no table \"Pieces and board\"";
+    static const std::regex word("[a-z][a-z-]*");
+    for (const RegisteredItemKind& kind : Pieces()) {
+        const ItemKind* entry = FindItemKind(kind.flavor);
+        if (Omits(kind, kindOmits::name) || !entry)
+            continue;
+        const std::string name(entry->displayName);
+        for (std::sregex_iterator it(name.begin(), name.end(), word), end; it != end; ++it)
+            EXPECT_TRUE(words.contains(it->str()))
+                << kind.flavor << ": the word \"" << it->str() << "\" of its name \"" << name
+                << "\" has no row in docs/glossary.md, which gives its Spanish and Russian";
     }
 }
 
