@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <iosfwd>
 #include <vector>
 
 namespace flonk {
@@ -14,6 +15,9 @@ struct Cell {
     constexpr Cell operator-(Cell other) const { return {col - other.col, row - other.row}; }
     auto operator<=>(const Cell&) const = default;
 };
+
+// Tests print a cell that they compare as "(col, row)".
+void PrintTo(Cell cell, std::ostream* out);
 
 // Cells in the order in which they are acted on. A cell may be listed twice.
 using CellList = std::vector<Cell>;

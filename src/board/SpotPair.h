@@ -16,4 +16,7 @@ struct SpotPair {
     bool operator==(const SpotPair&) const = default;
 };
 
+// Tests print a move that they compare as "(col, row) to (col, row)".
+void PrintTo(const SpotPair& move, std::ostream* out);
+
 } // namespace flonk

@@ -128,8 +128,8 @@ void RegisterItemTemplates() {
     RegisterItemKind<FactoryItem>("factoryitem");
     RegisterItemKind<MagnetItem>("magnetitem");
 
-    // The look-ahead fires a disc (SimZaps.cpp), checks a twingot's colours by its class, and zaps the other pieces
-    // that hear a match by a rule of their own (SimListeners.cpp).
+    // The look-ahead fires a disc (SimZaps.cpp); by their classes it checks a twingot's colours and zaps every other
+    // piece that a match beside it zaps (SimListeners.cpp), so a new such piece needs no rule.
     RegisterItemKind<DiscItem>("discitem");
     RegisterItemKind<CrystalItem>("crystalitem");
     RegisterItemKind<ShellItem>("shellitem");

@@ -3,6 +3,7 @@
 #include "items/bombs/ComboBombItem.h"
 #include "items/machines/FactoryItem.h"
 #include "items/pieces/TwingotItem.h"
+#include "items/shared/BystanderItem.h"
 #include "items/shared/ItemHelpers.h"
 #include "sim/BoardSimState.h"
 
@@ -26,7 +27,7 @@ void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList) {
 }
 
 // Our own rough rules. A kind of a family that is known here by its class (pellet bombs, locks, blockers, twingots,
-// factories) needs no rule of its own.
+// factories, and the other pieces that a match beside them zaps) needs no rule of its own.
 void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor) {
     const Ref<Item> item = GetSpotItem(listenerCell);
     if (const Ref<PelletBombItem> bomb = item.As<PelletBombItem>()) {
@@ -34,8 +35,6 @@ void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, c
     } else if (item->flavor == "glitterpopper") {
         if (CountAndZapIf(listenerCell, item->ZapDestroysItem()))
             IncItemZapCount("zapglitter", "");
-    } else if (IsOneOf(*item, {"zapbug", "blobitem", "featheritem", "ranklebox", "festitem"})) {
-        CountAndZapIf(listenerCell, item->ZapDestroysItem());
     } else if (const Ref<LockItem> lock = item.As<LockItem>()) {
         PickLock(listenerCell, *lock);
     } else if (const Ref<BlockerItem> blocker = item.As<BlockerItem>()) {
@@ -48,6 +47,8 @@ void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, c
             CountAndZapIf(listenerCell, false);
         else
             FirePattern(item, [&](MultiZapManager& shot) { shot.PreZapBracket(factory->GetTargetSide(), 1); });
+    } else if (item->flavor == "zapbug" || item.As<BystanderItem>()) {
+        CountAndZapIf(listenerCell, item->ZapDestroysItem());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "board/Shifter.h"
 #include "board/Spot.h"
 #include "editor/config/GoalMenu.h"
+#include "editor/config/SpotMenu.h"
 #include "engine/data/Json.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -26,6 +27,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 using Entries = std::vector<std::string>;
 
 class EditBoardTest : public EditorTest {
@@ -83,7 +85,14 @@ TEST_F(EditBoardTest, WarpsPathsAndTracksNarrowTheMenu) {
     Append(ShifterRing({{2, 3, "inRight"}, {3, 3, "rightOut"}}));
     Open(level);
 
-    EXPECT_THAT(MenuOf({5, 3}), SizeIs(27));
+    // A free cell is offered every entry of the menu but the station, which stands only on a trolley's track; the
+    // other cells are held to the entries that they refuse, so that the menu may grow.
+    const SpotMenu menu;
+    Entries everything;
+    for (int index = 0; index < menu.Size(); ++index)
+        if (menu[index].itemFlavor != "trolleystation")
+            everything.push_back(menu[index].configFlavor);
+    EXPECT_THAT(MenuOf({5, 3}), UnorderedElementsAreArray(everything));
     EXPECT_THAT(MenuOf({0, 1}), ElementsAre("spotemitter", "spotblocker"));
     EXPECT_THAT(MenuOf({0, 4}), ElementsAre("spotblocker"));
     EXPECT_THAT(MenuOf({4, 1}), ElementsAre("itemtrolleystation"));
@@ -98,10 +107,9 @@ TEST_F(EditBoardTest, WarpsPathsAndTracksNarrowTheMenu) {
           "itemzapgun", "itemzapseq"}},
     };
     for (const auto& [cell, refused] : refusals) {
-        const Entries offered = MenuOf(cell);
-        EXPECT_THAT(offered, SizeIs(27 - refused.size())) << cell.col << "," << cell.row;
-        for (const std::string& entry : refused)
-            EXPECT_THAT(offered, Not(Contains(entry)));
+        Entries left = everything;
+        std::erase_if(left, [&](const std::string& entry) { return std::ranges::count(refused, entry) > 0; });
+        EXPECT_THAT(MenuOf(cell), UnorderedElementsAreArray(left)) << cell.col << "," << cell.row;
     }
 }
 

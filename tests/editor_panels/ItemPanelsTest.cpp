@@ -43,7 +43,7 @@ const Edit edits[] = {
     {"double line bomb", {"deltaIncButton"}, R"({"dirDelta":-1,"initOffset":90,)"},
     {"double spot bomb", {"deltaDecButton", "offsetIncButton"}, R"({"dirDelta":135,"initOffset":135,)"},
     {"single line bomb", {"offsetDecButton", "rotationIncButton"}, R"({"initOffset":-1,"cabooseRotation":"cw45",)"},
-    {"single spot bomb", {"pelletFlavorDecButton"}, R"("pelletFlavor":"glitterpopper")"},
+    {"single spot bomb", {"pelletFlavorIncButton", "pelletFlavorIncButton"}, R"("pelletFlavor":"featheritem")"},
     {"zap car garage", {"doorBottomToggle"}, R"({"doorTop":true,"doorBottom":false,"doorLeft":true,"doorRight":true,)"},
     {"zap sequencer",
      {"slot1/colorIncButton", "slot5/flavorIncButton", "seqTraversalIncButton"},
@@ -131,6 +131,9 @@ TEST_F(ItemPanelsTest, UnlistedValuesFallBackAtTheNextChange) {
     EXPECT_THAT(ExtraAt({0, 0}), HasSubstr("30"));
     Click("pelletFlavorIncButton");
     EXPECT_EQ(ExtraAt({0, 0}), R"({"initOffset":-1,"cabooseRotation":"","pelletFlavor":"blobitem"})");
+    Click("pelletFlavorDecButton", 2);
+    EXPECT_THAT(ExtraAt({0, 0}), HasSubstr(R"("pelletFlavor":")" + flavorLists::AimedBombPellets().back() + "\""))
+        << "stepping back past none wraps round to the last kind that an aimed bomb fires";
 
     Select({1, 0});
     EXPECT_FALSE(Shown("warningText"));
@@ -151,9 +154,12 @@ TEST_F(ItemPanelsTest, LockedKindsAreNotOffered) {
                 ElementsAre("tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap", "breakdownblocker"));
     EXPECT_THAT(flavorLists::GunPellets(), ElementsAre(""));
 
+    // A kind joins the pickers after those that opened before it, so these stand first whatever is added later.
     driver.Run("set unlockall 1");
+    const flavorLists::Flavors underLockgrill = flavorLists::UnderGrill("grillnocascade");
+    ASSERT_GE(underLockgrill.size(), 10u);
     EXPECT_THAT(
-        flavorLists::UnderGrill("grillnocascade"),
+        flavorLists::Flavors(underLockgrill.begin(), underLockgrill.begin() + 10),
         ElementsAre("symbol", "tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "shellitem", "discitem", "crystalitem"));
 }
 

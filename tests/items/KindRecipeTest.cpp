@@ -1,12 +1,15 @@
 // Every kind of item is in every place where the game meets kinds, unless its registration says that it stays out of
 // one; and no place names a kind that nobody registers. Each failure names the kind and the place that lacks it.
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "editor/config/EditorFeatures.h"
 #include "editor/config/GoalMenu.h"
 #include "editor/config/SpotMenu.h"
 #include "editor_panels/FlavorLists.h"
+#include "engine/BuildInfo.h"
 #include "engine/data/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/language/LanguageData.h"
@@ -16,6 +19,9 @@
 #include "hub/themes/ItemVocabulary.h"
 #include "items/Item.h"
 #include "items/ItemTemplates.h"
+#include "items/devices/ZapGunItem.h"
+#include "sim/BoardSim.h"
+#include "sim/BoardSimState.h"
 #include "soak/RandomLevel.h"
 #include "support/BoardTest.h"
 #include "support/MixedLevels.h"
@@ -98,7 +104,8 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
         if (!Omits(kind, kindOmits::pellet)) {
             EXPECT_FALSE(entry->templateField.empty())
                 << kind.flavor << " has no template key in the item vocabulary (hub/themes/ItemVocabulary.cpp)";
-            EXPECT_EQ(defaultTheme->GetItemTemplate(kind.flavor), Templates::Find("item." + kind.flavor))
+            const ObjectTemplate* given = defaultTheme->GetItemTemplate(kind.flavor);
+            EXPECT_EQ(given ? given->name : "no template", "item." + kind.flavor)
                 << kind.flavor << ": assets/ItemThemes/default.json does not give \"item." << kind.flavor
                 << "\" under \"" << entry->templateField << "\"";
         }
@@ -180,6 +187,40 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
     }
 }
 
+// The English words of the glossary's table of pieces, without its notes in brackets.
+std::set<std::string> GlossaryWordsForPieces() {
+    std::stringstream read;
+    read << std::ifstream(BuildInfo::SourceFolder() + "/docs/glossary.md").rdbuf();
+    const std::string glossary = read.str();
+    const std::size_t start = glossary.find("## Pieces and board");
+    const std::string pieces = glossary.substr(start, glossary.find("\n## ", start + 1) - start);
+    static const std::regex englishCell(R"re(\n\| ([^|]*)\|)re"), note(R"re(\([^)]*\))re"), word("[a-z][a-z-]*");
+    std::set<std::string> words;
+    for (std::sregex_iterator row(pieces.begin(), pieces.end(), englishCell), end; row != end; ++row) {
+        const std::string cell = std::regex_replace((*row)[1].str(), note, "");
+        for (std::sregex_iterator it(cell.begin(), cell.end(), word); it != end; ++it)
+            words.insert(it->str());
+    }
+    return words;
+}
+
+// The translations keep one word for each piece, so that a goal and a tip call it alike.
+TEST_F(KindRecipeTest, EveryWordOfAKindsNameHasItsRowInTheGlossary) {
+    const std::set<std::string> words = GlossaryWordsForPieces();
+    ASSERT_TRUE(words.contains("blocker")) << "docs/glossary.md has no table \"Pieces and board\"";
+    static const std::regex word("[a-z][a-z-]*");
+    for (const RegisteredItemKind& kind : Pieces()) {
+        const ItemKind* entry = FindItemKind(kind.flavor);
+        if (Omits(kind, kindOmits::name) || !entry)
+            continue;
+        const std::string name(entry->displayName);
+        for (std::sregex_iterator it(name.begin(), name.end(), word), end; it != end; ++it)
+            EXPECT_TRUE(words.contains(it->str()))
+                << kind.flavor << ": the word \"" << it->str() << "\" of its name \"" << name
+                << "\" has no row in docs/glossary.md, which gives its Spanish and Russian";
+    }
+}
+
 // On a fresh save the editor offers a kind that opens with a feature only once its feature is open.
 TEST_F(KindRecipeTest, EveryKindThatTheEditorPlacesOpensWithAFeatureUnlessItIsThereFromTheStart) {
     for (const RegisteredItemKind& kind : Pieces()) {
@@ -213,7 +254,9 @@ TEST_F(KindRecipeTest, EveryKindThatTheEditorPlacesHasItsRowAndItsPictures) {
 
         // A staged piece shows its layers, and a station where it stands on its line, only once it is told.
         const ItemPortrait portrait = ItemPortrait::Of(kind.flavor, R"({"stageCount":2,"stationFlavor":"end"})");
-        EXPECT_FALSE(portrait.layers.empty()) << kind.flavor << " has no picture in the level preview";
+        EXPECT_FALSE(portrait.layers.empty())
+            << kind.flavor << " has no picture in the level preview: it takes its icon from the themes, unless its "
+            << "class gives a GetPortrait";
         for (const ItemPortrait::Layer& layer : portrait.layers)
             EXPECT_TRUE(layer.sprite) << kind.flavor << " has a layer without a picture in the level preview";
 
@@ -239,6 +282,28 @@ TEST_F(KindRecipeTest, EveryKindJoinsTheSoakAndAMixedLevel) {
             EXPECT_TRUE(mixed.contains(kind.flavor))
                 << kind.flavor << " is in neither of the mixed levels (tests/support/MixedLevels.cpp)";
         }
+    }
+}
+
+// The look-ahead knows most kinds by their families' classes (docs/architecture.md, "Items and the look-ahead"). A gun
+// that a match sets off is counted as fired on the board, and fires in the look-ahead without being counted.
+TEST_F(KindRecipeTest, EveryKindThatAMatchBesideItZapsIsZappedSoInTheLookAhead) {
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::editor))
+            continue;
+        legend = {{"K", {kind.flavor, "red"}}};
+        const LevelData level = LevelFromPicture({"K # r #", "r r g r"}, legend);
+        Start(level);
+        const bool isGun = static_cast<bool>(ItemAt<ZapGunItem>(0, 1));
+        Play({2, 1}, {2, 0});
+        if (isGun || board->GetPlayerZapCount(kind.flavor) == 0)
+            continue;
+        Build(level);
+        BoardSim lookAhead(*board, {}, 1, 1.0f, false);
+        lookAhead.SimSwapItems(2, 1, 2, 0);
+        EXPECT_GT(lookAhead.GetCurrState().GetZapCount(kind.flavor), 0u)
+            << kind.flavor << " is zapped by a match beside it, but not in the look-ahead: it needs a rule in "
+            << "sim/SimListeners.cpp, unless it derives from a class that the look-ahead knows";
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ostream>
-
 #include "board/Cell.h"
 
 namespace flonk {
@@ -14,10 +12,5 @@ class Board;
 // a garage...) stands in the way like a hole and needs no refill itself; every other piece leaves in the end, and
 // every grill opens or breaks, so neither stands in the way. Holes and pass-through spots need nothing.
 CellList UnfillableSpots(const Board& board);
-
-// For test messages: (col, row).
-inline void PrintTo(Cell cell, std::ostream* out) {
-    *out << "(" << cell.col << ", " << cell.row << ")";
-}
 
 } // namespace flonk

@@ -190,7 +190,8 @@ TEST_F(ShippedLevelIdsTest, EveryEditorFeatureAndArcadeGameOpensAtOneLevel) {
     for (const char* game : {"minigame2", "minigame3", "minigame4"})
         features.push_back(std::string("arcade ") + game);
     for (const std::string& feature : features)
-        EXPECT_EQ(opened[feature].size(), 1u) << feature;
+        EXPECT_EQ(opened[feature].size(), 1u) << feature << " is listed by " << opened[feature].size()
+                                              << " packs of assets/UnlockableFeatures, not by one";
 }
 
 } // namespace

@@ -84,7 +84,10 @@ TEST_F(BoardPreviewTest, EveryKindThatCanBePlacedHasAPicture) {
         level.itemSpecs = {{1, 1, std::string(kind.flavor), "red", R"({"stageCount":2,"stationFlavor":"end"})"}};
         preview->Init(level);
         if (!kind.displayName.empty()) {
-            EXPECT_NE(At(1, 1), "cell") << kind.flavor;
+            EXPECT_NE(At(1, 1), "cell") << kind.flavor
+                                        << " has no picture in the level preview: it takes its icon from "
+                                        << kind.spriteField << " in assets/ItemThemes/default.json, drawn in "
+                                        << "assets/art/items/*.py, unless its class gives a GetPortrait";
         }
     }
 }
