@@ -12,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -364,6 +365,23 @@ TEST_F(ArcadeTest, TheBucketCarriesItsPileAndALostPrizeFallsAgain) {
             return marble && marble > lost && marble->GetPrizeName() == lost->GetPrizeName();
         }));
     }));
+}
+
+// On a 4:3 window the bucket follows the pointer to either edge and no farther, so that both its walls stay in sight.
+TEST_F(ArcadeTest, TheBucketStaysInSightOnANarrowWindow) {
+    const Vec2 size = Screen::Size();
+    Screen::SetSize({1163, Screen::canvasHeight});
+    const auto game = Start(2, "");
+    const Rect view = Camera::Main().View();
+    for (const float side : {1.0f, -1.0f}) {
+        Input::PointerMove(Camera::Main().WorldToScreen({side * view.Width(), 0}));
+        RunFor(12);
+        const float bucketX = game->Find("bucket")->WorldPosition().x;
+        EXPECT_GT(bucketX * side, 4.5f);
+        EXPECT_LT(bucketX + 2.6f, view.max.x + 0.01f);
+        EXPECT_GT(bucketX - 2.6f, view.min.x - 0.01f);
+    }
+    Screen::SetSize(size);
 }
 
 // The marble tumbles, and its prize stays upright, between steps too: a row zap never reads as a column zap.

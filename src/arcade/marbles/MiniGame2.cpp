@@ -4,6 +4,7 @@
 #include "arcade/frame/MiniGameSweeperBar.h"
 #include "arcade/marbles/MiniGame2Piece.h"
 #include "engine/base/Random.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "foundation/SortingLayers.h"
 
@@ -14,6 +15,7 @@ constexpr int prizeCount = 10;
 constexpr Vec2 bucketInitPos{0, -4.6f};
 constexpr float bucketMoveSpeed = 6;
 constexpr float bucketHorizRangeDelta = 7.5f;
+constexpr float bucketHalfWidth = 2.6f;
 constexpr float marbleSpawnMinDeltaTime = 0.3f;
 constexpr float marbleSpawnMaxDeltaTime = 1.5f;
 constexpr float marbleHorizRangeDelta = 8;
@@ -85,8 +87,11 @@ void MiniGame2::UpdateControl() {
     UpdateBucket();
 }
 
+// On a narrow window the bucket stops at the edge, walls and all, so that the player sees what it holds. A marble
+// that falls beyond it is swept away and falls again.
 void MiniGame2::UpdateBucket() {
-    FollowPointer(*bucket, bucketHorizRangeDelta, bucketMoveSpeed);
+    const float visibleReach = Camera::Main().View().Width() / 2 - bucketHalfWidth;
+    FollowPointer(*bucket, std::min(bucketHorizRangeDelta, visibleReach), bucketMoveSpeed);
 }
 
 void MiniGame2::UpdatePlay() {
