@@ -384,6 +384,23 @@ TEST_F(ArcadeTest, TheBucketStaysInSightOnANarrowWindow) {
     Screen::SetSize(size);
 }
 
+// On a 4:3 window the skier steers for the pointer at the edge, and stays in sight as it gets there.
+TEST_F(ArcadeTest, TheSkierStaysInSightOnANarrowWindow) {
+    const Vec2 size = Screen::Size();
+    Screen::SetSize({1163, Screen::canvasHeight});
+    const auto game = Start(4, "");
+    const Rect view = Camera::Main().View();
+    Input::PointerMove(Camera::Main().WorldToScreen({view.max.x, 0}));
+    float farthest = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        farthest = std::max(farthest, game->Find("skier")->WorldPosition().x);
+        return game->IsEndLevelInProgress();
+    }));
+    EXPECT_GT(farthest, 6.5f);
+    EXPECT_LT(farthest + 0.5f, view.max.x + 0.01f);
+    Screen::SetSize(size);
+}
+
 // The marble tumbles, and its prize stays upright, between steps too: a row zap never reads as a column zap.
 TEST_F(ArcadeTest, AMarblesPrizeStaysUprightWhileItsMarbleTumbles) {
     const auto game = Start(2, "");

@@ -171,6 +171,10 @@ Vec2 MiniGame::PointerPosition() const {
     return Input::Pointer().world - WorldPosition();
 }
 
+float MiniGame::SeenReach(float horizRangeDelta, float halfWidth) {
+    return std::min(horizRangeDelta, Camera::Main().View().Width() / 2 - halfWidth);
+}
+
 void MiniGame::FollowPointer(Node& piece, float horizRangeDelta, float moveSpeed) const {
     if (endLevelInProgress || tutorialEndTime - Time::Now() >= tutorialDeltaTime)
         return;

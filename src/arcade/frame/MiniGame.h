@@ -32,6 +32,10 @@ public:
     // Turns a piece that is drawn facing up some of the way toward a point, for one fixed step.
     static void TurnToward(Node& piece, Vec2 point, float turnSpeed);
 
+    // How far from the middle a piece of this half width may go and still be seen whole: a field laid out for wide
+    // windows is narrower on a 4:3 one.
+    static float SeenReach(float horizRangeDelta, float halfWidth);
+
 protected:
     struct Setup {
         int number;

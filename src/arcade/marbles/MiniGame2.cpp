@@ -4,7 +4,6 @@
 #include "arcade/frame/MiniGameSweeperBar.h"
 #include "arcade/marbles/MiniGame2Piece.h"
 #include "engine/base/Random.h"
-#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "foundation/SortingLayers.h"
 
@@ -90,8 +89,7 @@ void MiniGame2::UpdateControl() {
 // On a narrow window the bucket stops at the edge, walls and all, so that the player sees what it holds. A marble
 // that falls beyond it is swept away and falls again.
 void MiniGame2::UpdateBucket() {
-    const float visibleReach = Camera::Main().View().Width() / 2 - bucketHalfWidth;
-    FollowPointer(*bucket, std::min(bucketHorizRangeDelta, visibleReach), bucketMoveSpeed);
+    FollowPointer(*bucket, SeenReach(bucketHorizRangeDelta, bucketHalfWidth), bucketMoveSpeed);
 }
 
 void MiniGame2::UpdatePlay() {

@@ -14,6 +14,7 @@ constexpr float skierMaxMoveSpeed = 4.5f;
 constexpr float skierTreeDamperFactor = 0.2f;
 constexpr float skierAccelFactor = 1.02f;
 constexpr float skierHorizRangeDelta = 9;
+constexpr float skierHalfWidth = 0.5f;
 constexpr float skierMinY = -6;
 constexpr float skierMoveTolerance = 0.2f;
 constexpr float skierTurnSpeed = 10;
@@ -38,7 +39,8 @@ void MiniGame4Skier::Ski(float targetX) {
         JumpTo({Position().x, skierInitPos.y});
 
     const float height = Position().y - skierMinY;
-    targetX = std::clamp(targetX, -skierHorizRangeDelta, skierHorizRangeDelta);
+    const float reach = MiniGame::SeenReach(skierHorizRangeDelta, skierHalfWidth);
+    targetX = std::clamp(targetX, -reach, reach);
     const Vec2 target{std::clamp(targetX, Position().x - height, Position().x + height), skierMinY};
     SetPosition(MoveTowards(Position(), target, skierMoveSpeed * Time::fixedStep));
     MiniGame::TurnToward(*this, target, skierTurnSpeed);
