@@ -130,6 +130,7 @@ public:
     // Recording a zip path or a track from a drag. Cancelling destroys the tiles so far.
     void RecordNewShifterPath(const std::string& guideMessage, EndRecordShifterPathDelegate doneCallback,
                               PostRecordShifterDelegate postRecordShifterCallback = {});
+    void EndShifterPathRecording();
     void CancelShifterPathRecording();
     bool IsRecordingShifterPath() const;
     static void DeleteStandaloneShifterPath(const Shifters& tiles);
