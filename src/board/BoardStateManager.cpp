@@ -9,6 +9,20 @@
 
 namespace flonk {
 
+BoardState::BoardState(std::string name, Callback<VoidDelegate> execute, VoidDelegate cleanup)
+    : name(std::move(name)), execute(std::move(execute)), cleanup(std::move(cleanup)) {}
+
+void BoardState::Execute() {
+    isExecuting = true;
+    isDone = false;
+    Guarded(name, [this] { execute([this] { ExecuteDone(); }); });
+}
+
+void BoardState::ExecuteDone() {
+    isExecuting = false;
+    isDone = true;
+}
+
 BoardStateManager::BoardStateManager(Board& board)
     : states{{
           {"idle",
@@ -26,62 +40,62 @@ BoardStateManager::BoardStateManager(Board& board)
 void BoardStateManager::Reset() {
     activeState = nullptr;
     for (BoardState& state : states)
-        state.isReady = false;
+        state.ClearIsReady();
 }
 
 void BoardStateManager::UpdateActiveState() {
-    if (updatingActiveState || (activeState && !activeState->isDone))
+    if (updatingActiveState || (activeState && !activeState->GetIsDone()))
         return;
     BoardState& next = TakeReadyState();
     if (IsIdle() && &next == activeState)
         return;
 
     updatingActiveState = true;
-    if (const BoardState* previous = std::exchange(activeState, &next))
-        previous->cleanup();
-    next.isDone = false;
-    Guarded(next.name, [&next] { next.execute([&next] { next.isDone = true; }); });
+    if (BoardState* previous = std::exchange(activeState, &next))
+        previous->Cleanup();
+    next.Execute();
     lastStateChangeTime = Time::Now();
     updatingActiveState = false;
 }
 
 BoardState& BoardStateManager::TakeReadyState() {
     for (BoardState& state : states)
-        if (std::exchange(state.isReady, false))
+        if (state.GetAndClearIsReady())
             return state;
     return states.front();
 }
 
 const std::string& BoardStateManager::GetActiveState() const {
     static const std::string none;
-    return activeState ? activeState->name : none;
+    return activeState ? activeState->GetName() : none;
 }
 
 BoardState* BoardStateManager::FindState(std::string_view name) {
-    const auto found = std::ranges::find(states, name, &BoardState::name);
+    const auto found = std::ranges::find(states, name, &BoardState::GetName);
     return found != states.end() ? &*found : nullptr;
 }
 
 bool BoardStateManager::GetStateIsReady(std::string_view name) const {
-    return std::ranges::any_of(states, [name](const BoardState& state) { return state.isReady && state.name == name; });
+    return std::ranges::any_of(
+        states, [name](const BoardState& state) { return state.GetIsReady() && state.GetName() == name; });
 }
 
 void BoardStateManager::SetStateIsReady(std::string_view name) {
     if (BoardState* state = FindState(name))
-        state->isReady = true;
+        state->SetIsReady();
     else
         Log("BoardStateMap.SetStateIsReady called with unknown state {}", name);
 }
 
 void BoardStateManager::ClearStateIsReady(std::string_view name) {
     if (BoardState* state = FindState(name))
-        state->isReady = false;
+        state->ClearIsReady();
     else
         Log("BoardStateMap.ClearStateIsReady called with unknown state {}", name);
 }
 
 bool BoardStateManager::AnyStateIsReady() const {
-    return std::ranges::any_of(states, &BoardState::isReady);
+    return std::ranges::any_of(states, &BoardState::GetIsReady);
 }
 
 } // namespace flonk

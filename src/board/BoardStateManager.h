@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Callback.h"
 
@@ -10,12 +11,33 @@ namespace flonk {
 
 class Board;
 
-// One thing that the board does by itself. It runs until it calls the done-callback that it is given.
-struct BoardState {
+// One thing that the board does by itself. It runs from Execute until it calls the done-callback that it is given,
+// which may be inside Execute or frames later; Cleanup runs when the next state takes over.
+class BoardState {
+public:
+    BoardState(std::string name, Callback<VoidDelegate> execute, VoidDelegate cleanup = {});
+
+    const std::string& GetName() const { return name; }
+
+    // Asked for and not yet taken.
+    bool GetIsReady() const { return isReady; }
+    void SetIsReady() { isReady = true; }
+    void ClearIsReady() { isReady = false; }
+    bool GetAndClearIsReady() { return std::exchange(isReady, false); }
+
+    bool GetIsExecuting() const { return isExecuting; }
+    bool GetIsDone() const { return isDone; }
+
+    void Execute();
+    void ExecuteDone();
+    void Cleanup() { cleanup(); }
+
+private:
     std::string name;
     Callback<VoidDelegate> execute;
     VoidDelegate cleanup;
     bool isReady = false;
+    bool isExecuting = false;
     bool isDone = false;
 };
 

@@ -122,10 +122,15 @@ void EditBoard::OnPrecreateItemsToggle(bool precreateItems) {
 }
 
 // The goals of one mode seldom suit the other.
-void EditBoard::ToggleGameMode() {
+void EditBoard::IncGameModeIndex() {
     PlaySoundItemClick();
     LevelData& level = *edit->editLevelData;
     level.gameMode = level.IsVersus() ? "" : "versus";
+    OnGameModeChange();
+}
+
+void EditBoard::OnGameModeChange() {
+    LevelData& level = *edit->editLevelData;
     level.levelGoalSpecs.emplace();
     editUI->ShowGameModeAndGoals(level);
 }

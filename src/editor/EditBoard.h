@@ -48,7 +48,9 @@ public:
     void OnLevelShapeChange(int cols, int rows);
     void OnLevelMovesChange(int moves);
     void OnPrecreateItemsToggle(bool precreateItems);
-    void ToggleGameMode();
+    // There are two modes, so both arrows switch between them.
+    void IncGameModeIndex();
+    void DecGameModeIndex() { IncGameModeIndex(); }
     void RandomLevelNameButtonPressed();
 
     // Writing back, and leaving. The write-back takes in what the open panel shows.
@@ -80,6 +82,7 @@ public:
     bool IsLegalSpotConfigFlavor(int col, int row, const std::string& spotConfigFlavor) const;
 
     // Entries that never hold an item, and those through which items never fall.
+    static bool SpotConfigFlavorIsPermaBlocker(const std::string& spotConfigFlavor);
     static bool SpotConfigFlavorIsPermaNonItem(const std::string& spotConfigFlavor);
     static bool SpotConfigFlavorIsPermaNonCasader(const std::string& spotConfigFlavor);
     // Entries that hold items up: the way past one is through a neighbouring column.
@@ -96,9 +99,16 @@ public:
     std::optional<EmitterConfig> GetSpawnEmitterConfig(int col, int row) const;
     void SetEmitterEditConfig(int col, int row, std::string editFlavor);
 
-    // At most one of a spot, a top drop, the warp list and the zip path list is selected.
+    // At most one of a spot, a top drop, the warp list and the zip path list is selected. Selecting one clears the
+    // others; a clear that is not followed by another selection brings back the default details.
     Ref<Spot> GetSelectedSpot() const;
     void SetSelectedSpot(Ref<Spot> spot);
+    void ClearSelectedSpot(bool alsoRestoreDefaultDetails);
+    void ClearSelectedEmitter(bool alsoRestoreDefaultDetails);
+    void SetPortalsSelected();
+    void ClearPortalsSelected(bool alsoRestoreDefaultDetails);
+    void SetShiftersSelected();
+    void ClearShiftersSelected(bool alsoRestoreDefaultDetails);
     void OnPortalsButtonPressed();
     void OnShiftersButtonPressed();
     void OnCloneButtonPressed();
@@ -120,6 +130,7 @@ public:
     // Recording a zip path or a track from a drag. Cancelling destroys the tiles so far.
     void RecordNewShifterPath(const std::string& guideMessage, EndRecordShifterPathDelegate doneCallback,
                               PostRecordShifterDelegate postRecordShifterCallback = {});
+    void EndShifterPathRecording();
     void CancelShifterPathRecording();
     bool IsRecordingShifterPath() const;
     static void DeleteStandaloneShifterPath(const Shifters& tiles);
@@ -182,7 +193,9 @@ private:
 
     void SetEmitterConfig(Cell fedCell, EmitterConfig config);
     void OnEmitterConfigChange(Cell fedCell);
-    void ShowTopEmitters(bool shown);
+    // The drops above the top row.
+    void HideEmitters();
+    void ShowEmitters();
 
     void OnSpotPressed(Ref<Spot> spot);
     void OnEmitterPressed(Ref<Emitter> emitter);
@@ -190,7 +203,8 @@ private:
     void StoreSelection();
     void StoreSelectedSpotConfig();
     void StoreSelectedEmitterConfig();
-    void ClearSelection();
+    void OnGameModeChange();
+    void ClearSelection(bool alsoRestoreDefaultDetails = true);
 
     void BeginCloning();
     void EndCloning();

@@ -435,6 +435,48 @@ TEST_F(EditBoardTest, GoalRowsNeverRepeatAGoalAndFollowTheMode) {
     TapIn("gameModeStepper", "incButton");
     EXPECT_TRUE(Written().IsVersus());
     EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"zapspots", 25}));
+    EXPECT_EQ(OnScreen::TextOf("gameModeDescText"), "defeat the zapbot");
+    TapIn("gameModeStepper", "decButton"); // two modes: either arrow goes to the other
+    EXPECT_FALSE(Written().IsVersus());
+    EXPECT_THAT(Written().Goals(), ElementsAre(LevelGoalSpec{"score", 50'000}));
+    EXPECT_EQ(OnScreen::TextOf("gameModeDescText"), "make matches to reach goals");
+}
+
+// Each clear acts only on its own kind of selection, and the default details come back a moment after it.
+TEST_F(EditBoardTest, EachClearLeavesAnotherKindOfSelectionAlone) {
+    Open(level);
+    using Clear = void (EditBoard::*)(bool);
+    const struct {
+        const char* title;
+        std::function<void(EditBoard&)> select;
+        Clear clear;
+    } kinds[] = {
+        {"selected spot details",
+         [](EditBoard&) {
+             BoardDriver::Tap({2, 2});
+         },
+         &EditBoard::ClearSelectedSpot},
+        {"selected drop details",
+         [](EditBoard&) {
+             BoardDriver::Tap({1, 6});
+         },
+         &EditBoard::ClearSelectedEmitter},
+        {"warp details", &EditBoard::SetPortalsSelected, &EditBoard::ClearPortalsSelected},
+        {"zip details", &EditBoard::SetShiftersSelected, &EditBoard::ClearShiftersSelected},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.title);
+        kind.select(*board);
+        for (const auto& other : kinds)
+            if (other.clear != kind.clear)
+                ((*board).*other.clear)(true);
+        RunFor(0.4);
+        EXPECT_EQ(OnScreen::TextOf("detailsTitleText"), kind.title);
+        ((*board).*kind.clear)(true);
+        RunFor(0.4);
+        EXPECT_EQ(OnScreen::TextOf("detailsTitleText"), "details");
+        EXPECT_FALSE(board->GetSelectedSpot());
+    }
 }
 
 // A level of two goals of which only one is on the menu shows that one, still deletable. Deleting it leaves no goal,

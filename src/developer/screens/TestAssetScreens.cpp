@@ -20,7 +20,10 @@ TestBugBountyUI::TestBugBountyUI() {
     const Ref<TextField> guidText = head.Field("guidText").Grow();
     dev::Button(head, "guidButton", "new id", {this, [=] { guidText->SetText(Crypto::NewUuid()); }});
 
-    const Ref<Widget> container = ui.List("bountyList").Grow()->Content();
+    RefreshBounties(ui.List("bountyList").Grow()->Content());
+}
+
+void TestBugBountyUI::RefreshBounties(Ref<Widget> container) {
     const std::vector<std::string> names = Resources::List("BugBounties");
     for (const std::string& name : std::views::reverse(names)) {
         const auto bounty = Resources::Load<BugBountyData>("BugBounties/" + name);
@@ -37,8 +40,11 @@ TestBugBountyUI::TestBugBountyUI() {
 }
 
 TestSoundUI::TestSoundUI() {
-    const auto audioSource = Add<AudioSource>("audioSource");
-    const Ref<Widget> themes = Ui<Widget>(this).List("soundList").Fill()->Content();
+    audioSource = Add<AudioSource>("audioSource");
+    CreateSoundButtons(Ui<Widget>(this).List("soundList").Fill()->Content());
+}
+
+void TestSoundUI::CreateSoundButtons(Ref<Widget> themes) {
     std::string folder;
     Ref<Widget> grid;
     for (const AudioClip audioClip : AudioClip::All()) {
@@ -49,7 +55,8 @@ TestSoundUI::TestSoundUI() {
             dev::Text(themes, "folderText", folder = clipFolder);
             grid = Ui(themes).Grid(0, 8);
         }
-        dev::Button(grid, "soundButton", audioClip.Name(), {this, [=] { audioSource->PlayOneShot(audioClip); }})
+        dev::Button(grid, "soundButton", audioClip.Name(),
+                    {this, [this, audioClip] { audioSource->PlayOneShot(audioClip); }})
             .Width(262);
     }
 }

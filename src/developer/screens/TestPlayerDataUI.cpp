@@ -38,22 +38,38 @@ void TestPlayerDataUI::AddList(const std::string& name, const Stats& stats, Desc
 
 TestPlayerDataUI::TestPlayerDataUI() {
     const PlayerData& record = GameManager::GetPlayerDataManager().GetPlayerData();
-    AddList("usage", record.usageStatSpecs,
-            [](const UsageStatSpec& stat) { return stat.usageStatName + ": " + stat.usageStatValue; });
-    AddList("powerup", record.powerupStatSpecs, [](const PowerupStatSpec& stat) {
-        return stat.powerupName + ": " + Utils::GetUintString(stat.powerupCount);
-    });
-    AddList("reward", record.rewardStatSpecs, [](const RewardStatSpec& stat) {
-        return stat.rewardName + ": " + (stat.rewardComplete ? "True" : "False");
-    });
-    AddList("unlockable", record.unlockableStatSpecs, [](const UnlockableStatSpec& stat) {
-        return stat.unlockableFlavor + "." + stat.unlockableName + ": " + stat.unlockTimestamp;
-    });
+    RefreshUsageStats(record);
+    RefreshPowerupStats(record);
+    RefreshRewardStats(record);
+    RefreshUnlockableStats(record);
 
     const auto detail = AddHidden<StatDetailCard>("statDetailCanvas");
     statDetailCanvas = detail;
     numberText = detail->AddTitle();
     nameText = dev::Text(detail->card, "nameText");
+}
+
+void TestPlayerDataUI::RefreshUsageStats(const PlayerData& record) {
+    AddList("usage", record.usageStatSpecs,
+            [](const UsageStatSpec& stat) { return stat.usageStatName + ": " + stat.usageStatValue; });
+}
+
+void TestPlayerDataUI::RefreshPowerupStats(const PlayerData& record) {
+    AddList("powerup", record.powerupStatSpecs, [](const PowerupStatSpec& stat) {
+        return stat.powerupName + ": " + Utils::GetUintString(stat.powerupCount);
+    });
+}
+
+void TestPlayerDataUI::RefreshRewardStats(const PlayerData& record) {
+    AddList("reward", record.rewardStatSpecs, [](const RewardStatSpec& stat) {
+        return stat.rewardName + ": " + (stat.rewardComplete ? "True" : "False");
+    });
+}
+
+void TestPlayerDataUI::RefreshUnlockableStats(const PlayerData& record) {
+    AddList("unlockable", record.unlockableStatSpecs, [](const UnlockableStatSpec& stat) {
+        return stat.unlockableFlavor + "." + stat.unlockableName + ": " + stat.unlockTimestamp;
+    });
 }
 
 void TestPlayerDataUI::StatButtonPressed(unsigned statNumber, const std::string& line) {

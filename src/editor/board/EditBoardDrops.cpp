@@ -76,10 +76,16 @@ void EditBoard::OnEmitterConfigChange(Cell fedCell) {
     emitter->SetEditConfig(config.emitterEnabled ? config.configFlavor : "disabled");
 }
 
-void EditBoard::ShowTopEmitters(bool shown) {
+void EditBoard::HideEmitters() {
     for (int col = 0; col < GetBoardCols(); ++col)
         if (const Ref<Emitter> emitter = GetSpot(col, GetTopRow())->GetEmitter())
-            emitter->SetActive(shown);
+            emitter->SetActive(false);
+}
+
+void EditBoard::ShowEmitters() {
+    for (int col = 0; col < GetBoardCols(); ++col)
+        if (const Ref<Emitter> emitter = GetSpot(col, GetTopRow())->GetEmitter())
+            emitter->SetActive(true);
 }
 
 } // namespace flonk

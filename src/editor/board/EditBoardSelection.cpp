@@ -46,56 +46,84 @@ void EditBoard::HandleOutsidePress() {
     if (!Input::WasPointerPressed() || (!GetSelectedSpot() && !edit->selection.selectedEmitter))
         return;
     const PointerEvent pointer = Input::Pointer();
-    if (GetCellAt(pointer.world, 1) || editUI->ToolsPanelContains(pointer.canvas))
+    if (GetCellAt(pointer.world, 1) || editUI->ToolsPanelContainsScreenPoint(pointer.canvas))
         return;
     if (edit->cloneSource)
         EndCloning();
-    else if (!editUI->DetailsPanelContains(pointer.canvas))
+    else if (!editUI->DetailsPanelContainsScreenPoint(pointer.canvas))
         ClearSelection();
 }
 
 void EditBoard::SetSelectedSpot(Ref<Spot> spot) {
-    ClearSelection();
+    ClearSelection(false);
     edit->selection.selectedSpot = spot;
     edit->selection.selectFrame->ShowOnSpot(spot->Position());
-    editUI->ShowDetails(Details::Spot);
+    editUI->SetSpotSelected();
     editUI->configSpotUI->Init(spot, this);
 }
 
 void EditBoard::SetSelectedEmitter(Ref<Emitter> emitter) {
-    ClearSelection();
+    ClearSelection(false);
     edit->selection.selectedEmitter = emitter;
     edit->selection.selectFrame->ShowOnDrop(emitter->Position());
-    editUI->ShowDetails(Details::Drop);
+    editUI->SetEmitterSelected();
     editUI->configEmitterUI->Init(emitter, *GetEmitterConfig(emitter->GetCol(), GetTopRow()), this);
 }
 
-void EditBoard::OnPortalsButtonPressed() {
-    const bool wasOpen = editUI->GetDetails() == Details::Warps;
-    ClearSelection();
-    if (wasOpen)
-        return;
-    editUI->ShowDetails(Details::Warps);
+void EditBoard::ClearSelectedSpot(bool alsoRestoreDefaultDetails) {
+    if (GetSelectedSpot())
+        ClearSelection(alsoRestoreDefaultDetails);
+}
+
+void EditBoard::ClearSelectedEmitter(bool alsoRestoreDefaultDetails) {
+    if (edit->selection.selectedEmitter)
+        ClearSelection(alsoRestoreDefaultDetails);
+}
+
+void EditBoard::SetPortalsSelected() {
+    ClearSelection(false);
+    editUI->SetPortalsSelected();
     editUI->configPortalsUI->Init(this);
 }
 
-void EditBoard::OnShiftersButtonPressed() {
-    const bool wasOpen = editUI->GetDetails() == Details::ZipPaths;
-    ClearSelection();
-    if (wasOpen)
-        return;
-    editUI->ShowDetails(Details::ZipPaths);
+void EditBoard::ClearPortalsSelected(bool alsoRestoreDefaultDetails) {
+    if (editUI->GetDetails() == Details::Warps)
+        ClearSelection(alsoRestoreDefaultDetails);
+}
+
+void EditBoard::SetShiftersSelected() {
+    ClearSelection(false);
+    editUI->SetShiftersSelected();
     editUI->configShiftersUI->Init(this);
 }
 
-// Cloning, picking and recording all end with the selection.
-void EditBoard::ClearSelection() {
+void EditBoard::ClearShiftersSelected(bool alsoRestoreDefaultDetails) {
+    if (editUI->GetDetails() == Details::ZipPaths)
+        ClearSelection(alsoRestoreDefaultDetails);
+}
+
+void EditBoard::OnPortalsButtonPressed() {
+    if (editUI->GetDetails() == Details::Warps)
+        ClearPortalsSelected(true);
+    else
+        SetPortalsSelected();
+}
+
+void EditBoard::OnShiftersButtonPressed() {
+    if (editUI->GetDetails() == Details::ZipPaths)
+        ClearShiftersSelected(true);
+    else
+        SetShiftersSelected();
+}
+
+// Whatever is selected. Cloning, picking and recording all end with the selection.
+void EditBoard::ClearSelection(bool alsoRestoreDefaultDetails) {
     EndCloning();
     StoreSelection();
     edit->selection.selectedSpot = nullptr;
     edit->selection.selectedEmitter = nullptr;
     edit->selection.selectFrame->SetActive(false);
-    editUI->ClearDetails();
+    editUI->ClearDetails(alsoRestoreDefaultDetails);
 }
 
 void EditBoard::StoreSelection() {

@@ -17,8 +17,13 @@ std::vector<ItemSpec> StationsOf(const Ref<Item>& item) {
 
 } // namespace
 
+bool EditBoard::SpotConfigFlavorIsPermaBlocker(const std::string& spotConfigFlavor) {
+    return spotConfigFlavor == "spotblocker";
+}
+
 bool EditBoard::SpotConfigFlavorIsPermaNonItem(const std::string& spotConfigFlavor) {
-    return spotConfigFlavor == "spotblocker" || spotConfigFlavor == "spotpassthru" || spotConfigFlavor == "spotemitter";
+    return SpotConfigFlavorIsPermaBlocker(spotConfigFlavor) || spotConfigFlavor == "spotpassthru" ||
+           spotConfigFlavor == "spotemitter";
 }
 
 bool EditBoard::SpotConfigFlavorIsPermaNonCasader(const std::string& spotConfigFlavor) {
@@ -179,7 +184,7 @@ bool EditBoard::IsLegalSpotConfigFlavor(int col, int row, const std::string& spo
 
 // Nothing may fall out of a source, or into a target, except through the warp.
 bool EditBoard::IsLegalBesideWarps(Cell cell, const std::string& spotConfigFlavor) const {
-    const bool isBlocker = spotConfigFlavor == "spotblocker";
+    const bool isBlocker = SpotConfigFlavorIsPermaBlocker(spotConfigFlavor);
     return std::ranges::none_of(GetPortalList(), [&](const Ref<Portal>& warp) {
         if (isBlocker)
             return (cell.row == 0 && cell == warp->GetSource()) ||

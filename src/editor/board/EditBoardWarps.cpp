@@ -84,7 +84,8 @@ bool EditBoard::SetPortalSource(SetPortalDelegate doneCallback) {
             const std::string below = GetSpotConfig(cell - up).configFlavor;
             const bool isTaken =
                 std::ranges::count(GetPortalList(), cell, [](auto& warp) { return warp->GetSource(); });
-            if (isTaken || GetSpot(cell)->IsBlocker() || (row > 0 && below != "spotblocker" && below != "spotemitter"))
+            if (isTaken || GetSpot(cell)->IsBlocker() ||
+                (row > 0 && !SpotConfigFlavorIsPermaBlocker(below) && below != "spotemitter"))
                 continue;
             OfferPortalMarker(cell, unset);
             anyCandidate = true;
@@ -97,7 +98,7 @@ bool EditBoard::SetPortalSource(SetPortalDelegate doneCallback) {
 // A target is a cell that items cannot reach in any other way, once its top drop has gone.
 bool EditBoard::SetPortalTarget(SetPortalDelegate doneCallback) {
     PlaySoundItemSwap();
-    ShowTopEmitters(false);
+    HideEmitters();
     bool anyCandidate = false;
     for (int col = 0; col < GetBoardCols(); ++col) {
         for (int row = 1; row < GetBoardRows(); ++row) {
@@ -197,7 +198,7 @@ void EditBoard::EndPortalPick(Ref<Portal> marker) {
     for (const Ref<Portal>& offered : std::exchange(edit->pick, {}).markers)
         offered->Destroy();
     HideGuideMessage();
-    ShowTopEmitters(true);
+    ShowEmitters();
 }
 
 } // namespace flonk

@@ -81,10 +81,17 @@ void EditBoard::RecordShifter(Cell cell) {
 
 // A recording of one cell ends in a tap, which must not select that cell.
 void EditBoard::OnSpotDragEnd(Ref<Spot>) {
+    if (!IsRecordingShifterPath())
+        return;
+    edit->suppressNextOnSpotPressed = true;
+    EndShifterPathRecording();
+}
+
+// The tiles so far go to the receiver, which keeps or destroys them.
+void EditBoard::EndShifterPathRecording() {
     const std::optional<PathRecording> ended = std::exchange(edit->recording, {});
     if (!ended)
         return;
-    edit->suppressNextOnSpotPressed = true;
     HideGuideMessage();
     ended->endCallback(ended->recordedShifters);
 }

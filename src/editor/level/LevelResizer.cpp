@@ -69,17 +69,16 @@ void LevelResizer::Resize(int cols, int rows, const std::set<int>& rememberedDro
     AdjustAndSaveEmitters();
     AdjustAndSavePortals();
 
-    const auto fits = [this](Cell cell) { return Fits(cell); };
     if (!Fits(prevCorner)) {
         DeleteStrandedVehicles();
-        MoveIf(level.spotSpecs, overflowSpotSpecs, std::not_fn(fits));
-        MoveIf(level.itemSpecs, overflowItemSpecs, std::not_fn(fits));
+        SaveOverflowSpots();
+        SaveOverflowItems();
         TrimAndSaveOverflowShifterPaths();
     } else if (prevCorner != Cell{cols - 1, rows - 1}) {
         RestoreOverflowEmitters();
         RestoreOverflowPortals();
-        MoveIf(overflowSpotSpecs, level.spotSpecs, fits);
-        MoveIf(overflowItemSpecs, level.itemSpecs, fits);
+        RestoreOverflowSpots();
+        RestoreOverflowItems();
         ExtendAndRestoreOverflowShifterPaths();
         AutoConfigNewColEmitters(rememberedDropCols);
     }
@@ -87,6 +86,22 @@ void LevelResizer::Resize(int cols, int rows, const std::set<int>& rememberedDro
 
 bool LevelResizer::Fits(Cell cell) const {
     return cell.col < static_cast<int>(level.boardCols) && cell.row <= TopRow();
+}
+
+void LevelResizer::SaveOverflowSpots() {
+    MoveIf(level.spotSpecs, overflowSpotSpecs, [this](Cell cell) { return !Fits(cell); });
+}
+
+void LevelResizer::SaveOverflowItems() {
+    MoveIf(level.itemSpecs, overflowItemSpecs, [this](Cell cell) { return !Fits(cell); });
+}
+
+void LevelResizer::RestoreOverflowSpots() {
+    MoveIf(overflowSpotSpecs, level.spotSpecs, [this](Cell cell) { return Fits(cell); });
+}
+
+void LevelResizer::RestoreOverflowItems() {
+    MoveIf(overflowItemSpecs, level.itemSpecs, [this](Cell cell) { return Fits(cell); });
 }
 
 bool LevelResizer::Fits(const Track& path) const {

@@ -33,11 +33,15 @@ private:
     void AdjustAndSaveEmitters();
     void AdjustAndSavePortals();
     void DeleteStrandedVehicles();
+    void SaveOverflowSpots();
+    void SaveOverflowItems();
     void TrimAndSaveOverflowShifterPaths();
     Track Trimmed(Track path) const;
 
     void RestoreOverflowEmitters();
     void RestoreOverflowPortals();
+    void RestoreOverflowSpots();
+    void RestoreOverflowItems();
     void ExtendAndRestoreOverflowShifterPaths();
     void Extend(Track& path) const;
     bool IsOpenToZipPaths(Cell cell) const;

@@ -58,6 +58,16 @@ void EditGoalListUI::AddGoal(const GoalConfig& goal, unsigned count, bool canBeD
     UpdateAddButton();
 }
 
+void EditGoalListUI::RemoveGoal(Ref<EditGoalPanelUI> row) {
+    std::erase(rows, row);
+    row->Destroy();
+}
+
+void EditGoalListUI::UpdateFirstGoalCanBeDeleted(bool newCanBeDeleted) {
+    if (!rows.empty())
+        rows.front()->UpdateCanBeDeleted(newCanBeDeleted);
+}
+
 void EditGoalListUI::UpdateAddButton() {
     goalAddButton->SetSiblingIndex(ChildCount());
     goalAddButton->SetActive(rows.size() < GoalMenu::maxLevelGoalCount);
@@ -90,15 +100,14 @@ void EditGoalListUI::OnGoalAddButtonPressed() {
     }
     const GoalConfig& goal = candidates.front();
     AddGoal(goal, goal.goalFlavor == "score" ? defaultScore : 1, true);
-    rows.front()->UpdateCanBeDeleted(true);
+    UpdateFirstGoalCanBeDeleted(true);
 }
 
 void EditGoalListUI::OnGoalDeleteButtonPressed(Ref<EditGoalPanelUI> row) {
     editBoard->PlaySoundItemSwap();
-    std::erase(rows, row);
-    row->Destroy();
+    RemoveGoal(row);
     if (rows.size() == 1)
-        rows.front()->UpdateCanBeDeleted(false);
+        UpdateFirstGoalCanBeDeleted(false);
     UpdateAddButton();
 }
 

@@ -24,6 +24,8 @@ public:
 
 private:
     void AddGoal(const GoalConfig& goal, unsigned count, bool canBeDeleted);
+    void RemoveGoal(Ref<EditGoalPanelUI> row);
+    void UpdateFirstGoalCanBeDeleted(bool newCanBeDeleted);
     void UpdateAddButton();
     std::vector<GoalConfig> GetCandidateGoals(const Ref<EditGoalPanelUI>& forRow) const;
 

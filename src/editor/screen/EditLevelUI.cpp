@@ -42,6 +42,53 @@ void EditLevelUI::SetLevelName(const std::string& levelName) {
     levelNameText->SetTextSilently(levelName);
 }
 
+void EditLevelUI::SetLevelInfo(const std::string& levelInfo) {
+    levelInfoText->SetTextSilently(levelInfo);
+}
+
+std::string EditLevelUI::GetLevelName() const {
+    return levelNameText->Text();
+}
+
+std::string EditLevelUI::GetLevelInfo() const {
+    return levelInfoText->Text();
+}
+
+void EditLevelUI::SetLevelCols(int cols) {
+    configColsValuePanel->SetValue(cols);
+}
+
+void EditLevelUI::SetLevelRows(int rows) {
+    configRowsValuePanel->SetValue(rows);
+}
+
+void EditLevelUI::SetLevelMoves(int moves) {
+    configMovesValuePanel->SetValue(moves);
+}
+
+int EditLevelUI::GetLevelCols() const {
+    return configColsValuePanel->GetValue();
+}
+
+int EditLevelUI::GetLevelRows() const {
+    return configRowsValuePanel->GetValue();
+}
+
+int EditLevelUI::GetLevelMoves() const {
+    return configMovesValuePanel->GetValue();
+}
+
+void EditLevelUI::SetPrecreateItems(bool precreateItems) {
+    precreateItemsToggle->SetOnSilently(precreateItems);
+    ShowPrecreateItemsInfo();
+}
+
+void EditLevelUI::SetGameMode(const std::string& gameMode) {
+    const bool isVersus = gameMode == "versus";
+    SetLocalizedText(gameModeValueText, isVersus ? "versus" : "normal");
+    SetLocalizedText(gameModeDescText, isVersus ? "defeat the zapbot" : "make matches to reach goals");
+}
+
 void EditLevelUI::SelectLevelName() {
     settingsList->GlideTo(0);
     levelNameText->Focus();
@@ -54,28 +101,26 @@ void EditLevelUI::SelectLevelInfo() {
 
 void EditLevelUI::ShowSettings(const LevelData& level) {
     SetLevelName(level.title);
-    levelInfoText->SetTextSilently(level.info);
-    configColsValuePanel->SetValue(static_cast<int>(level.boardCols));
-    configRowsValuePanel->SetValue(static_cast<int>(level.boardRows));
-    configMovesValuePanel->SetValue(static_cast<int>(level.initMoveCount));
-    precreateItemsToggle->SetOnSilently(level.precreateItems);
-    ShowPrecreateItemsInfo();
+    SetLevelInfo(level.info);
+    SetLevelCols(static_cast<int>(level.boardCols));
+    SetLevelRows(static_cast<int>(level.boardRows));
+    SetLevelMoves(static_cast<int>(level.initMoveCount));
+    SetPrecreateItems(level.precreateItems);
     configColorScrambleRestrictPanel->SetColorRestrictNames(level.colorRestrictNames);
     configColorScrambleRestrictPanel->SetColorScramble(level.colorScramble);
     ShowColorSummary();
 }
 
 void EditLevelUI::ShowGameModeAndGoals(const LevelData& level) {
-    SetLocalizedText(gameModeValueText, level.IsVersus() ? "versus" : "normal");
-    SetLocalizedText(gameModeDescText, level.IsVersus() ? "defeat the zapbot" : "make matches to reach goals");
+    SetGameMode(level.gameMode);
     editGoalPanelContainer->ResetLevelGoalUI(level);
 }
 
 void EditLevelUI::WriteSettings(LevelData& level) {
-    level.title = Utils::SanitizeInput(levelNameText->Text(), false);
-    level.info = Utils::SanitizeInput(levelInfoText->Text(), false);
+    level.title = Utils::SanitizeInput(GetLevelName(), false);
+    level.info = Utils::SanitizeInput(GetLevelInfo(), false);
     SetLevelName(level.title);
-    levelInfoText->SetTextSilently(level.info);
+    SetLevelInfo(level.info);
 
     level.colorRestrictNames = configColorScrambleRestrictPanel->GetColorRestrictNames();
     if (level.colorRestrictNames == Board::GetBaseItemColors())
@@ -110,7 +155,7 @@ void EditLevelUI::ShowDetails(Details newDetails) {
     ShowTools();
 }
 
-void EditLevelUI::ClearDetails() {
+void EditLevelUI::ClearDetails(bool alsoRestoreDefaultDetails) {
     const Details closed = std::exchange(details, Details::None);
     if (closed == Details::None)
         return;
@@ -124,7 +169,8 @@ void EditLevelUI::ClearDetails() {
         configShiftersUI->DeInit();
     detailsList->SetOffset(0);
     ShowTools();
-    CallAfter("RestoreDefaultDetails", restoreDefaultDetailsDeltaTime, [this] { ShowDetails(Details::None); });
+    if (alsoRestoreDefaultDetails)
+        CallAfter("RestoreDefaultDetails", restoreDefaultDetailsDeltaTime, [this] { ShowDetails(Details::None); });
 }
 
 void EditLevelUI::ShowCloning(bool isCloning) {

@@ -35,6 +35,19 @@ public:
 
     void SetSceneTitle(const std::string& english);
     void SetLevelName(const std::string& levelName);
+    void SetLevelInfo(const std::string& levelInfo);
+    // The two texts as the player typed them.
+    std::string GetLevelName() const;
+    std::string GetLevelInfo() const;
+    // The steppers change without telling the board.
+    void SetLevelCols(int cols);
+    void SetLevelRows(int rows);
+    void SetLevelMoves(int moves);
+    int GetLevelCols() const;
+    int GetLevelRows() const;
+    int GetLevelMoves() const;
+    void SetPrecreateItems(bool precreateItems);
+    void SetGameMode(const std::string& gameMode);
     void SelectLevelName();
     void SelectLevelInfo();
 
@@ -49,13 +62,17 @@ public:
     // only after a moment, so that they do not flash up between two selections.
     Details GetDetails() const { return details; }
     void ShowDetails(Details newDetails);
-    void ClearDetails();
+    void ClearDetails(bool alsoRestoreDefaultDetails = true);
+    void SetSpotSelected() { ShowDetails(Details::Spot); }
+    void SetEmitterSelected() { ShowDetails(Details::Drop); }
+    void SetPortalsSelected() { ShowDetails(Details::Warps); }
+    void SetShiftersSelected() { ShowDetails(Details::ZipPaths); }
     void ShowCloning(bool isCloning);
 
     // On the canvas.
     Rect GetBoardArea() const { return boardArea->CanvasBounds(); }
-    bool DetailsPanelContains(Vec2 point) const { return detailsColumn->CanvasBounds().Contains(point); }
-    bool ToolsPanelContains(Vec2 point) const { return toolsPanel->CanvasBounds().Contains(point); }
+    bool DetailsPanelContainsScreenPoint(Vec2 point) const { return detailsColumn->CanvasBounds().Contains(point); }
+    bool ToolsPanelContainsScreenPoint(Vec2 point) const { return toolsPanel->CanvasBounds().Contains(point); }
 
     Ref<ConfigSpotUI> configSpotUI;
     Ref<ConfigEmitterUI> configEmitterUI;

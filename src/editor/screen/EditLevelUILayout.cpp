@@ -114,8 +114,8 @@ void EditLevelUI::BuildGoals(Ref<Widget> column) {
     auto panel = Ui(column).Panel("goalsPanel").Pad(12, 10).Gap(4);
     auto mode = Compact(SettingRow(Ref<Widget>(panel), "mode").Stepper("gameModeStepper")).Width(184);
     gameModeValueText = mode->valueText;
-    for (const Ref<GlossButton>& arrow : {mode->decButton, mode->incButton})
-        arrow->clicked.Add({editBoard, &EditBoard::ToggleGameMode});
+    mode->decButton->clicked.Add({editBoard, &EditBoard::DecGameModeIndex});
+    mode->incButton->clicked.Add({editBoard, &EditBoard::IncGameModeIndex});
     gameModeDescText = panel.Caption("gameModeDescText").FontSize(noteFontSize);
     editGoalPanelContainer = panel.Add<EditGoalListUI>("editGoalPanelContainer", editBoard);
 }

@@ -27,7 +27,7 @@ void ConfigCustomEmitterUI::UpdateConfig(const EmitterConfig& emitterConfig, Ref
     colorToggles->SetColors(filter.empty() ? std::vector(playableColors.begin(), playableColors.end())
                                            : Text::Split(filter, '.'));
 
-    itemPanelContainer->DestroyChildren();
+    ClearSpecialItems();
     for (const EmitItemSpec& spec : emitterConfig.emitItemSpecList) {
         if (itemPanelContainer->ChildCount() == maxSpecialItemCount) {
             Log("{}.UpdateConfig too many special items, ignoring extras",
@@ -57,6 +57,10 @@ std::vector<EmitItemSpec> ConfigCustomEmitterUI::GetEmitItemSpecList() const {
             specs.push_back(spec);
     }
     return specs;
+}
+
+void ConfigCustomEmitterUI::ClearSpecialItems() {
+    itemPanelContainer->DestroyChildren();
 }
 
 void ConfigCustomEmitterUI::AddSpecialItem(const EmitItemSpec& emitItemSpec) {

@@ -26,6 +26,7 @@ public:
     std::vector<EmitItemSpec> GetEmitItemSpecList() const;
 
 private:
+    void ClearSpecialItems();
     void AddSpecialItem(const EmitItemSpec& emitItemSpec);
     void RemoveSpecialItem(Ref<EditEmitterItemPanelUI> row);
     void SpecialItemAddButtonPressed();

@@ -33,10 +33,14 @@ void ConfigPortalsUI::CancelAllAnimation() {
 
 void ConfigPortalsUI::RefreshAll() {
     CancelAllAnimation(); // no new row could still a warp that an old one has set going
-    editPortalPanelContainer->DestroyChildren();
+    ClearPortalPanels();
     for (const Ref<Portal>& portal : editBoard->GetPortalList())
         AddPortal(portal);
     editPortalAddPanel->SetActive(true);
+}
+
+void ConfigPortalsUI::ClearPortalPanels() {
+    editPortalPanelContainer->DestroyChildren();
 }
 
 void ConfigPortalsUI::AddPortal(Ref<Portal> portal) {

@@ -18,6 +18,7 @@ public:
 private:
     void CancelAllAnimation();
     void RefreshAll();
+    void ClearPortalPanels();
     void AddPortal(Ref<Portal> portal);
     void PortalAddButtonPressed();
 

@@ -32,11 +32,15 @@ void ConfigShiftersUI::CancelActions() {
 
 void ConfigShiftersUI::RefreshAll() {
     CancelActions(); // no new row could still a path that an old one has set going
-    editShifterPathPanelContainer->DestroyChildren();
+    ClearShifterPathPanels();
     const std::vector<ShifterPath>& paths = editBoard->GetShifterPathList();
     for (std::size_t index = 0; index < paths.size(); ++index)
         AddShifterPath(index + 1 == paths.size() || paths[index].isClosedLoop || paths[index + 1].isClosedLoop);
     editShifterAddPathPanel->SetActive(true);
+}
+
+void ConfigShiftersUI::ClearShifterPathPanels() {
+    editShifterPathPanelContainer->DestroyChildren();
 }
 
 void ConfigShiftersUI::AddShifterPath(bool suppressLinkToNext) {

@@ -17,6 +17,7 @@ public:
 private:
     void CancelActions();
     void RefreshAll();
+    void ClearShifterPathPanels();
     void AddShifterPath(bool suppressLinkToNext);
     void ShifterPathAddButtonPressed();
 

@@ -54,9 +54,13 @@ void ConfigTrolleyItemUI::InitFromSpot() {
     trackAddButton->SetActive(!TrolleyPath::IsLoopPath(shifterSpecs));
 }
 
-void ConfigTrolleyItemUI::RebuildTrackPanels(const std::vector<std::string>& stationItemColors) {
+void ConfigTrolleyItemUI::ClearTrackPanels() {
     configTrackUIs.clear();
     configTrackPanel->DestroyChildren();
+}
+
+void ConfigTrolleyItemUI::RebuildTrackPanels(const std::vector<std::string>& stationItemColors) {
+    ClearTrackPanels();
     const std::vector<trolleyTrack::Segment> segments = trolleyTrack::Split(shifterSpecs);
     for (std::size_t index = 0; index < segments.size(); ++index) {
         std::optional<std::string> colors;

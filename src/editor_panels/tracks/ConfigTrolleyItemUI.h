@@ -20,6 +20,7 @@ private:
     const char* TakeRecording(const Tiles& recorded) override;
 
     void StoreTrolley(bool suppressPanelUpdate);
+    void ClearTrackPanels();
     void RebuildTrackPanels(const std::vector<std::string>& stationItemColors);
     void TrackAddButtonPressed();
     void TrackRemove();
