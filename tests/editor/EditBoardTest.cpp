@@ -7,8 +7,10 @@
 #include "engine/data/Json.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchArea.h"
+#include "hub/language/LanguageManager.h"
 #include "hub/levels/LevelSuite.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
@@ -295,6 +297,31 @@ TEST_F(EditBoardTest, ATryoutIsTitledWithTheNumberThatSavingGivesTheLevel) {
         StartTryout();
         EXPECT_EQ(OnScreen::TextOf("levelNumberText"), title) << number << (clone ? " cloned" : "");
     }
+}
+
+// A maker who names a level "settings" means the word, not the game's button: from the editor through its tryout, the
+// home screen and the level's card, the level shows its maker's words in Spanish, and none of them is looked up.
+TEST_F(EditBoardTest, APlayersLevelKeepsItsMakersWordsInSpanish) {
+    GameManager::SetLanguageCode("es");
+    level.title = "settings";
+    level.info = "mind the corners, amigo";
+    const auto shown = [this](const std::string& text) {
+        return std::ranges::any_of(Root().FindAll<Label>(),
+                                   [&](const Ref<Label>& label) { return label->IsShown() && label->Text() == text; });
+    };
+    Open(level);
+    EXPECT_EQ(OnScreen::TextOf("levelNameText"), "settings");
+    EXPECT_EQ(OnScreen::TextOf("levelInfoText"), "mind the corners, amigo");
+    StartTryout();
+    EXPECT_TRUE(RunUntil([&] { return shown("settings"); }, 20)) << "the title takes its turn beside the goals";
+    EndTryout();
+
+    Save();
+    RunFor(2);
+    EXPECT_TRUE(shown("settings")) << "on its button at home";
+    Tap("#levelButton1");
+    EXPECT_TRUE(OnScreen::Has("editLevelButton") && shown("settings")) << "on its card";
+    EXPECT_THAT(GameManager::GetLanguageManager().TakeUntranslated(), IsEmpty());
 }
 
 TEST_F(EditBoardTest, ANameMustBeShortCleanAndUnused) {

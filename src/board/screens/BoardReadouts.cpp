@@ -135,8 +135,7 @@ void BoardReadouts::InitTitle(const LevelData& level) const {
         isShared ? GameManager::GetLevelDataManager().GetCloudLevelStats(level.levelId) : CloudChapterLevelStatSpec();
     const bool isByFounder = !stats.playerName.empty() && PlayerDataManager::isOGPlayerId(stats.playerId);
 
-    const bool isOurs = levelSources::HasGameTexts(board.GetBoardProtocol().GetLevelDataSourceName());
-    std::string title = isOurs ? Localize(level.title) : level.title;
+    std::string title = levelSources::LevelText(board.GetBoardProtocol().GetLevelDataSourceName(), level.title);
     if (isByFounder)
         title += " <color=#ffa85c>by " + stats.playerName + "</color>";
     else if (!stats.playerName.empty())
@@ -154,8 +153,8 @@ void BoardReadouts::ShowLevelInfo(const LevelData& level) const {
     if (level.info.empty() || !refs.infoMessageUI ||
         (board.IsVersusLevel() && state.versus.versusOpponentSkillLevel != "easy"))
         return;
-    const bool isOurs = levelSources::HasGameTexts(board.GetBoardProtocol().GetLevelDataSourceName());
-    refs.infoMessageUI->Show(isOurs ? Localize(level.info) : level.info, false, {});
+    refs.infoMessageUI->Show(levelSources::LevelText(board.GetBoardProtocol().GetLevelDataSourceName(), level.info),
+                             false, {});
 }
 
 void BoardReadouts::UpdateMoves() const {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "hub/language/Localize.h"
+
 // Where levels come from. These names reach the save record and the server.
 namespace flonk::levelSources {
 
@@ -26,6 +28,12 @@ inline std::string KindOfCloudChapter(const std::string& chapterName) {
 // make and share keep their makers' words.
 inline bool HasGameTexts(const std::string& dataSource) {
     return dataSource == mainChapters || dataSource == zapbot1 || dataSource == zapbot2;
+}
+
+// A level's title or info as it is shown wherever it is shown: in the player's language for a shipped suite, else just
+// as its maker wrote it, even where it matches one of the game's texts.
+inline std::string LevelText(const std::string& dataSource, const std::string& text) {
+    return HasGameTexts(dataSource) ? Localize(text) : text;
 }
 
 } // namespace flonk::levelSources

@@ -93,7 +93,7 @@ void ChapterMap::AddLevels(const LevelSuite& suite) {
         const std::string& id = level->levelId;
         const bool isShared = dataSource == player && GameManager::GetCloudDataManager().IsLevelShared(id);
         ChapterEntry entry{.levelNumber = levelNumber++,
-                           .name = Localize(level->title),
+                           .name = LevelText(dataSource, level->title),
                            .completion = Player().GetLevelCompletionSpec(dataSource, id),
                            .keyStatus = KeyStatusOf(suite, id),
                            .cloudStatus = isShared ? "shared" : "",

@@ -87,8 +87,7 @@ bool LevelCard::FillLevel(const std::string& heading, unsigned number, const Lev
     levelActionButtonCallback = std::move(callback);
 
     levelNumberText->SetText(fmt::format("{} {}", Localize(heading), number));
-    const bool isOurs = levelSources::HasGameTexts(library.GetLevelDataSource());
-    levelNameText->SetText(isOurs ? Localize(levelData->title) : levelData->title);
+    levelNameText->SetText(levelSources::LevelText(library.GetLevelDataSource(), levelData->title));
     levelGoalsText->SetText(library.GetGenericLevelGoalSummaryText(*levelData));
     levelPlaysText->SetText(Utils::GetLevelPlayStatusText(record.tryCount));
     levelScoreText->SetText("");

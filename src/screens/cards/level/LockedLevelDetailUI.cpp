@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelDataManager.h"
+#include "hub/levels/LevelSource.h"
 #include "kit/Ui.h"
 #include "screens/common/Bullet.h"
 
@@ -27,7 +28,7 @@ void LockedLevelDetailUI::Init(unsigned levelNumber) {
     }
     levelNumberText->SetText(JoinWithBullet(fmt::format("{} {}", Localize("level"), levelNumber),
                                             Localize(GameManager::GetLevelDataSourceDesc())));
-    levelNameText->SetText(Localize(levelData->title));
+    levelNameText->SetText(levelSources::LevelText(GameManager::GetLevelDataSource(), levelData->title));
     SetActive(true);
 }
 
