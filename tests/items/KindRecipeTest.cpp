@@ -77,13 +77,26 @@ protected:
     // Every goal and every kind of the editor is offered.
     static void UnlockEverything() { GameManager::EnableInfiniKeys(); }
 
-    // The themes by the names of their files.
-    std::map<std::string, std::string> ThemeFiles() const {
-        std::map<std::string, std::string> files;
-        for (const std::string& path : Resources::List("ItemThemes")) {
-            const auto theme = Resources::Load<ItemThemeData>(path);
-            files[path] = theme ? theme->GetItemThemeName() : "";
+    // Every item theme as the game reads it from its file, with the default theme's pieces shared where it says so.
+    struct ThemeFile {
+        std::string path;
+        std::string json;
+        ItemThemeData theme;
+    };
+    static std::vector<ThemeFile> ThemeFiles() {
+        const ItemThemeData* defaultTheme = GameManager::GetItemThemeManager().GetItemThemeData("");
+        std::vector<ThemeFile> files;
+        for (const std::string& name : Resources::List("ItemThemes")) {
+            ThemeFile& file = files.emplace_back(ThemeFile{"ItemThemes/" + name + ".json"});
+            file.json = Resources::LoadText(file.path).value_or("");
+            const auto theme = Resources::Load<ItemThemeData>("ItemThemes/" + name);
+            EXPECT_TRUE(theme && !file.json.empty()) << "assets/" << file.path << " cannot be read";
+            if (theme && defaultTheme) {
+                file.theme = *theme;
+                file.theme.ShareWith(*defaultTheme);
+            }
         }
+        EXPECT_GE(files.size(), 3u) << "the item themes are not where the game looks for them";
         return files;
     }
 };
@@ -93,6 +106,7 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
     const ItemThemeData* defaultTheme = themes.GetItemThemeData("");
     ASSERT_TRUE(defaultTheme);
     const std::string defaultThemeFile = Resources::LoadText("ItemThemes/default.json").value_or("");
+    const std::vector<ThemeFile> themeFiles = ThemeFiles();
     for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
         if (Omits(kind, kindOmits::themes))
             continue;
@@ -108,6 +122,9 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
             EXPECT_EQ(given ? given->name : "no template", "item." + kind.flavor)
                 << kind.flavor << ": assets/ItemThemes/default.json does not give \"item." << kind.flavor
                 << "\" under \"" << entry->templateField << "\"";
+            for (const ThemeFile& file : themeFiles)
+                EXPECT_TRUE(file.theme.GetItemTemplate(kind.flavor))
+                    << kind.flavor << " has no template in the theme assets/" << file.path;
         }
         if (Omits(kind, kindOmits::icon))
             continue;
@@ -120,9 +137,10 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
         EXPECT_TRUE(std::regex_search(defaultThemeFile, iconKey))
             << kind.flavor << ": assets/ItemThemes/default.json does not give \"items/" << kind.flavor << "\" under \""
             << entry->spriteField << "\"";
-        for (const auto& [file, name] : ThemeFiles())
-            EXPECT_TRUE(themes.GetItemThemeData(name)->GetItemFlavorSprite(kind.flavor))
-                << kind.flavor << " has no icon in the theme " << file << " (assets/art/items/*.py draws it)";
+        for (const ThemeFile& file : themeFiles)
+            EXPECT_TRUE(file.theme.GetItemFlavorSprite(kind.flavor))
+                << kind.flavor << " has no icon in the theme assets/" << file.path
+                << " (the theme names none, or one that assets/art/items/*.py does not draw)";
     }
 }
 
@@ -140,11 +158,10 @@ TEST_F(KindRecipeTest, NoVocabularyEntryOrThemeKeyNamesAKindThatNobodyRegisters)
         keys.insert(std::string("itemColor") + color + "Sprite");
 
     static const std::regex key(R"re("([A-Za-z]+)"\s*:)re");
-    for (const auto& [file, name] : ThemeFiles()) {
-        const std::string json = Resources::LoadText(file).value_or("");
-        for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it)
-            EXPECT_TRUE(keys.contains((*it)[1])) << file << " has the key " << (*it)[1] << ", which no kind has";
-    }
+    for (const ThemeFile& file : ThemeFiles())
+        for (std::sregex_iterator it(file.json.begin(), file.json.end(), key), end; it != end; ++it)
+            EXPECT_TRUE(keys.contains((*it)[1]))
+                << "the theme assets/" << file.path << " has the key " << (*it)[1] << ", which no kind has";
 }
 
 TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLanguage) {
