@@ -30,7 +30,7 @@ namespace flonk {
 namespace {
 
 bool Omits(const RegisteredItemKind& kind, unsigned place) {
-    return (kind.omits & place) != 0;
+    return (kind.traits.omits & place) != 0;
 }
 
 // The kinds that have a template and a place on the board.
