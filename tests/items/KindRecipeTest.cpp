@@ -17,6 +17,7 @@
 #include "hub/levels/LevelDataManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
+#include "hub/themes/KindTraits.h"
 #include "items/Item.h"
 #include "items/ItemTemplates.h"
 #include "items/devices/ZapGunItem.h"
@@ -298,6 +299,55 @@ TEST_F(KindRecipeTest, EveryKindJoinsTheSoakAndAMixedLevel) {
         if (!Omits(kind, kindOmits::mixed)) {
             EXPECT_TRUE(mixed.contains(kind.flavor))
                 << kind.flavor << " is in neither of the mixed levels (tests/support/MixedLevels.cpp)";
+        }
+    }
+}
+
+// What the game decides about a kind without making one, it reads from the kind's registration; so what the pieces
+// themselves show must agree with it. A colour that no level uses shows whether a piece keeps the colour it is made in.
+TEST_F(KindRecipeTest, EveryKindRegistersTheColourAndTheFamilyThatItsPiecesShow) {
+    Start({". ."});
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::editor))
+            continue;
+        const Ref<Item> item = board->DestroyThenCreateSpotItem(0, 0, kind.flavor, "gray");
+        ASSERT_TRUE(item) << kind.flavor;
+        const bool matchesInItsColor = item->IsMatchable() && item->GetColor() == "gray";
+        EXPECT_EQ(matchesInItsColor, kind.traits.hasColor)
+            << kind.flavor
+            << (matchesInItsColor ? " matches in the colour that it is made in, but does not register " : " registers ")
+            << "with .hasColor (items/ItemTemplates.cpp)"
+            << (matchesInItsColor
+                    ? ": the editor would place it without a colour, and previews draw it without its body"
+                    : ", but no match takes it by that colour");
+        EXPECT_EQ(item->IsCombinable(), kind.traits.isZapItem)
+            << kind.flavor << " combines with zap items but its class is no ZapPowerItem, or the other way round: "
+            << "the drops' cap, the editor's lists of zaps and the target zap's choice know zap items by their class";
+    }
+}
+
+// Every pair of zap items combines, and the zaps' score table gives each zap item and each pair a score.
+TEST_F(KindRecipeTest, EveryZapItemCombinesWithEveryOtherAndScores) {
+    std::vector<std::string> zapItems;
+    for (const RegisteredItemKind& kind : Pieces())
+        if (kind.traits.isZapItem)
+            zapItems.push_back(kind.flavor);
+    ASSERT_GE(zapItems.size(), 7u);
+    const std::string scoreTable = " in the zaps' score table (hub/themes/ItemThemeManagerVocabulary.cpp)";
+    Start({". ."});
+    for (const std::string& one : zapItems) {
+        EXPECT_GT(ItemThemeManager::GetZapCombineScoreValue(one), 0) << one << " has no score of its own" << scoreTable;
+        for (const std::string& other : zapItems) {
+            const Ref<Item> dragged = board->DestroyThenCreateSpotItem(0, 0, one, "red");
+            const Ref<Item> target = board->DestroyThenCreateSpotItem(1, 0, other, "red");
+            if (!dragged->CanCombineWithItem(target) && !target->CanCombineWithItem(dragged)) {
+                ADD_FAILURE() << one << " and " << other << " do not combine: neither class takes the other as a "
+                              << "partner, as itself or as the kind that it registers to combine as";
+            } else {
+                EXPECT_GT(ItemThemeManager::GetItemZapCombineScoreValue(one, other), 0)
+                    << one << " combined with " << other << " has no score" << scoreTable
+                    << ", of its own or of the kinds that they combine as";
+            }
         }
     }
 }
