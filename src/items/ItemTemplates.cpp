@@ -45,11 +45,11 @@ namespace flonk {
 // the look-ahead treats it, which a new kind of that family shares.
 void RegisterItemTemplates() {
     // The plain item fills every board, and a level asks for its colours; it is drawn in its colour alone.
-    RegisterItemKind<Item>("symbol",
-                           {.omits = kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed |
-                                     kindOmits::feature,
-                            .hasColor = true},
-                           "symbol");
+    RegisterItemKind<Item>(
+        "symbol",
+        {.omits = kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed | kindOmits::feature,
+         .hasColor = true},
+        "symbol");
     // An empty cell's stand-in, which nobody places.
     RegisterItemKind<Item>(
         "noitem", {.omits = kindOmits::name | kindOmits::editor | kindOmits::soak | kindOmits::mixed}, "noitem");

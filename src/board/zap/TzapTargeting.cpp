@@ -4,8 +4,8 @@
 #include "board/Spot.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
-#include "items/blockers/LockItem.h"
 #include "hub/themes/KindTraits.h"
+#include "items/blockers/LockItem.h"
 #include "sim/BoardSim.h"
 
 namespace flonk {

@@ -15,9 +15,9 @@ const std::map<std::string, Color> colorMap{
     {"white", Color::White()},        {"gray", Color::Gray(0.6f)},       {"black", Color::Black()},
 };
 
-// The game's own score table: each zap item zapped on its own, and each pair of them combined. Players know these
-// numbers, so they stay as they are; each pair is listed in one order only. A kind that combines as another has a score of its own here,
-// and takes the other's pair scores unless its pairs are listed too.
+// The score table: each zap item zapped on its own, and each pair of them combined. Players know these numbers, so
+// they stay as they are; each pair is listed in one order only. A kind that combines as another has a score of its own
+// here, and takes the other's pair scores unless its pairs are listed too.
 const std::map<std::string, int> zapCombineScores{
     {"tzap", 2000},        {"hzap", 3000},         {"vzap", 3000},       {"azap", 4000},         {"dzap", 4000},
     {"hvzap", 4000},       {"szap", 5000},         {"tzap+tzap", 4000},  {"tzap+hzap", 5000},    {"tzap+vzap", 5000},
