@@ -61,13 +61,7 @@ Cell CellOf(const Edit& edit) {
 
 TEST_F(ItemPanelsTest, EveryKindKeepsItsSettingsThroughSavingAndReopening) {
     OpenWith();
-    const auto readDetails = [this] {
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : Shown("configSpotPanel")->FindAll<Label>())
-            if (label->IsShown())
-                texts.push_back(label->Text());
-        return texts;
-    };
+    const auto readDetails = [this] { return ShownTexts("configSpotPanel"); };
     std::map<std::string, std::vector<std::string>> details;
     for (const Edit& edit : edits) {
         Put(CellOf(edit), edit.title);
@@ -86,6 +80,15 @@ TEST_F(ItemPanelsTest, EveryKindKeepsItsSettingsThroughSavingAndReopening) {
         EXPECT_EQ(readDetails(), details[edit.title]);
     }
     EXPECT_EQ(SaveAndReopen(), saved) << "looking at a panel changes nothing";
+}
+
+TEST_F(ItemPanelsTest, AnEmptySpotIsOnlyNamed) {
+    OpenWith();
+    Put({3, 3}, "empty spot");
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("empty spot"));
+    Put({3, 3}, "item");
+    EXPECT_TRUE(Shown("configSymbolPanel"));
+    EXPECT_FALSE(log.Contains("unsupported flavor"));
 }
 
 TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
@@ -266,6 +269,9 @@ TEST_F(ItemPanelsTest, ALevelRestrictedToThreeColoursPlaysWithOnlyThose) {
     OpenWith();
     Click("colorRestrictScrambleButton");
     RunFor(0.5);
+    EXPECT_THAT(ShownTexts("configColorScrambleRestrictPanel"),
+                ElementsAre("level colors", "red", "orange", "yellow", "green", "blue", "purple", "scramble colors",
+                            "items keep the colors that you give them", "done"));
     for (const char* toggle : {"colorRestrictBlueToggle", "colorRestrictRedToggle", "colorRestrictYellowToggle"})
         Click(toggle);
     Click("doneButton");

@@ -1,6 +1,8 @@
 #include "hub/themes/ArtRezManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/draw/Screen.h"
+#include "engine/ui/Image.h"
 
 namespace flonk {
 namespace {
@@ -38,6 +40,14 @@ Sprite ArtRezManager::GetRezSprite(Sprite sprite) const {
 
 Sprite ArtRezManager::GetRezSprite(Sprite sprite, int extraRezDelta) const {
     return Counterpart(sprite, rezDelta + extraRezDelta, 2);
+}
+
+float ArtRezManager::GetImageActualPPU(const Image& image) const {
+    const Vec2 pixels = Screen::CanvasToPixels().Apply(image.CanvasBounds()).Size();
+    const float actual = std::max(pixels.x, pixels.y);
+    const Sprite sprite = image.GetSprite();
+    Log("GetImageActualPPU {} apd {} spd {}", sprite.Name(), actual, sprite.PixelsPerUnit());
+    return actual;
 }
 
 } // namespace flonk

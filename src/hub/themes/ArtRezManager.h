@@ -4,6 +4,8 @@
 
 namespace flonk {
 
+class Image;
+
 // Decides once, from the size of the screen, how many steps finer than its own resolution a picture should be, and
 // swaps a sprite for that counterpart. Every resolution covers the same room. Most art needs no swapping, since the
 // renderer picks a resolution for whatever it draws; this is for art that is known to be shown small or large.
@@ -19,6 +21,10 @@ public:
     // A sprite without a fitting counterpart comes back as it is.
     Sprite GetRezSprite(Sprite sprite) const;
     Sprite GetRezSprite(Sprite sprite, int extraRezDelta) const;
+
+    // For looking into how sharp a picture is drawn: the pixels of the window that the image covers across, or
+    // down if that is more. It logs them beside the picture's own pixels per unit.
+    float GetImageActualPPU(const Image& image) const;
 
 private:
     int rezDelta;
