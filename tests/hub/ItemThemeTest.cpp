@@ -130,6 +130,27 @@ TEST_F(ItemThemeTest, LargerScreensStepArtUpAsFarAsItGoes) {
     EXPECT_THAT(pixelsPerUnit, testing::ElementsAre(0, 25, 50, 100, 200, 400, 0));
 }
 
+TEST_F(ItemThemeTest, ArtIsSwappedInPlaceDownTheWholeTreeAndAtItsTopTwice) {
+    const ArtRezManager artRez({4000, 1308});
+    const Sprite check("icons/check_1x");
+    const auto top = Root().Add<Canvas>("canvas")->Add<Image>("top", check);
+    const auto below = top->AddHidden<Image>("below", check);
+    artRez.SetImageChildrenRezSprites(top);
+    const auto renderer = Root().Add<SpriteRenderer>("renderer", check);
+    const auto child = renderer->AddHidden<SpriteRenderer>("child", check);
+    artRez.SetRendererChildrenRezSprites(renderer);
+    EXPECT_THAT((std::vector{top->GetSprite().Name(), below->GetSprite().Name(), renderer->sprite.Name(),
+                             child->sprite.Name()}),
+                testing::ElementsAre("icons/check_4x", "icons/check_2x", "icons/check_4x", "icons/check_2x"));
+
+    std::vector<Sprite> sprites{check, Sprite()};
+    artRez.SetArraySprites(sprites);
+    EXPECT_EQ(sprites[0].Name(), "icons/check_2x");
+    EXPECT_FALSE(sprites[1]);
+    artRez.SetImageArrayRezSprites({nullptr});
+    artRez.SetRendererArrayRezSprites({nullptr});
+}
+
 TEST_F(ItemThemeTest, AnImagesPixelsOnScreenAreMeasuredAndLogged) {
     Screen::SetSize({1744, 1308});
     const auto image = Root().Add<Canvas>("canvas")->Add<Image>("image", Sprite("icons/check_2x"));
