@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using ItemPanelsTest = PanelTest;
 
 struct Edit {
@@ -89,6 +90,11 @@ TEST_F(ItemPanelsTest, AnEmptySpotIsOnlyNamed) {
     Put({3, 3}, "item");
     EXPECT_TRUE(Shown("configSymbolPanel"));
     EXPECT_FALSE(log.Contains("unsupported flavor"));
+
+    // A kind that the editor never places has no panel to be set on.
+    board->SetSpotConfig(3, 3, "", "", "trackcarflag", "", "", false);
+    EXPECT_TRUE(log.Contains("ConfigSpotUI.UpdateConfig unsupported flavor trackcarflag"));
+    EXPECT_THAT(ShownTexts("configSpotPanel"), SizeIs(1));
 }
 
 TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
