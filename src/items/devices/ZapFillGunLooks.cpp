@@ -23,7 +23,6 @@ constexpr float chargingPulseRate = 1.1f;
 constexpr float firingPulseRate = 2;
 
 constexpr float iconScale = 0.26f;
-constexpr float nextIconScale = 0.34f;
 
 } // namespace
 
@@ -48,7 +47,6 @@ ZapFillGunItem::ZapFillGunItem() : Configurable("zapfillgun", 0) {
     rotationMarker = body->Add<RotationMarker>("rotationMarker", 0.25f);
     rotationMarker->SetPosition({0.38f, -0.4f});
     inactiveSpriteRenderer = AddPicture("inactiveSpriteRenderer", "items/zapfillgun/dormant", 5, body);
-    snoreSpriteRenderer = AddPicture("snoreSpriteRenderer", "items/zapfillgun/snore", 6);
 
     editorActivationSeqText = body->Add<WorldText>("editorActivationSeqText", "", 0.3f, layers::itemOverlays, 30);
     editorActivationSeqText->outline = Color::Black();
@@ -65,13 +63,12 @@ void ZapFillGunItem::UpdateSprites() {
     for (unsigned index = 0; index < maxBars; ++index) {
         Bar& bar = bars[index];
         bar.iconTint = ShowFillColor(*bar.icon, GetBarColor(index));
-        bar.icon->SetScale(index == fillBar ? nextIconScale : iconScale);
+        bar.icon->SetScale(iconScale);
         bar.icon->SetActive(isAwake && index >= fillBar);
         bar.fill->SetActive(index < fillBar);
     }
 
     inactiveSpriteRenderer->SetActive(!isAwake);
-    snoreSpriteRenderer->SetActive(!isAwake);
     pelletBadge->Show(pelletFlavor, Sprite("items/zapgun/spark"));
     pelletBadge->SetActive(isAwake);
     rotationMarker->Show(isAwake ? cabooseRotation : "");

@@ -3,7 +3,6 @@
 
 #include "board/Board.h"
 #include "board/Shifter.h"
-#include "items/shared/ZapEffects.h"
 #include "items/vehicles/TrolleyCar.h"
 #include "items/vehicles/TrolleyStationItem.h"
 
@@ -205,7 +204,6 @@ void TrolleyItem::ShrinkAllStations() {
     for (const ItemSpec& spec : GetStationItemSpecs()) {
         if (const auto station = board->GetSpotItem(spec.col, spec.row).As<TrolleyStationItem>()) {
             station->PlayShrinkAnimation();
-            ZapEffects::Shatter(*station);
         }
     }
 }
