@@ -72,6 +72,16 @@ TEST_F(BlockerTest, BuckledBundlesShareTheirLayersAndOpenTogether) {
     EXPECT_EQ(LayersAt(2, 0), 1u);
 }
 
+// The walk comes round to the first bundle's lower neighbour from the other side, and that one says so.
+TEST_F(BlockerTest, ARingOfBundlesIsOneGroupThatOpensTogether) {
+    legend = {{"A", Bundle(1, "rb")}, {"B", Bundle(1, "lb")}, {"C", Bundle(1, "tr")}, {"D", Bundle(1, "tl")}};
+    ExpectProblem("***Bundle.AssignGroupId called when already assigned");
+    Start({"A B", "C D"});
+    EXPECT_EQ(log.Count("Bundle.AssignGroupId called when already assigned"), 1);
+    Zap({1, 0});
+    EXPECT_EQ(CountOf("featheritem"), 4);
+}
+
 TEST_F(BlockerTest, ABundleThatIsHitAgainDuringItsGroupsZapStillOpensLater) {
     legend = {{"A", Bundle(2, "r")}, {"B", Bundle(2, "l")}};
     Start({"A B"});
