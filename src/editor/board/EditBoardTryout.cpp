@@ -97,7 +97,7 @@ void EditBoard::WaitToEndTryout() {
     double& startTime = edit->checkEndTryoutStartTime;
     if (startTime == 0)
         startTime = Time::Now();
-    else if (Time::Now() - startTime > forceEndTryoutWaitTime / GameManager::GetSpeed())
+    else if (Time::HasPassed(startTime, forceEndTryoutWaitTime / GameManager::GetSpeed()))
         state->ending.forceEndLevel = true;
     CallAfter("OnEndTryoutButtonPressed", checkEndTryoutWaitTime, [this] { OnEndTryoutButtonPressed(); });
 }

@@ -198,7 +198,7 @@ void GhostBlockerItem::SubclassUpdate() {
 
 void GhostBlockerItem::PulseTarget() {
     const float t = static_cast<float>(Time::Now() - targetItemFadeStartTime);
-    if (t > targetItemFadeDeltaTime)
+    if (Time::HasPassed(targetItemFadeStartTime, targetItemFadeDeltaTime))
         targetItemFadeStartTime = Time::Now() + Random::Float(0, targetItemFadeFudgeTime);
 
     const float rise = InverseLerp(0, targetItemFadeSplitDeltaTime, t);

@@ -158,7 +158,7 @@ void ZapSeqItem::TurnInNextEntry(VoidDelegate done) {
 // The entry that fired must be out of sight first, or its late turning away would take the new one with it.
 bool ZapSeqItem::HasCooled() const {
     const bool isAtRest = !IsZapCombining() && !squishDoneCallback.IsHeld() && !unsquishDoneCallback.IsHeld();
-    return isCooling && isAtRest && Time::Now() > cooldownEndTime && !board->IsPlayerMoveDone();
+    return isCooling && isAtRest && Time::IsReached(cooldownEndTime) && !board->IsPlayerMoveDone();
 }
 
 void ZapSeqItem::SubclassUpdate() {

@@ -65,9 +65,9 @@ void TrackCarItem::PopTrackAdvance() {
 
 void TrackCarItem::AdvanceQueueSanityCheck() const {
     for (const TrackCarAdvanceSpec& request : advanceQueue)
-        if (const double age = Time::Now() - request.timestamp; age > staleAdvanceAge)
+        if (Time::HasPassed(request.timestamp, staleAdvanceAge))
             Log("TrackCarItem AdvanceQueueSanityCheck failed for id {} at {}, {} state {} timestamp age {:g}", id, col,
-                row, request.state, age);
+                row, request.state, Time::Now() - request.timestamp);
 }
 
 void TrackCarItem::StartWaitingAdvance() {
