@@ -221,6 +221,26 @@ TEST_F(VehicleTest, OnAnOpenTrackTheCarChangesPlacesWithTheItemOnItsStart) {
     EXPECT_TRUE(RunUntil([&] { return !flag; }, 2));
 }
 
+// It only brightens and comes to the front while it waves.
+TEST_F(VehicleTest, TheLapFlagWavesInItsOwnPlaceAndSize) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {2, 0}}), 2})};
+    Start({"T g ."});
+    const auto flag = board->Find<TrackCarFlagItem>();
+    const auto picture = flag->Find("flagSpriteRenderer").As<SpriteRenderer>();
+    const auto lookOf = [&] { return std::tuple(picture->Position(), picture->Scale(), picture->GetSortingLayer()); };
+    const auto atRest = lookOf();
+    const Color restColor = picture->color;
+
+    BoardDriver::Zap({0, 0});
+    ASSERT_TRUE(RunUntil([&] { return flag->IsAnimating("Wafla"); }, 2));
+    EXPECT_EQ(std::get<0>(lookOf()), std::get<0>(atRest));
+    EXPECT_EQ(std::get<1>(lookOf()), std::get<1>(atRest));
+    EXPECT_EQ(picture->color, Color::White());
+    ASSERT_TRUE(RunUntil([&] { return !flag->IsAnimating("Wafla"); }, 2));
+    EXPECT_EQ(lookOf(), atRest);
+    EXPECT_EQ(picture->color, restColor);
+}
+
 // Something that is about to land on the start cell may itself be waiting on the car, which stays at the end once it
 // has waited long enough.
 TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsOutOfSightWhileItsStartIsClaimed) {

@@ -30,10 +30,9 @@ constexpr float targetItemBaseScale = 0.8f;
 constexpr float targetItemFadeScale = 0.3f;
 constexpr Vec2 targetItemPosition{0, 0.06f};
 
-// In the editor it stands still, beside the face.
+// In the editor it stands still, faintly over the face.
 constexpr float targetItemEditAlpha = 0.4f;
 constexpr float targetItemEditScale = 0.7f;
-constexpr Vec2 targetItemEditPosition{-0.27f, -0.27f};
 constexpr Vec2 seqTextPosition{-0.27f, 0.32f};
 
 } // namespace
@@ -184,7 +183,7 @@ void GhostBlockerItem::InitTargetItemSprite() {
                                                   : theme.GetActiveThemeItemFlavorSprite(targetItemFlavor);
     const bool isStill = board->IsEditModeActive();
     picture.color.a = isStill ? targetItemEditAlpha : targetItemFadeAlpha;
-    picture.SetPosition(isStill ? targetItemEditPosition : targetItemPosition);
+    picture.SetPosition(targetItemPosition);
     picture.SetScale(isStill ? targetItemEditScale : targetItemBaseScale);
     if (picture.sprite && !isStill)
         targetItemFadeStartTime = Time::Now() + Random::Float(0, targetItemFadeFudgeTime);
