@@ -37,6 +37,7 @@ ZapFillGunItem::ZapFillGunItem() : Configurable("zapfillgun", 0) {
         AddPicture("spark", "items/zapfillgun/barspark", 2, bar.fill);
         bar.icon = AddPicture("itemSpriteRenderer", "items/zapfillgun/bar", 3, body);
         bar.icon->SetPosition(barPlaces[index]);
+        bar.icon->SetScale(iconScale);
     }
 
     pelletBadge = body->Add<PelletBadge>("pelletBadge", 0.36f);
@@ -63,7 +64,6 @@ void ZapFillGunItem::UpdateSprites() {
     for (unsigned index = 0; index < maxBars; ++index) {
         Bar& bar = bars[index];
         bar.iconTint = ShowFillColor(*bar.icon, GetBarColor(index));
-        bar.icon->SetScale(iconScale);
         bar.icon->SetActive(isAwake && index >= fillBar);
         bar.fill->SetActive(index < fillBar);
     }

@@ -192,7 +192,8 @@ void TrackCarItem::FinalizeAdvance() {
     PopTrackAdvance();
 }
 
-// The tyres roll counter-clockwise for a heading of a larger angle, counted from the bottom.
+// The tyres roll counter-clockwise when the new heading stands at a larger angle from the bottom, whichever way round
+// the body turns.
 void TrackCarItem::TrackTurn(Side heading, VoidDelegate done) {
     if (drive.HasPendingTurnCall())
         Log("***TrackTurn called when turnCallback already exists, short-circuiting the old one");

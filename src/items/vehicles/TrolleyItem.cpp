@@ -202,9 +202,8 @@ void TrolleyItem::ShrinkAllStations() {
     if (const Ref<TrolleyStationItem> last = GetStationAt(currSegmentIndex))
         car->SetParent(last);
     for (const ItemSpec& spec : GetStationItemSpecs()) {
-        if (const auto station = board->GetSpotItem(spec.col, spec.row).As<TrolleyStationItem>()) {
+        if (const auto station = board->GetSpotItem(spec.col, spec.row).As<TrolleyStationItem>())
             station->PlayShrinkAnimation();
-        }
     }
 }
 
