@@ -8,7 +8,6 @@
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/KindTraits.h"
 #include "items/shared/Pulse.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 
@@ -44,7 +43,6 @@ void ZapPowerItem::SimCombineWithItem(const std::string& targetFlavor, MultiZapM
 
 void ZapPowerItem::SafetyWrappedZap(VoidDelegate done) {
     board->IncItemZapCount(this);
-    ZapEffects::Shockwave(*this, 1.4f);
 
     MultiZapManager blast(board, this);
     CollectZap(blast);
@@ -66,7 +64,6 @@ void ZapPowerItem::SafetyWrappedCombineWithItem(Ref<Item> target, VoidDelegate d
         board->IncItemZapCount(target);
 
     SetSpecialSortingLayer();
-    ZapEffects::Shockwave(*this, 3);
     Combine(std::move(target), std::move(done));
 }
 
@@ -79,8 +76,8 @@ void ZapPowerItem::Combine(Ref<Item> target, VoidDelegate done) {
     }));
 }
 
+// It plays no zap animation of its own: it goes as its pellets land.
 void ZapPowerItem::Vanish() {
-    ZapEffects::Shatter(*this);
     RemoveFromBoard();
     Discard(); // the acting item of a combination is on no cell
 }
