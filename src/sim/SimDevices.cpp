@@ -55,10 +55,11 @@ void BoardSimState::ChargeZapFillGuns(const std::string& color) {
     FireZapFillGun(*gun);
 }
 
-// The shot of its last stage takes the gun away, and the board counts it then.
+// The gun counts as zapped only when a zap would take it away. Its last shot ends it only after the pellets land,
+// later than anything the look-ahead follows.
 void BoardSimState::FireZapFillGun(const ZapFillGunItem& gun) {
     FireZapGun(gun.GetCell(), gun.GetTargetSide());
-    if (gun.IsAtLastStage())
+    if (gun.ZapDestroysItem())
         IncItemZapCount(gun.flavor, "");
 }
 

@@ -370,7 +370,8 @@ TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
         {{"zapcar", "", R"({"bodyColor":"red"})"}, 0, 0},
         {{"zapcar", "", R"({"bodyColor":"white"})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left"})"}, 2, 0},
-        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":1})"}, 2, 1},
+        // Not even the last shot of a gun is a zap that destroys it.
+        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":1})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":2})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"green","triggerSide":"left"})"}, 0, 0}};
     for (const auto& [device, bluesZapped, gunsGone] : cases) {
