@@ -64,7 +64,7 @@ void BoardSimState::FireZapFillGun(const ZapFillGunItem& gun) {
 }
 
 void BoardSimState::FireZapGun(Cell cell, Side trigger) {
-    std::ranges::copy(GetLineOfFire(board, cell, trigger), std::back_inserter(delayedZapPosList));
+    std::ranges::for_each(GetLineOfFire(board, cell, trigger), [this](Cell target) { AddDelayedZapPos(target); });
 }
 
 // A car that meets a wall turns round, and zaps its way back. One that leaves the board is lost to the look-ahead.
@@ -74,7 +74,7 @@ void BoardSimState::BudnZapCar(Cell cell, Cell step) {
         if (!ground.Contains(cell))
             continue;
         if (IsOpenToVehicles(cell))
-            delayedZapPosList.push_back(cell);
+            AddDelayedZapPos(cell);
         else
             step = Cell{} - step;
     }
@@ -88,7 +88,7 @@ void BoardSimState::AdvanceTrackCar(Cell cell, const TrackCarItem& car) {
 
     const Cell ahead = cell + stepToward[car.GetMoveDir()];
     if (ground.Contains(ahead) && IsOpenToVehicles(ahead))
-        delayedZapPosList.push_back(ahead);
+        AddDelayedZapPos(ahead);
 }
 
 // Vehicles steer by the live board.
