@@ -74,12 +74,13 @@ void EditBoard::IncUsedMoveCount(unsigned delta) {
     GetReadoutUI()->UpdateMovesUsed(fmt::format("{} {}", Localize("used:"), GetUsedMoveCount()));
 }
 
+// From the first attempt to leave that had to wait until the editable board stands again.
 bool EditBoard::IsEndLevelInProgress() const {
-    return edit->checkEndTryoutStartTime != 0;
+    return edit->checkEndTryoutStartTime != 0 || edit->isEndTryoutInProgress;
 }
 
 void EditBoard::OnEndTryoutButtonPressed() {
-    if (!IsTryoutModeActive())
+    if (edit->isEndTryoutInProgress || !IsTryoutModeActive())
         return;
     if (state->ending.forceEndLevel || IsQuiet())
         EndTryout();
@@ -104,6 +105,7 @@ void EditBoard::WaitToEndTryout() {
 
 // Tearing the level down also cancels any further attempts to leave.
 void EditBoard::EndTryout() {
+    edit->isEndTryoutInProgress = true;
     HidePowerupActivatePanel();
     DeInitVersusReadouts();
     HideNotices(GetSceneRefs());
@@ -113,6 +115,7 @@ void EditBoard::EndTryout() {
     GetReadoutUI()->SetActive(false);
     editUI->SetActive(true);
     InitLevel();
+    edit->isEndTryoutInProgress = false;
     edit->checkEndTryoutStartTime = 0;
 }
 
