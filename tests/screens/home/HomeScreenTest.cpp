@@ -12,6 +12,7 @@
 #include "hub/language/LanguageManager.h"
 #include "hub/unlocks/TipPanelManager.h"
 #include "kit/Ui.h"
+#include "screens/home/LevelColumn.h"
 #include "screens/home/announcements/CalloutUI.h"
 #include "screens/tips/Tip.h"
 #include "support/HomeTest.h"
@@ -220,6 +221,24 @@ TEST_F(HomeScreenTest, ACalloutWaitsForAnOpenCardAndNeedsItsLink) {
     ExpectFits("calloutApril");
     Tap("#actionButton");
     EXPECT_EQ(GameManager::GetLanguageCode(), "en");
+}
+
+// Nothing is announced over a layout that has not yet been scaled to the window: a callout that is due waits while
+// the level column has no room, and comes at the first check after the column has been laid out and scaled.
+TEST_F(HomeScreenTest, AnAnnouncementWaitsForTheLayoutToBeScaled) {
+    WinLevels(7);
+    RunFor(20);
+    GoHome(0.1);
+    const Ref<Node> room = Shown("scaleCenterMidRoom");
+    room->SetActive(false);
+    Home()->Init();
+    // A hidden column does not scroll, so the lead to the suggested level is taken out of the way.
+    Root().Find<LevelColumn>()->CancelAutoScrollClickLevelButton();
+    RunFor(70);
+    EXPECT_FALSE(Shown("calloutFreePlayCanvas"));
+    room->SetActive(true);
+    RunFor(60);
+    EXPECT_TRUE(Shown("calloutFreePlayCanvas"));
 }
 
 TEST_F(HomeScreenTest, TheLanguageLabelCyclesThroughTheLanguages) {
