@@ -144,6 +144,19 @@ TEST_F(LevelColumnTest, OwnLevelsAreFramedByCreateEntriesAndCanBeDeleted) {
 TEST_F(LevelColumnTest, AFirstWinScrollsOnAndPressesTheNextLevel) {
     ComeHomeFromAWin();
     EXPECT_TRUE(Shown("inputBlockingPanel"));
+
+    // The strip beside the column gives every entry an equal cell, and the cells touch.
+    const Ref<Widget> strip = Shown("levelPackProgressContainer").As<Widget>();
+    ASSERT_TRUE(strip);
+    const std::vector<Ref<Node>> cells = strip->Children();
+    ASSERT_EQ(cells.size(), Entries().size());
+    float top = strip->CanvasBounds().max.y;
+    for (const Ref<Node>& cell : cells) {
+        const Rect bounds = cell.As<Widget>()->CanvasBounds();
+        EXPECT_NEAR(bounds.max.y, top, 0.01f);
+        EXPECT_NEAR(bounds.Height(), strip->CanvasBounds().Height() / static_cast<float>(cells.size()), 0.01f);
+        top = bounds.min.y;
+    }
     Entries()[11]->GetEventBadge().Show({Sprite("home/bubblegold")}, {Sprite("home/bubblegray")}, 1, 3);
     RunFor(1.2);
     ExpectFits("scrolled");
