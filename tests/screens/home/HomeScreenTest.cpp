@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/ScrollView.h"
 #include "events/coins/FestManager.h"
 #include "events/coins/PowerupPartyManager.h"
@@ -19,6 +20,7 @@
 #include "kit/Badge.h"
 #include "kit/GlossButton.h"
 #include "kit/Ui.h"
+#include "screens/home/HomeTitle.h"
 #include "screens/home/LevelColumn.h"
 #include "screens/home/announcements/CalloutUI.h"
 #include "screens/tips/Tip.h"
@@ -402,6 +404,35 @@ TEST_F(HomeScreenTest, NoTextRunsUnderABadge) {
         }
     }
     Screen::SetSize(size);
+}
+
+// Once started, the title and a second name take turns: one fades into the other over 0.7 s, every 5 s, until
+// the title is set up again.
+TEST_F(HomeScreenTest, TheTitleCanTakeTurnsWithASecondName) {
+    GoHome();
+    const Ref<HomeTitle> title = Root().Find<HomeTitle>();
+    const Ref<Label> logo = title->Find("logoText").As<Label>();
+    const Ref<Label> alt = title->Find("logoAltText").As<Label>();
+    EXPECT_FALSE(alt->IsShown());
+    title->StartLogoAlt("party!", Time::Now() + 1);
+    RunFor(0.9);
+    EXPECT_FALSE(alt->IsShown());
+    RunFor(0.45);
+    EXPECT_TRUE(alt->IsShown());
+    EXPECT_NEAR(logo->GetColor().a, 0.5f, 0.05f);
+    EXPECT_NEAR(alt->GetColor().a + logo->GetColor().a, 1, 0.001f);
+    RunFor(0.4);
+    EXPECT_EQ(logo->Text(), "party!");
+    EXPECT_EQ(logo->GetColor().a, 1);
+    EXPECT_FALSE(alt->IsShown());
+    RunFor(5.1);
+    EXPECT_TRUE(alt->IsShown()) << "the next turn";
+    EXPECT_EQ(alt->Text(), "flOnk!");
+
+    title->InitLogoAlt();
+    RunFor(6);
+    EXPECT_EQ(logo->Text(), "flOnk!");
+    EXPECT_FALSE(alt->IsShown());
 }
 
 TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {
