@@ -26,8 +26,9 @@ void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList) {
     }
 }
 
-// Our own rough rules. A kind of a family that is known here by its class (pellet bombs, locks, blockers, twingots,
-// factories, and the other pieces that a match beside them zaps) needs no rule of its own.
+// How the look-ahead guesses what a match does to the pieces beside it. A kind of a family that is known here by its
+// class (pellet bombs, locks, blockers, twingots, factories, and the other pieces that a match beside them zaps) needs
+// no rule of its own.
 void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor) {
     const Ref<Item> item = GetSpotItem(listenerCell);
     if (const Ref<PelletBombItem> bomb = item.As<PelletBombItem>()) {

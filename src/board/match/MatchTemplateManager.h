@@ -15,6 +15,8 @@ public:
     static std::string GetSpecialItemFlavorFromMatchTemplateName(const std::string& matchTemplateName);
 
 private:
+    void InitMatchTemplates();
+
     std::vector<MatchTemplate> matchTemplates;
 };
 

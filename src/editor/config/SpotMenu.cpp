@@ -15,7 +15,7 @@ SpotConfig ItemEntry(const std::string& flavor) {
     return {.configFlavor = "item" + flavor, .itemFlavor = flavor};
 }
 
-// The game's own spot menu, in its published order.
+// The spot menu. Level makers know its order; keep it.
 const std::vector<SpotConfig> allEntries = {
     {.configFlavor = "spotempty"},
     SpotEntry("blocker"),

@@ -17,7 +17,7 @@ const std::map<std::string, Color> colorMap{
 const std::vector<std::string> itemRequiresColorFlavorList{"symbol", "tzap",  "hzap", "vzap",
                                                            "azap",   "hvzap", "dzap", "randomitem"};
 
-// The game's own score table. Each pair is listed in one order only.
+// The points for a zap item, and for each pair of them combined. Each pair is listed in one order only.
 const std::map<std::string, int> zapCombineScores{
     {"tzap", 2000},        {"hzap", 3000},         {"vzap", 3000},       {"azap", 4000},         {"dzap", 4000},
     {"hvzap", 4000},       {"szap", 5000},         {"tzap+tzap", 4000},  {"tzap+hzap", 5000},    {"tzap+vzap", 5000},
@@ -40,7 +40,7 @@ struct Noun {
     }
 };
 
-// The game's own goal names, for the goals that are not named after a kind.
+// The names of the goals that are not named after a kind.
 const std::map<std::string, Noun> goalNouns{
     {"zapspots", {"zapped spot"}},
     {"zapglitter", {"glitter item"}},

@@ -6,7 +6,8 @@ namespace flonk {
 
 namespace {
 
-// The game's own vocabulary, names and theme keys, in its published order.
+// Every kind's name, theme keys and English name. Level files, themes and the editor know the kinds in this order;
+// keep it.
 constexpr ItemKind itemKinds[] = {
     {"symbol", "itemTemplate", "itemFlavorSymbolSprite", "item"},
     {"hzap", "itemHzapTemplate", "itemFlavorHzapSprite", "row zap"},
