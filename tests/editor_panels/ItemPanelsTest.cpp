@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using ItemPanelsTest = PanelTest;
 
 struct Edit {
@@ -61,13 +62,7 @@ Cell CellOf(const Edit& edit) {
 
 TEST_F(ItemPanelsTest, EveryKindKeepsItsSettingsThroughSavingAndReopening) {
     OpenWith();
-    const auto readDetails = [this] {
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : Shown("configSpotPanel")->FindAll<Label>())
-            if (label->IsShown())
-                texts.push_back(label->Text());
-        return texts;
-    };
+    const auto readDetails = [this] { return ShownTexts("configSpotPanel"); };
     std::map<std::string, std::vector<std::string>> details;
     for (const Edit& edit : edits) {
         Put(CellOf(edit), edit.title);
@@ -86,6 +81,20 @@ TEST_F(ItemPanelsTest, EveryKindKeepsItsSettingsThroughSavingAndReopening) {
         EXPECT_EQ(readDetails(), details[edit.title]);
     }
     EXPECT_EQ(SaveAndReopen(), saved) << "looking at a panel changes nothing";
+}
+
+TEST_F(ItemPanelsTest, AnEmptySpotIsOnlyNamed) {
+    OpenWith();
+    Put({3, 3}, "empty spot");
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("empty spot"));
+    Put({3, 3}, "item");
+    EXPECT_TRUE(Shown("configSymbolPanel"));
+    EXPECT_FALSE(log.Contains("unsupported flavor"));
+
+    // A kind that the editor never places has no panel to be set on.
+    board->SetSpotConfig(3, 3, "", "", "trackcarflag", "", "", false);
+    EXPECT_TRUE(log.Contains("ConfigSpotUI.UpdateConfig unsupported flavor trackcarflag"));
+    EXPECT_THAT(ShownTexts("configSpotPanel"), SizeIs(1));
 }
 
 TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
@@ -279,6 +288,9 @@ TEST_F(ItemPanelsTest, ALevelRestrictedToThreeColoursPlaysWithOnlyThose) {
     OpenWith();
     Click("colorRestrictScrambleButton");
     RunFor(0.5);
+    EXPECT_THAT(ShownTexts("configColorScrambleRestrictPanel"),
+                ElementsAre("level colors", "red", "orange", "yellow", "green", "blue", "purple", "scramble colors",
+                            "items keep the colors that you give them", "done"));
     for (const char* toggle : {"colorRestrictBlueToggle", "colorRestrictRedToggle", "colorRestrictYellowToggle"})
         Click(toggle);
     Click("doneButton");

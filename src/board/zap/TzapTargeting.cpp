@@ -155,7 +155,7 @@ private:
         return Random::Pick(targets).cell;
     }
 
-    bool IsOutOfTime() const { return !targets.empty() && Time::Real() > deadline; }
+    bool IsOutOfTime() const { return !targets.empty() && Time::IsRealReached(deadline); }
     bool IsExcluded(Cell cell) const { return std::ranges::count(excluded, cell) > 0; }
     bool IsOpenGoal(std::string_view flavor) const { return std::ranges::count(openGoals, flavor) > 0; }
     bool HasGoal(std::string_view flavor) const {

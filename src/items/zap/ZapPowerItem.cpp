@@ -7,7 +7,6 @@
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "items/shared/Pulse.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 
@@ -43,7 +42,6 @@ void ZapPowerItem::SimCombineWithItem(const std::string& targetFlavor, MultiZapM
 
 void ZapPowerItem::SafetyWrappedZap(VoidDelegate done) {
     board->IncItemZapCount(this);
-    ZapEffects::Shockwave(*this, 1.4f);
 
     MultiZapManager blast(board, this);
     CollectZap(blast);
@@ -65,7 +63,6 @@ void ZapPowerItem::SafetyWrappedCombineWithItem(Ref<Item> target, VoidDelegate d
         board->IncItemZapCount(target);
 
     SetSpecialSortingLayer();
-    ZapEffects::Shockwave(*this, 3);
     Combine(std::move(target), std::move(done));
 }
 
@@ -78,8 +75,8 @@ void ZapPowerItem::Combine(Ref<Item> target, VoidDelegate done) {
     }));
 }
 
+// It plays no zap animation of its own: it goes as its pellets land.
 void ZapPowerItem::Vanish() {
-    ZapEffects::Shatter(*this);
     RemoveFromBoard();
     Discard(); // the acting item of a combination is on no cell
 }
