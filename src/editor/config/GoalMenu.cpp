@@ -25,7 +25,7 @@ std::string GetGoalDisplayName(const std::string& goalFlavor) {
 
 } // namespace
 
-// The goal menu. Level makers know its order; keep it.
+// The goal menu, in the order that players know: keep it.
 GoalMenu::GoalMenu() {
     Offer({"score", "zapspots", "grillcascade", "grillnocascade", "grilltogglecascade"}, placed);
     Offer({"breakdownblocker"}, editorFeatures::IsFlavorOffered("ranklebox") ? turnsUp : placed);

@@ -6,8 +6,7 @@ namespace flonk {
 
 namespace {
 
-// Every kind's name, theme keys and English name. Level files, themes and the editor know the kinds in this order;
-// keep it.
+// The vocabulary: flavours, theme keys and names. The theme files give their keys in this order: keep it.
 constexpr ItemKind itemKinds[] = {
     {"symbol", "itemTemplate", "itemFlavorSymbolSprite", "item"},
     {"hzap", "itemHzapTemplate", "itemFlavorHzapSprite", "row zap"},
