@@ -272,6 +272,19 @@ TEST_F(ItemPanelsTest, BundlesAreBuckledIntoAGroupAndOutOfItAgain) {
     EXPECT_TRUE(!gun.triggerTop && gun.triggerBottom);
 }
 
+// While it is edited a bundle never joins the board's grid, so replacing it has nothing to tell.
+TEST_F(ItemPanelsTest, ABundleBeingEditedStaysOutOfTheBoardsGrid) {
+    OpenWith({.itemSpecs = {{2, 3, "bundleitem"}, {4, 3, "bundleitem"}}});
+    const Ref<BundleItem> bundle = board->GetSpotItem({2, 3}).As<BundleItem>();
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(board->Board::GetMasterBundle(2, 3));
+    Place({4, 3}, "itemsymbol");
+    EXPECT_FALSE(log.Contains("Board.UnregisterBundle"));
+
+    board->UnregisterBundle(bundle);
+    EXPECT_EQ(log.Count("Board.UnregisterBundle called with null array"), 1);
+}
+
 TEST_F(ItemPanelsTest, JoiningAGroupBucklesEverySideThatTouchesIt) {
     OpenWith({.itemSpecs = {{0, 0, "bundleitem"}, {1, 0, "bundleitem"}, {0, 1, "bundleitem"}, {1, 1, "bundleitem"}}});
     Select({1, 1});
