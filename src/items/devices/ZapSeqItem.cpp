@@ -9,7 +9,6 @@
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "items/shared/Turner.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
@@ -98,7 +97,6 @@ void ZapSeqItem::SafetyWrappedZap(VoidDelegate done) {
     if (isCooling)
         return done();
     board->IncItemZapCount(this);
-    ZapEffects::Shockwave(*this, 1.4f);
 
     MultiZapManager blast(board, this);
     CollectPattern(blast, "SafetyWrappedZap");
