@@ -72,7 +72,7 @@ const std::map<std::string, PanelMaker> spotPanels{
 // which is one of those kinds in a colour drawn later.
 bool HasPlainPanel(const std::string& flavor) {
     return flavor == "randomitem" || std::ranges::any_of(RegisteredItemKinds(), [&](const RegisteredItemKind& kind) {
-               return kind.flavor == flavor && !(kind.omits & kindOmits::editor);
+               return kind.flavor == flavor && !(kind.traits.omits & kindOmits::editor);
            });
 }
 

@@ -2,6 +2,8 @@
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
 #include "items/blockers/GhostBlockerItem.h"
+#include "items/devices/ZapSeqItem.h"
+#include "items/pieces/DiscItem.h"
 #include "sim/BoardSimMatchZapHelper.h"
 #include "sim/BoardSimState.h"
 
@@ -45,17 +47,20 @@ void BoardSimState::CountSpotZap(const Spot& spot) {
 void BoardSimState::CountGrillHit(Cell cell) {
     const Spot& spot = *ground[cell].spot;
     if (spot.GetGrillRemStages() >= std::max(1, simSpots[cell].zapCount))
-        tally.zapCounts.Inc(spot.GetFlavor());
+        IncMiscZapCount(spot.GetFlavor());
 }
 
 void BoardSimState::IncItemZapCount(const std::string& flavor, const std::string& color) {
     // As the board's own zap key has it: a plain item is counted with its colour.
     tally.zapCounts.Inc(flavor, flavor == "symbol" ? std::string_view(color) : std::string_view());
-    if (!color.empty()) {
-        tally.zapCounts.Inc(color);
-        ChargeZapFillGuns(color);
-    }
+    if (!color.empty())
+        IncColorZapCount(color);
     ChargeGhostBlockers(flavor, color);
+}
+
+void BoardSimState::IncColorZapCount(const std::string& color) {
+    IncMiscZapCount(color);
+    ChargeZapFillGuns(color);
 }
 
 void BoardSimState::ChargeGhostBlockers(const std::string& flavor, const std::string& color) {
@@ -72,14 +77,14 @@ void BoardSimState::ReleaseGhostBlocker(Ref<GhostBlockerItem> ghost) {
         IncItemZapCount(ghost->flavor, "");
 }
 
-// What a zap sets going in the pieces that do more than vanish: our own rough rules, by kind.
+// What a zap sets going in the pieces that do more than vanish, roughly and by their classes.
 void BoardSimState::SetOffDevice(Cell cell, SimPiece& piece) {
-    const Item& item = *piece.item;
-    if (item.flavor == "zapseq" || (item.flavor == "discitem" && item.ZapDestroysItem())) {
+    const Ref<Item>& item = piece.item;
+    if (item.As<ZapSeqItem>() || (item.As<DiscItem>() && item->ZapDestroysItem())) {
         if (ClaimShot(piece))
             FireOwnPattern(piece);
-    } else if (item.flavor == "ghostblocker") {
-        ReleaseGhostBlocker(piece.item.As<GhostBlockerItem>());
+    } else if (const Ref<GhostBlockerItem> ghost = item.As<GhostBlockerItem>()) {
+        ReleaseGhostBlocker(ghost);
     } else {
         ZapGunOrCar(cell, piece);
     }
@@ -90,7 +95,7 @@ void BoardSimState::FirePattern(const Ref<Item>& source, const std::function<voi
     MultiZapManager collector(view, source);
     pattern(collector);
     const CellList& cells = collector.GetItemPosList();
-    delayedZapPosList.insert(delayedZapPosList.end(), cells.begin(), cells.end());
+    std::ranges::for_each(cells, [this](Cell cell) { AddDelayedZapPos(cell); });
 }
 
 void BoardSimState::FireOwnPattern(SimPiece& piece) {

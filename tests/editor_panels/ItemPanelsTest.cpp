@@ -1,5 +1,6 @@
 #include "editor_panels/FlavorLists.h"
 #include "editor_panels/PanelTest.h"
+#include "hub/themes/KindTraits.h"
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/LockItem.h"
 #include "items/devices/ZapGunItem.h"
@@ -157,19 +158,29 @@ TEST_F(ItemPanelsTest, UnlistedValuesFallBackAtTheNextChange) {
     EXPECT_THAT(ExtraAt({2, 0}), HasSubstr("purple")) << "a colour that the level leaves out is still a colour";
 }
 
+// The zaps of a colour stand in the pickers in the order of their registration, the colour zap after them.
 TEST_F(ItemPanelsTest, LockedKindsAreNotOffered) {
+    using flavorLists::Flavors;
+    const Flavors zaps = ColoredZapItems();
+    ASSERT_THAT(zaps, testing::IsSupersetOf({"tzap", "hzap", "vzap", "azap", "hvzap", "dzap"}));
+    const auto joined = [](std::initializer_list<Flavors> parts) {
+        Flavors all;
+        for (const Flavors& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+
     driver.Run("set unlockall 0");
-    EXPECT_THAT(flavorLists::SpawnedItems(),
-                ElementsAre("tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap", "breakdownblocker"));
+    EXPECT_EQ(flavorLists::SpawnedItems(), joined({zaps, {"szap", "breakdownblocker"}}));
     EXPECT_THAT(flavorLists::GunPellets(), ElementsAre(""));
 
     // A kind joins the pickers after those that opened before it, so these stand first whatever is added later.
     driver.Run("set unlockall 1");
-    const flavorLists::Flavors underLockgrill = flavorLists::UnderGrill("grillnocascade");
-    ASSERT_GE(underLockgrill.size(), 10u);
-    EXPECT_THAT(
-        flavorLists::Flavors(underLockgrill.begin(), underLockgrill.begin() + 10),
-        ElementsAre("symbol", "tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "shellitem", "discitem", "crystalitem"));
+    const Flavors firstUnderLockgrill = joined({{"symbol"}, zaps, {"shellitem", "discitem", "crystalitem"}});
+    const Flavors underLockgrill = flavorLists::UnderGrill("grillnocascade");
+    ASSERT_GE(underLockgrill.size(), firstUnderLockgrill.size());
+    EXPECT_EQ(Flavors(underLockgrill.begin(), underLockgrill.begin() + std::ssize(firstUnderLockgrill)),
+              firstUnderLockgrill);
 }
 
 // The lists grow with every kind, so they are held to what they mean rather than to their lengths.
@@ -179,7 +190,10 @@ TEST_F(ItemPanelsTest, EveryPickerOffersKindsOnceInOneOrderAndWhatCanBeWrapped) 
     const auto isIn = [](const Flavors& list) {
         return [&list](const std::string& flavor) { return std::ranges::count(list, flavor) > 0; };
     };
-    const Flavors zaps = {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
+    Flavors zaps;
+    for (const RegisteredItemKind& kind : RegisteredItemKinds())
+        if (kind.traits.isZapItem)
+            zaps.push_back(kind.flavor);
     const auto without = [&](Flavors list, const Flavors& left) {
         std::erase_if(list, isIn(left));
         return list;
@@ -256,6 +270,19 @@ TEST_F(ItemPanelsTest, BundlesAreBuckledIntoAGroupAndOutOfItAgain) {
     EXPECT_EQ(bundle({3, 3}).stageCount, 4u);
     const ZapGunItemExtraSpec gun = ZapGunItem::ParseExtraSpec(bundle({3, 3}).itemExtra);
     EXPECT_TRUE(!gun.triggerTop && gun.triggerBottom);
+}
+
+// While it is edited a bundle never joins the board's grid, so replacing it has nothing to tell.
+TEST_F(ItemPanelsTest, ABundleBeingEditedStaysOutOfTheBoardsGrid) {
+    OpenWith({.itemSpecs = {{2, 3, "bundleitem"}, {4, 3, "bundleitem"}}});
+    const Ref<BundleItem> bundle = board->GetSpotItem({2, 3}).As<BundleItem>();
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(board->Board::GetMasterBundle(2, 3));
+    Place({4, 3}, "itemsymbol");
+    EXPECT_FALSE(log.Contains("Board.UnregisterBundle"));
+
+    board->UnregisterBundle(bundle);
+    EXPECT_EQ(log.Count("Board.UnregisterBundle called with null array"), 1);
 }
 
 TEST_F(ItemPanelsTest, JoiningAGroupBucklesEverySideThatTouchesIt) {

@@ -114,6 +114,22 @@ TEST_F(BlockerTest, ABundleThatIsHitAgainDuringItsGroupsZapStillOpensLater) {
     EXPECT_EQ(CountOf("featheritem"), 2);
 }
 
+// A bundle that opens leaves the grid quietly; only a call without a bundle is told.
+TEST_F(BlockerTest, TheBundleGridTakesItsBundlesAndRefusesNone) {
+    legend = {{"A", Bundle(1, "")}};
+    Start({"A"});
+    const Ref<BundleItem> bundle = ItemAt<BundleItem>(0, 0);
+    EXPECT_EQ(board->GetMasterBundle(0, 0), bundle);
+    Zap({0, 0});
+    EXPECT_FALSE(board->GetMasterBundle(0, 0));
+    EXPECT_FALSE(log.Contains("Board.UnregisterBundle called"));
+
+    board->RegisterBundle(nullptr);
+    board->UnregisterBundle(nullptr);
+    EXPECT_EQ(log.Count("Board.RegisterBundle called with null bundle"), 1);
+    EXPECT_EQ(log.Count("Board.UnregisterBundle called with null bundle"), 1);
+}
+
 TEST_F(BlockerTest, ALockSettlesItsRandomItemAtOnceAndFreesThatVeryItem) {
     legend = {{"L", {"locktranslucent", "", ToJson(LockItemExtraSpec{1, "randomitem", "hzap", ""})}}};
     LevelData level = LevelFromPicture({"L"}, legend);

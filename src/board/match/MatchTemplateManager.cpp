@@ -1,5 +1,7 @@
 #include "board/match/MatchTemplateManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace flonk {
@@ -30,6 +32,10 @@ const Shape shapes[] = {
 } // namespace
 
 MatchTemplateManager::MatchTemplateManager() {
+    InitMatchTemplates();
+}
+
+void MatchTemplateManager::InitMatchTemplates() {
     const std::vector<std::string> turns{"rotate90", "rotate180", "rotate270"};
     for (const Shape& shape : shapes)
         matchTemplates.emplace_back(shape.name, shape.matchValue, shape.rows, shape.turns ? turns : decltype(turns){});
@@ -41,6 +47,11 @@ std::string MatchTemplateManager::GetSpecialItemFlavorFromMatchTemplateName(cons
             return shape.specialItemFlavor;
     Log("error: MatchTemplateManager.GetSpecialItemFlavorFromMatchTemplateName has no case for {}", matchTemplateName);
     return {};
+}
+
+bool MatchTemplateManager::IsMadeByMatches(const std::string& flavor) {
+    return std::ranges::any_of(
+        shapes, [&](const Shape& shape) { return shape.specialItemFlavor && shape.specialItemFlavor == flavor; });
 }
 
 } // namespace flonk

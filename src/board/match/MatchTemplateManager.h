@@ -13,8 +13,12 @@ public:
 
     // The zap item that a shape leaves behind.
     static std::string GetSpecialItemFlavorFromMatchTemplateName(const std::string& matchTemplateName);
+    // Whether some shape leaves this kind behind.
+    static bool IsMadeByMatches(const std::string& flavor);
 
 private:
+    void InitMatchTemplates();
+
     std::vector<MatchTemplate> matchTemplates;
 };
 

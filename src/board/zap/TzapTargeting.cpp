@@ -4,6 +4,7 @@
 #include "board/Spot.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
+#include "hub/themes/KindTraits.h"
 #include "items/blockers/LockItem.h"
 #include "sim/BoardSim.h"
 
@@ -49,7 +50,7 @@ public:
                 break;
             const Item& item = *board.GetSpotItem(cell);
             const float value = Simulate(cell) + (IsWanted(item) ? 1 : 0);
-            if (value >= minValueToSpendZapItem || !item.flavor.ends_with("zap"))
+            if (value >= minValueToSpendZapItem || !TraitsOf(item.flavor).isZapItem)
                 StoreTopTargetCandidatePos({cell, value});
         }
         return GetTopTargetPos();

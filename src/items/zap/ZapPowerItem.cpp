@@ -6,6 +6,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/KindTraits.h"
 #include "items/shared/Pulse.h"
 
 namespace flonk {
@@ -26,7 +27,7 @@ void ZapPowerItem::SubclassUpdate() {
 }
 
 bool ZapPowerItem::Accepts(const std::string& targetFlavor) const {
-    return std::ranges::find(partners, targetFlavor) != partners.end();
+    return std::ranges::find(partners, CombinesAs(targetFlavor)) != partners.end();
 }
 
 bool ZapPowerItem::CanCombineWithItem(Ref<Item> target) const {
@@ -35,7 +36,7 @@ bool ZapPowerItem::CanCombineWithItem(Ref<Item> target) const {
 
 void ZapPowerItem::SimCombineWithItem(const std::string& targetFlavor, MultiZapManager& collector) {
     if (Accepts(targetFlavor))
-        CollectCombination(targetFlavor, collector);
+        CollectCombination(CombinesAs(targetFlavor), collector);
     else
         Log("{}.SimCombineWithItem doesn't support combining with {}", kindName, targetFlavor);
 }
@@ -68,7 +69,7 @@ void ZapPowerItem::SafetyWrappedCombineWithItem(Ref<Item> target, VoidDelegate d
 
 void ZapPowerItem::Combine(Ref<Item> target, VoidDelegate done) {
     MultiZapManager blast(board, this);
-    CollectCombination(target->flavor, blast);
+    CollectCombination(CombinesAs(target->flavor), blast);
     blast.WhenPreZapDone(Held([this, target, cells = blast.GetItemPosList(), done] {
         VanishWith(*target);
         board->ZapSpotItemList(cells, done);
