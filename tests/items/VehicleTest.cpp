@@ -315,6 +315,22 @@ TEST_F(VehicleTest, AZapCarsTyresRollOnlyWhileItDrivesAndAHalfTurnRollsThemEithe
     EXPECT_THAT(halfTurns, testing::UnorderedElementsAre("D- P+ ", "D+ P- "));
 }
 
+// The tyres' sense follows the angle of the new heading from the bottom, whichever way round the body turns.
+TEST_F(VehicleTest, ATrackCarsTyresRollByTheAngleOfItsNewHeadingFromTheBottom) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    Start({". .", "T ."});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    const auto turn = [&](Side side) {
+        bool isTurned = false;
+        car->TrackTurn(side, [&] { isTurned = true; });
+        const std::string runs = TireRuns(*car, [&] { return isTurned; });
+        return runs.size() < 12 ? runs : runs.substr(runs.size() - 12); // the last frame, all four tyres
+    };
+    EXPECT_EQ(turn(Side::Bottom), "D+ P- D+ P- ");
+    EXPECT_EQ(turn(Side::Left), "D- P+ D- P+ ") << "the body turns clockwise";
+    EXPECT_EQ(turn(Side::Bottom), "D+ P- D+ P- ") << "the body turns counter-clockwise";
+}
+
 // Something else may hold the car after its finish: it is asked for its zap after at most 99 waits of 0.02 s.
 TEST_F(VehicleTest, ACarThatIsStillBusyAfterItsLastLapDoesNotHoldUpTheLevel) {
     legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 1})};
