@@ -96,6 +96,13 @@ TEST_F(ItemPanelsTest, AnEmptySpotIsOnlyNamed) {
     board->SetSpotConfig(3, 3, "", "", "trackcarflag", "", "", false);
     EXPECT_TRUE(log.Contains("ConfigSpotUI.UpdateConfig unsupported flavor trackcarflag"));
     EXPECT_THAT(ShownTexts("configSpotPanel"), SizeIs(1));
+
+    // Nor has a kind of spot that the editor does not know, which is named as if it were a plain spot.
+    board->SetSpotConfig(3, 3, "puddle", "", "", "", "", false);
+    EXPECT_TRUE(log.Contains("ConfigSpotUI.UpdateConfig unsupported flavor puddle"));
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("empty spot"));
+    board->SetSpotConfig(3, 3, "puddle", "", "hzap", "", "", false);
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("row zap"));
 }
 
 TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
