@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/scene/Time.h"
+#include "hub/themes/KindTraits.h"
+#include "items/zap/SzapItem.h"
 #include "items/zap/TzapItem.h"
 #include "support/BoardTest.h"
 
@@ -194,6 +196,36 @@ TEST_F(ZapCombinationTest, ALoneColorZapClearsAColourOfTheBoard) {
     Zap(centre);
     EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 6}}));
     EXPECT_EQ(board->GetScore(), 5000u);
+}
+
+// A kind that registers to combine as another is that kind to every zap item that combines by a pattern of the pair,
+// whichever of the two is dragged: the same cells and the same score, a cross zap that two line zaps make included.
+// A target zap or a colour zap sets the kind off as itself instead.
+TEST_F(ZapCombinationTest, AKindThatCombinesAsAnotherCombinesJustAsThatKind) {
+    const auto outcome = [&](const std::string& dragged, const std::string& waiting) {
+        Deal({{beside, {dragged, "green"}}, {centre, {waiting, "green"}}});
+        Play(beside, centre);
+        return std::pair(hit, board->GetScore());
+    };
+    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
+        const std::string standIn(kind.traits.combinesAs);
+        if (standIn.empty())
+            continue;
+        for (const RegisteredItemKind& partner : RegisteredItemKinds()) {
+            if (!partner.traits.isZapItem)
+                continue;
+            Deal({{centre, {partner.flavor, "green"}}});
+            if (ItemAt<TzapItem>(centre.col, centre.row) || ItemAt<SzapItem>(centre.col, centre.row))
+                continue;
+            // Two of the kind combine as two of the kind that it stands in for.
+            const std::string other = partner.flavor == kind.flavor ? standIn : partner.flavor;
+            EXPECT_EQ(outcome(kind.flavor, partner.flavor), outcome(standIn, other))
+                << kind.flavor << " dragged onto " << partner.flavor << " does not combine as " << standIn
+                << " would: a kind that combines as another is best made a subclass of it (items/zap/)";
+            EXPECT_EQ(outcome(partner.flavor, kind.flavor), outcome(other, standIn))
+                << partner.flavor << " dragged onto " << kind.flavor << " does not combine as onto " << standIn;
+        }
+    }
 }
 
 TEST_F(ZapCombinationTest, APresetTargetZapIgnoresTheGoals) {
