@@ -74,12 +74,12 @@ void HomeTitle::OnFixedStep() {
 void HomeTitle::UpdateLogoAlt() {
     const double now = Time::Now();
     if (logoAltFadeTime == 0) {
-        if (now < logoAltToggleTime)
+        if (!Time::IsReached(logoAltToggleTime))
             return;
         logoAltFadeTime = now + logoAltFadeDeltaTime;
         logoAltText->SetActive(true);
     }
-    if (now < logoAltFadeTime) {
+    if (!Time::IsReached(logoAltFadeTime)) {
         const float shown = Clamp01(static_cast<float>((logoAltFadeTime - now) / logoAltFadeDeltaTime));
         logoText->SetColor(Color::White().WithAlpha(shown));
         logoAltText->SetColor(Color::White().WithAlpha(1 - shown));

@@ -433,6 +433,23 @@ TEST_F(HomeScreenTest, TheTitleCanTakeTurnsWithASecondName) {
     RunFor(6);
     EXPECT_EQ(logo->Text(), "flOnk!");
     EXPECT_FALSE(alt->IsShown());
+
+    // To the step: a fade of 0.7 s shows the second name through 35 fixed steps, and the next turn comes 250 later.
+    struct StepCounter : Node {
+        void OnFixedStep() override { (alt->IsShown() ? shown : hidden) += 1; }
+        Ref<Label> alt;
+        int shown = 0;
+        int hidden = 0;
+    };
+    const Ref<StepCounter> counter = Root().Add<StepCounter>("stepCounter");
+    counter->alt = alt;
+    title->StartLogoAlt("party!", Time::Now());
+    ASSERT_TRUE(RunUntil([&] { return counter->shown > 0; }, 1));
+    counter->hidden = 0;
+    ASSERT_TRUE(RunUntil([&] { return counter->shown > 35 || counter->hidden > 0; }, 2));
+    EXPECT_EQ(counter->shown, 35);
+    ASSERT_TRUE(RunUntil([&] { return counter->shown > 35; }, 6));
+    EXPECT_EQ(counter->hidden, 250);
 }
 
 TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {
