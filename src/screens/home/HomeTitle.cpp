@@ -1,10 +1,10 @@
 #include "screens/home/HomeTitle.h"
 
-#include "engine/draw/Painter.h"
 #include "engine/scene/Time.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "kit/Chuff.h"
+#include "kit/LogoLabel.h"
 #include "kit/Ui.h"
 #include "screens/cards/ItemParade.h"
 
@@ -13,26 +13,6 @@ namespace {
 
 constexpr double logoAltToggleDeltaTime = 5;
 constexpr double logoAltFadeDeltaTime = 0.7;
-
-// Fat letters with a dark rim and a lip, like the buttons. The font has one weight, so the fat is drawn on.
-class LogoLabel : public Label {
-public:
-    LogoLabel() : Label("", FittingText(92)) {}
-
-protected:
-    void Paint(Painter& painter) override {
-        constexpr int stamps = 20;
-        const auto around = [&](float radius, float drop, const Gradient& fill) {
-            for (int i = 0; i < stamps; ++i)
-                painter.DrawText(Lines(), Bounds().min + Direction(360.0f * i / stamps) * radius - Vec2{0, drop}, fill);
-        };
-        // The rim fades with the letters, so that two names can cross-fade.
-        const Color rim = palette::darkText.WithAlpha(palette::darkText.a * GetColor().a);
-        around(6.5f, 6, rim);
-        around(6.5f, 0, rim);
-        around(2.2f, 0, PaintedGradient());
-    }
-};
 
 } // namespace
 
@@ -74,12 +54,12 @@ void HomeTitle::OnFixedStep() {
 void HomeTitle::UpdateLogoAlt() {
     const double now = Time::Now();
     if (logoAltFadeTime == 0) {
-        if (now < logoAltToggleTime)
+        if (!Time::IsReached(logoAltToggleTime))
             return;
         logoAltFadeTime = now + logoAltFadeDeltaTime;
         logoAltText->SetActive(true);
     }
-    if (now < logoAltFadeTime) {
+    if (!Time::IsReached(logoAltFadeTime)) {
         const float shown = Clamp01(static_cast<float>((logoAltFadeTime - now) / logoAltFadeDeltaTime));
         logoText->SetColor(Color::White().WithAlpha(shown));
         logoAltText->SetColor(Color::White().WithAlpha(1 - shown));

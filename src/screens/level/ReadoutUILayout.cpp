@@ -2,6 +2,9 @@
 #include "board/BoardSceneRefs.h"
 #include "engine/ui/FitBox.h"
 #include "hub/GameManager.h"
+#include "hub/language/LanguageLocalizer.h"
+#include "kit/LogoLabel.h"
+#include "kit/PanelButton.h"
 #include "kit/Ui.h"
 #include "screens/common/ValidationMessageUI.h"
 #include "screens/level/EmitterInfoUI.h"
@@ -86,8 +89,9 @@ void ReadoutUI::BuildVersusPanel() {
 void ReadoutUI::BuildControlColumn(Use use, BoardSceneRefs& refs) {
     auto column = Ui(refs.rightUIPanel);
     auto top = column.Row(8).Named("eventPanel").Height(84);
-    auto logo = top.Add<Button>("logoButton").OnClick(Raise(titleButtonListeners));
-    logo.Title("logoText", GameManager::GetAppName()).FontSize(62);
+    // Without an event the logo stands alone, in the same panel and letters as an event's logo.
+    auto logo = top.Add<PanelButton>("logoButton").OnClick(Raise(titleButtonListeners)).Grow();
+    SetLocalizedText(logo.Add<LogoLabel>("logoText", 54.0f), GameManager::GetAppName());
     refs.logoButton = logo;
     refs.festButton = top.Add<FestLevelButton>("festButton").Grow();
     refs.stickerPartyButton = top.Add<StickerPartyLevelButton>("stickerPartyButton").Grow();
