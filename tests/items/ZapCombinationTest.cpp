@@ -4,6 +4,8 @@
 #include "hub/themes/KindTraits.h"
 #include "items/zap/SzapItem.h"
 #include "items/zap/TzapItem.h"
+#include "sim/BoardSim.h"
+#include "sim/BoardSimState.h"
 #include "support/BoardTest.h"
 
 namespace flonk {
@@ -93,6 +95,27 @@ TEST_F(ZapCombinationTest, EachItemHitsItsOwnPattern) {
         EXPECT_EQ(hit, CellsOf(mask));
         EXPECT_EQ(board->GetScore(), ownScores.at(flavor));
         EXPECT_EQ(board->GetPlayerZapCount(flavor), 1u);
+    }
+}
+
+// The look-ahead foresees what a zap item hits on the board, for every zap item: one pattern serves both. The target
+// zap and the colour zap choose their cells by luck.
+TEST_F(ZapCombinationTest, EveryZapItemHitsTheSameCellsInTheLookAhead) {
+    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
+        if (!kind.traits.isZapItem)
+            continue;
+        Deal({{centre, {kind.flavor, "green"}}});
+        if (ItemAt<TzapItem>(centre.col, centre.row) || ItemAt<SzapItem>(centre.col, centre.row))
+            continue;
+        BoardSim lookAhead(*board, {}, 1, 1.0f, false);
+        lookAhead.SimItemZap(centre.col, centre.row, kind.flavor, "green");
+        CellSet foreseen;
+        for (int col = 0; col < size; ++col)
+            for (int row = 0; row < size; ++row)
+                if (lookAhead.GetCurrState().GetZapCount(fmt::format("shade{}{}", col, row)) > 0)
+                    foreseen.insert({col, row});
+        Zap(centre);
+        EXPECT_EQ(foreseen, hit) << kind.flavor << " hits other cells in the look-ahead than on the board";
     }
 }
 
