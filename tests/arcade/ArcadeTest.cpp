@@ -367,6 +367,31 @@ TEST_F(ArcadeTest, TheBucketCarriesItsPileAndALostPrizeFallsAgain) {
     }));
 }
 
+// What the result counts is what the bucket shows, and goes on showing: here a marble perched on the rim as the time
+// runs out, which would roll off outside and be swept away with its prize won.
+TEST_F(ArcadeTest, TheMarblesCountedAreTheMarblesLeftInTheBucket) {
+    const auto game = Start(2, "");
+    const Ref<Node> bucket = game->Find("bucket");
+    Input::PointerMove(Camera::Main().WorldToScreen(bucket->WorldPosition()));
+    ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":00" && game->Find<MiniGame2Marble>(); }));
+    game->Find("rocks")->DestroyChildren();
+    const auto perched = game->Find<MiniGame2Marble>();
+    perched->JumpTo(bucket->Position() + Vec2{2.49f, 2.12f});
+    perched->SetVelocity({1.5f, 0});
+    const unsigned won = PlayOut(game, [](Node& game) { return game.Find("bucket")->Position(); });
+
+    const auto countInBucket = [&] {
+        return std::ranges::count_if(game->FindAll<MiniGame2Marble>(), [&](const auto& marble) {
+            return marble->IsShown() && Rect{{-2.5f, -1}, {2.5f, 3}}.Contains(marble->Position() - bucket->Position());
+        });
+    };
+    ASSERT_GT(won, 0u);
+    EXPECT_EQ(countInBucket(), won);
+    RunFor(4);
+    EXPECT_EQ(countInBucket(), won);
+    EXPECT_TRUE(perched->IsShown());
+}
+
 // On a 4:3 window the bucket follows the pointer to either edge and no farther, so that both its walls stay in sight.
 TEST_F(ArcadeTest, TheBucketStaysInSightOnANarrowWindow) {
     const Vec2 size = Screen::Size();
@@ -427,6 +452,7 @@ struct SlopeFootprint {
 };
 constexpr SlopeFootprint pine{{-0.35f, -0.24f}, {0.35f, 0.63f}};
 constexpr SlopeFootprint gift{{-0.32f, -0.32f}, {0.32f, 0.32f}};
+constexpr SlopeFootprint skier{{-0.36f, -0.46f}, {0.36f, 0.46f}};
 
 bool Overlap(const Rect& one, const Rect& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
@@ -437,20 +463,22 @@ std::string At(Vec2 place) {
 }
 
 // Trees keep the half-unit grid and the slope's bounds, and more of them come through the play, yet none stands on
-// another or on a marker.
+// another, on a marker, or where the skier starts. By the end of a play the slope may have no room left; halfway
+// through it always has.
 TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGrowsDenser) {
     for (int seed = 0; seed < 12; ++seed) {
         SCOPED_TRACE(seed);
         Stage::Open("", {});
         Random::Seed(seed);
         const auto game = Start(4, "random");
-        ASSERT_TRUE(RunUntil([&] { return game->IsEndLevelInProgress(); }));
+        const Vec2 start = game->Find("skier")->Position();
+        ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":15"; }));
         std::vector<Vec2> trees;
         for (const Ref<Node>& piece : game->FindAll<Node>())
             if (piece->Name() == "tree")
                 trees.push_back(piece->Position());
         const auto markers = game->FindAll<MiniGame4Prize>();
-        EXPECT_GT(trees.size(), 120u);
+        EXPECT_GT(trees.size(), 90u);
 
         std::vector<std::string> faults;
         for (std::size_t i = 0; i < trees.size(); ++i) {
@@ -464,6 +492,8 @@ TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGro
             for (const auto& marker : markers)
                 if (Overlap(tree, gift.Around(marker->Position())))
                     faults.push_back("a tree at " + At(trees[i]) + " on a marker at " + At(marker->Position()));
+            if (Overlap(tree, skier.Around(start)))
+                faults.push_back("a tree at " + At(trees[i]) + " on the skier's start");
         }
         EXPECT_THAT(faults, testing::IsEmpty());
         game->Destroy();

@@ -32,7 +32,7 @@ constexpr float fastestCatch = 7;
 MiniGameTexts Texts() {
     return {.title = "marble catch minigame!",
             .instructions = {"prize marbles and decoys will fall from the top",
-                             "your bucket is at the bottom, touch the screen to move it",
+                             "your bucket is at the bottom, move it with the mouse",
                              "try to catch as many marbles as you can!"},
             .onePrize = {"good catch!", "you collected 1 prize marble:"},
             .somePrizes = {"great catching!", "you collected 2 prize marbles:"},
@@ -124,13 +124,17 @@ bool MiniGame2::IsCaught(const MiniGame2Marble& marble) const {
     return catchBox.Contains(marble.Position() - bucket->Position()) && Length(marble.Velocity()) <= fastestCatch;
 }
 
+// A won marble stays where it was caught: one perched on the rim or still bouncing would otherwise roll off, and the
+// result would count a prize that the bucket no longer shows.
 void MiniGame2::EndLevel() {
     PrizeNames prizeNames;
     for (const Ref<MiniGame2Marble>& marble : marbles) {
-        if (IsCaught(*marble))
+        if (IsCaught(*marble)) {
             prizeNames.push_back(marble->GetPrizeName());
-        else
+            marble->SetColliding(false);
+        } else {
             marble->SetActive(false);
+        }
     }
     rocks->Destroy();
     PayOut(prizeNames);

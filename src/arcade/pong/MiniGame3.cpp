@@ -31,7 +31,7 @@ struct MiniGame3PrizeSpec {
 MiniGameTexts Texts() {
     return {.title = "brick pong minigame!",
             .instructions = {"prizes are hidden behind the bricks",
-                             "your paddle is in the middle, touch the screen to move it",
+                             "your paddle is in the middle, move it with the mouse",
                              "hit the ball toward the bricks to reveal as many prizes as you can!"},
             .onePrize = {"good ponging!", "you collected 1 prize:"},
             .somePrizes = {"great ponging!", "you collected 2 prizes:"},
