@@ -2,6 +2,7 @@
 #include "board/BoardSceneRefs.h"
 #include "engine/ui/FitBox.h"
 #include "hub/GameManager.h"
+#include "kit/PanelButton.h"
 #include "kit/Ui.h"
 #include "screens/common/ValidationMessageUI.h"
 #include "screens/level/EmitterInfoUI.h"
@@ -86,8 +87,10 @@ void ReadoutUI::BuildVersusPanel() {
 void ReadoutUI::BuildControlColumn(Use use, BoardSceneRefs& refs) {
     auto column = Ui(refs.rightUIPanel);
     auto top = column.Row(8).Named("eventPanel").Height(84);
-    auto logo = top.Add<Button>("logoButton").OnClick(Raise(titleButtonListeners));
-    logo.Title("logoText", GameManager::GetAppName()).FontSize(62);
+    // The plain logo stands in the same panel as the events' counters that take its place, so that the top of the
+    // column looks alike in every level; only an event paints the logo in its colours.
+    auto logo = top.Add<PanelButton>("logoButton").AsRow().Pad(14, 8).Grow().OnClick(Raise(titleButtonListeners));
+    logo.Title("logoText", GameManager::GetAppName()).FontSize(40).Grow();
     refs.logoButton = logo;
     refs.festButton = top.Add<FestLevelButton>("festButton").Grow();
     refs.stickerPartyButton = top.Add<StickerPartyLevelButton>("stickerPartyButton").Grow();
