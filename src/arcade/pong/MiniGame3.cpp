@@ -115,6 +115,10 @@ MiniGame3::Bricks MiniGame3::InitBricks(int levelNumber) {
     const int brickBaseHue = MiniGame3Brick::DrawBrickBaseHue();
     Bricks bricks;
     for (const Cell pos : GetBrickLayout(levelNumber)) {
+        if (pos.col < 0 || pos.col >= brickCols || pos.row < 0 || pos.row >= brickRows) {
+            Log("Minigame3.InitBoard invalid brick pos {}, {}, ignored", pos.col, pos.row);
+            continue;
+        }
         const bool isTimersPlace = pos.row == 0 && (pos.col == 4 || pos.col == 5);
         if (isTimersPlace)
             continue;
