@@ -10,6 +10,7 @@
 #include "engine/ui/TouchArea.h"
 #include "foundation/SortingLayers.h"
 #include "hub/GameManager.h"
+#include "hub/themes/KindTraits.h"
 
 namespace flonk {
 namespace {
@@ -17,14 +18,17 @@ namespace {
 constexpr Color disabledColor = Color::Gray(0.3f);
 constexpr float shakeMoveSpeedFactor = 0.5f;
 
-constexpr std::string_view zapItemFlavors[] = {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
-
 bool IsRandomItem(const EmitItemSpec& spec) {
     return spec.flavor == "randomitem";
 }
 
 const std::string& KindOf(const EmitItemSpec& spec) {
     return IsRandomItem(spec) ? spec.color : spec.flavor;
+}
+
+// The drops' cap counts every kind that registers as a zap item.
+bool GivesZapItem(const EmitItemSpec& spec) {
+    return TraitsOf(KindOf(spec)).isZapItem;
 }
 
 std::string IntervalKey(const EmitItemSpec& spec) {
@@ -120,14 +124,14 @@ std::optional<EmitResult> Emitter::EmitSpecialItem() {
     const bool mayGiveZapItems = !board->IsLevelTryOver() && (IsSpawner() || board->MayDropZapItem());
     std::vector<const EmitItemSpec*> candidates;
     for (const EmitItemSpec& spec : emitItemSpecList)
-        if (mayGiveZapItems || std::ranges::count(zapItemFlavors, KindOf(spec)) == 0)
+        if (mayGiveZapItems || !GivesZapItem(spec))
             candidates.push_back(&spec);
 
     Random::Shuffle(candidates);
     for (const EmitItemSpec* spec : candidates) {
         if (IsDue(*spec)) {
             emitIntervalMap[IntervalKey(*spec)] = emitCount;
-            if (!IsSpawner() && std::ranges::count(zapItemFlavors, KindOf(*spec)) > 0)
+            if (!IsSpawner() && GivesZapItem(*spec))
                 board->CountDroppedZapItem();
             return EmitResult{spec->flavor, board->GetColorScrambleMapping(spec->color), spec->extra};
         }

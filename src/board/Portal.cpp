@@ -68,7 +68,7 @@ void Portal::Tickle() {
 void Portal::OnFixedStep() {
     if (IsFgLerping())
         fgSprite->color = Lerp(origColor, lerpedColor, Pulse(lerpRate));
-    if (tickleTime > 0 && Time::Now() >= tickleTime) {
+    if (tickleTime > 0 && Time::IsReached(tickleTime)) {
         tickleTime = 0;
         StopFgLerping();
     }

@@ -30,7 +30,7 @@ public:
 
 private:
     bool IsPending() const { return pressStartTime > 0; }
-    bool IsLong() const { return Time::Now() - pressStartTime >= longPressDeltaTime; }
+    bool IsLong() const { return Time::HasPassed(pressStartTime, longPressDeltaTime); }
     bool HasTravelled(Vec2 world) const {
         const Vec2 travel = world - beginTouchPos;
         return std::max(std::abs(travel.x), std::abs(travel.y)) >= dragThreshhold;

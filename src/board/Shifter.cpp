@@ -167,7 +167,7 @@ void Shifter::EndAnim() {
 }
 
 void Shifter::OnFixedStep() {
-    if (!IsAnimating() || Time::Now() < nextAnimFrameTime || !shifterAnim)
+    if (!IsAnimating() || !Time::IsReached(nextAnimFrameTime) || !shifterAnim)
         return;
     const std::vector<Sprite>& frames = shifterAnim->shifterAnimSprites;
     const int frameCount = static_cast<int>(frames.size());

@@ -26,7 +26,7 @@ void SpotAnimDirector::DimSpots() {
 }
 
 void SpotAnimDirector::OnFrame() {
-    if (tickleTime == 0 || Time::Now() < tickleTime)
+    if (tickleTime == 0 || !Time::IsReached(tickleTime))
         return;
     SetTickleTimer();
     const std::vector<SpotPair> moves = board->GetAllValidMoves();

@@ -8,7 +8,6 @@ namespace flonk {
 ConfigColorRestrictScrambleUI::ConfigColorRestrictScrambleUI() : Modal(640) {
     AddTitle("level colors");
     const auto ui = Ui(card);
-    ui.Paragraph("restrictInfoText", "tick three or more to play with only those");
     colorToggles = ui.Add<ColorTogglesUI>("colorToggles", "colorRestrict", 68.0f);
 
     const auto scramble = ui.Well();

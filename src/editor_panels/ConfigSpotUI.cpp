@@ -15,8 +15,10 @@
 #include "editor_panels/tracks/ConfigTrolleyItemUI.h"
 #include "editor_panels/tracks/ConfigTrolleyStationItemUI.h"
 #include "editor_panels/widgets/ChoiceStepper.h"
+#include "engine/base/Log.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
+#include "items/ItemTemplates.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -47,7 +49,6 @@ PanelMaker Maker(std::string name, Args... args) {
 
 // The panels that only ever edit a spot. Those that item pickers show too are in ItemPanels.
 const std::map<std::string, PanelMaker> spotPanels{
-    {"", Maker<SpotNoteUI>("configSpotEmptyPanel", "use the arrows to choose what stands on this spot")},
     {"blocker", Maker<ConfigSpotBlockerUI>("configSpotBlockerPanel")},
     {"passthru", Maker<SpotNoteUI>("configSpotPassthruPanel", "a gap in the board that items fall straight through")},
     {"emitter", Maker<ConfigSpotEmitterUI>("configSpotEmitterPanel", EmitterKind::Drop)},
@@ -66,6 +67,14 @@ const std::map<std::string, PanelMaker> spotPanels{
     {"trolleystation", Maker<ConfigTrolleyStationItemUI>("configTrolleyStationPanel")},
     {"symbol", Maker<ConfigSymbolItemUI>("configSymbolPanel")},
 };
+
+// Every kind that the editor places, and has no panel of its own, is set on the plain item's. So is a random item,
+// which is one of those kinds in a colour drawn later.
+bool HasPlainPanel(const std::string& flavor) {
+    return flavor == "randomitem" || std::ranges::any_of(RegisteredItemKinds(), [&](const RegisteredItemKind& kind) {
+               return kind.flavor == flavor && !(kind.traits.omits & kindOmits::editor);
+           });
+}
 
 // The kind of spot wins over its item.
 std::string FlavorOf(const Spot& spot) {
@@ -114,22 +123,34 @@ void ConfigSpotUI::UpdateConfig() {
     }
     ShowHeading(*configTitlePanel, *spot);
 
-    // A panel that is only refilled stays in sight, so that an arrow that is being held goes on stepping.
-    const Ref<SpotPanelUI> panel = PanelFor(FlavorOf(*spot));
+    // A panel that is only refilled stays in sight, so that an arrow that is being held goes on stepping. An empty
+    // spot has nothing to set.
+    const std::string flavor = FlavorOf(*spot);
+    const Ref<SpotPanelUI> panel = flavor.empty() ? nullptr : PanelFor(flavor);
     if (openPanel && openPanel != panel)
         openPanel->SetActive(false);
     openPanel = panel;
+    if (!panel) {
+        if (!flavor.empty())
+            Log("ConfigSpotUI.UpdateConfig unsupported flavor {}", flavor);
+        return;
+    }
     panel->SetActive(true);
     panel->UpdateConfig(spot, board);
 }
 
 Ref<SpotPanelUI> ConfigSpotUI::PanelFor(const std::string& flavor) {
-    Ref<SpotPanelUI>& panel = panels[flavor];
-    if (!panel) {
-        const auto maker = spotPanels.find(flavor);
-        panel = maker != spotPanels.end() ? maker->second(*this) : Ref<SpotPanelUI>(AddItemPanel(*this, flavor));
-    }
-    return panel ? panel : PanelFor("symbol");
+    if (const auto made = panels.find(flavor); made != panels.end())
+        return made->second;
+    Ref<SpotPanelUI> panel;
+    if (const auto maker = spotPanels.find(flavor); maker != spotPanels.end())
+        panel = maker->second(*this);
+    else if (const Ref<ConfigItemUI> itemPanel = AddItemPanel(*this, flavor))
+        panel = itemPanel;
+    else if (HasPlainPanel(flavor))
+        return PanelFor("symbol");
+    panels[flavor] = panel;
+    return panel;
 }
 
 void ConfigSpotUI::CancelAction() {

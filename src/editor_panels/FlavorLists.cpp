@@ -1,6 +1,7 @@
 #include "editor_panels/FlavorLists.h"
 
 #include "editor/config/EditorFeatures.h"
+#include "hub/themes/KindTraits.h"
 
 namespace flonk::flavorLists {
 namespace {
@@ -66,8 +67,10 @@ Flavors List(Flavors flavors, Use use) {
     return editorFeatures::Offered(std::move(flavors));
 }
 
+// Every zap item of a colour goes wherever the plain piece goes, in the order of their registration.
 Flavors AroundZaps(Flavors before, const Flavors& after = {}) {
-    before.insert(before.end(), {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap"});
+    const Flavors zaps = ColoredZapItems();
+    before.insert(before.end(), zaps.begin(), zaps.end());
     before.insert(before.end(), after.begin(), after.end());
     return before;
 }

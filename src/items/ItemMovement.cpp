@@ -219,9 +219,9 @@ void Item::SetHoldCallback(VoidDelegate callback) {
 
 void Item::MoveQueueSanityCheck() const {
     for (const auto& move : itemMoves)
-        if (const double age = Time::Now() - move->timestamp; age > staleMoveAge)
+        if (Time::HasPassed(move->timestamp, staleMoveAge))
             Log("Item.MoveQueueSanityCheck failed for item {} {} id {} at {}, {} timestamp age {:g}", flavor, color, id,
-                col, row, age);
+                col, row, Time::Now() - move->timestamp);
 }
 
 void Item::RegisterDibsOnSpot() {

@@ -6,6 +6,7 @@
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSpecs.h"
 #include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/KindTraits.h"
 
 namespace flonk {
 namespace {
@@ -31,7 +32,8 @@ ItemPortrait ItemPortrait::Icon(const std::string& flavor, float rotation) {
         if (sprite)
             portrait.layers.push_back({sprite, rotation});
     };
-    if (flavor == "szap" || (ItemThemeManager::ItemRequiresColorAttribute(flavor) && flavor != "randomitem"))
+    // A plain piece and every zap item show here on a gray body.
+    if (const KindTraits& traits = TraitsOf(flavor); traits.isZapItem || (traits.hasColor && flavor != "randomitem"))
         add(theme.GetActiveThemeItemColorSprite("gray"));
     add(theme.GetActiveThemeItemFlavorSprite(flavor));
     return portrait;

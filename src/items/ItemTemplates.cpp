@@ -1,10 +1,5 @@
 #include "items/ItemTemplates.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "engine/base/Reset.h"
-
 #include "items/blockers/BreakdownBlockerItem.h"
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/GhostBlockerItem.h"
@@ -46,51 +41,37 @@
 #include "items/zap/TzapItem.h"
 
 namespace flonk {
-namespace {
 
-std::vector<RegisteredItemKind> registeredKinds;
-
-const OnReset forgetKinds([] { registeredKinds.clear(); });
-
-} // namespace
-
-std::span<const RegisteredItemKind> RegisteredItemKinds() {
-    return registeredKinds;
-}
-
-void RecordItemKind(const std::string& flavor, unsigned omits) {
-    const auto known = std::ranges::find(registeredKinds, flavor, &RegisteredItemKind::flavor);
-    if (known != registeredKinds.end())
-        known->omits = omits;
-    else
-        registeredKinds.push_back({flavor, omits});
-}
-
-// Our own choice of which class makes each kind, and of the places that it stays out of. Beside each family stands how
-// the look-ahead treats it, which a new kind of that family shares.
+// Our own choice of which class makes each kind, of the places that it stays out of and of its traits. Beside each
+// family stands how the look-ahead treats it, which a new kind of that family shares.
 void RegisterItemTemplates() {
     // The plain item fills every board, and a level asks for its colours; it is drawn in its colour alone.
     RegisterItemKind<Item>(
         "symbol",
-        KindOmits{kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed | kindOmits::feature},
+        {.omits = kindOmits::icon | kindOmits::goal | kindOmits::soak | kindOmits::mixed | kindOmits::feature,
+         .hasColor = true},
         "symbol");
     // An empty cell's stand-in, which nobody places.
     RegisterItemKind<Item>(
-        "noitem", KindOmits{kindOmits::name | kindOmits::editor | kindOmits::soak | kindOmits::mixed}, "noitem");
+        "noitem", {.omits = kindOmits::name | kindOmits::editor | kindOmits::soak | kindOmits::mixed}, "noitem");
     RegisterItemKind<DroppableItem>("staritem");
-    // It stands for a kind of the pickers' "random" colour, and is that kind by the time anyone plays it.
-    RegisterItemKind<RandomItem>("randomitem", KindOmits{kindOmits::goal | kindOmits::editor | kindOmits::mixed});
 
     // The look-ahead fires each zap's own pattern. The zaps, the staged blocker and the staged lock are in the editor
-    // from the start.
-    constexpr KindOmits fromTheStart{kindOmits::feature};
-    RegisterItemKind<HzapItem>("hzap", fromTheStart);
-    RegisterItemKind<VzapItem>("vzap", fromTheStart);
-    RegisterItemKind<HVzapItem>("hvzap", fromTheStart);
-    RegisterItemKind<DzapItem>("dzap", fromTheStart);
-    RegisterItemKind<AzapItem>("azap", fromTheStart);
-    RegisterItemKind<TzapItem>("tzap", fromTheStart);
+    // from the start. Their order here is the order of the editor's lists of zaps, and of the coloured kinds.
+    constexpr KindTraits fromTheStart{.omits = kindOmits::feature};
+    constexpr KindTraits colored{.omits = kindOmits::feature, .hasColor = true};
+    RegisterItemKind<TzapItem>("tzap", colored);
+    RegisterItemKind<HzapItem>("hzap", colored);
+    RegisterItemKind<VzapItem>("vzap", colored);
+    RegisterItemKind<AzapItem>("azap", colored);
+    RegisterItemKind<HVzapItem>("hvzap", colored);
+    RegisterItemKind<DzapItem>("dzap", colored);
+    // It is made white, and takes the colour of what it combines with.
     RegisterItemKind<SzapItem>("szap", fromTheStart);
+
+    // It stands for a kind of the pickers' "random" colour, and is that kind by the time anyone plays it.
+    RegisterItemKind<RandomItem>("randomitem",
+                                 {.omits = kindOmits::goal | kindOmits::editor | kindOmits::mixed, .hasColor = true});
 
     // The look-ahead fires guns and drives cars in SimDevices.cpp, and fires a sequencer in SimZaps.cpp.
     RegisterItemKind<ZapSeqItem>("zapseq");
@@ -101,12 +82,12 @@ void RegisterItemTemplates() {
     RegisterItemKind<ZapGarageItem>("zapgarage");
     RegisterItemKind<TrackCarItem>("trackcar");
     // The flag is laid by its track car, and drawn on its track.
-    RegisterItemKind<TrackCarFlagItem>("trackcarflag", KindOmits{kindOmits::name | kindOmits::icon | kindOmits::editor |
+    RegisterItemKind<TrackCarFlagItem>("trackcarflag", {.omits = kindOmits::name | kindOmits::icon | kindOmits::editor |
                                                                  kindOmits::soak | kindOmits::mixed});
     RegisterItemKind<TrolleyItem>("trolley");
     // A trolley lays its own stations along its line.
     RegisterItemKind<TrolleyStationItem>("trolleystation",
-                                         KindOmits{kindOmits::goal | kindOmits::soak | kindOmits::mixed});
+                                         {.omits = kindOmits::goal | kindOmits::soak | kindOmits::mixed});
 
     // The look-ahead sets off a pellet bomb by its class, and a glitter popper by a rule of its own (SimListeners.cpp).
     RegisterItemKind<CornerBombItem>("cornerbomb");
@@ -137,7 +118,7 @@ void RegisterItemTemplates() {
     RegisterItemKind<TwingotItem>("twingotitem");
     RegisterItemKind<FeatherItem>("featheritem");
     // The running fest gives its item's template and name.
-    RegisterItemKind<FestItem>("festitem", KindOmits{kindOmits::themes | kindOmits::name | kindOmits::editor |
+    RegisterItemKind<FestItem>("festitem", {.omits = kindOmits::themes | kindOmits::name | kindOmits::editor |
                                                      kindOmits::soak | kindOmits::mixed});
     for (const char* theme : {"snowflake", "blossom", "seashell", "acorn"})
         Templates::Register<FestItem>(std::string("item.festitem.") + theme, std::string("events/") + theme);
@@ -153,8 +134,8 @@ void RegisterItemTemplates() {
     RegisterItemKind<SneakyBlockerItem>("sneakyblocker");
 
     // What firecrackers and glitter poppers fire is only a picture.
-    RecordItemKind("firecrackerpellet", kindOmits::pellet);
-    RecordItemKind("glitterpellet", kindOmits::pellet);
+    RecordItemKind("firecrackerpellet", {.omits = kindOmits::pellet});
+    RecordItemKind("glitterpellet", {.omits = kindOmits::pellet});
 
     // The invisible item that carries an empty grill along a shifter path belongs to no theme.
     Templates::Register<Item>("placeholderitem", "placeholderitem");

@@ -147,7 +147,7 @@ void CloudDataManager::SetPlayerLevelChangeSpecs(std::vector<PlayerLevelChangeSp
 }
 
 void CloudDataManager::ValidatePlayerNameAndStatus(ValidatePlayerNameAndStatusCallback callback) {
-    if (getPlayerInfoTime != 0 && Time::Real() - getPlayerInfoTime < minGetPlayerInfoDeltaMinutes * 60) {
+    if (getPlayerInfoTime != 0 && !Time::HasRealPassed(getPlayerInfoTime, minGetPlayerInfoDeltaMinutes * 60)) {
         callback({});
         return;
     }

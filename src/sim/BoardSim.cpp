@@ -181,15 +181,15 @@ void BoardSim::SimCycle(bool preMatch) {
 
     for (int round = 0; round < maxSimIters; ++round) {
         const bool zapped = SimZapPhase(deadline);
-        if (Time::Real() > deadline)
+        if (Time::IsRealReached(deadline))
             return;
         const bool cascaded = state.SimCascadeAll();
-        if (Time::Real() > deadline)
+        if (Time::IsRealReached(deadline))
             return;
         const bool matched = cascaded && state.SimMatchAll();
         if (!matched && board.IsShifterLevel())
             state.SimShift();
-        if (!(zapped || cascaded) || Time::Real() > deadline)
+        if (!(zapped || cascaded) || Time::IsRealReached(deadline))
             return;
     }
 }
@@ -205,7 +205,7 @@ bool BoardSim::SimZapPhase(double deadline) {
     while (!zapPosList.empty()) {
         for (const Cell cell : zapPosList)
             state.Zap(cell);
-        if (Time::Real() > deadline)
+        if (Time::IsRealReached(deadline))
             break;
         zapPosList = state.TakeDelayedZapPosList();
     }

@@ -1,6 +1,8 @@
 #include "board/zap/MultiZapManager.h"
 #include "items/blockers/LockItem.h"
 #include "items/bombs/ComboBombItem.h"
+#include "items/bombs/GlitterPopperItem.h"
+#include "items/devices/ZapBugItem.h"
 #include "items/machines/FactoryItem.h"
 #include "items/pieces/TwingotItem.h"
 #include "items/shared/BystanderItem.h"
@@ -26,13 +28,14 @@ void BoardSimState::SimNotifyMatchListeners(const CellList& matchPosList) {
     }
 }
 
-// Our own rough rules. A kind of a family that is known here by its class (pellet bombs, locks, blockers, twingots,
-// factories, and the other pieces that a match beside them zaps) needs no rule of its own.
+// Rough rules, as the look-ahead's are on purpose, and each kind's by its class: a new kind of a family that is known
+// here (pellet bombs, locks, blockers, twingots, factories, and the other pieces that a match beside them zaps) needs
+// no rule of its own.
 void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, const std::string& matchColor) {
     const Ref<Item> item = GetSpotItem(listenerCell);
     if (const Ref<PelletBombItem> bomb = item.As<PelletBombItem>()) {
         NotifyBomb(listenerCell, bomb, matchColor);
-    } else if (item->flavor == "glitterpopper") {
+    } else if (item.As<GlitterPopperItem>()) {
         if (CountAndZapIf(listenerCell, item->ZapDestroysItem()))
             IncItemZapCount("zapglitter", "");
     } else if (const Ref<LockItem> lock = item.As<LockItem>()) {
@@ -47,7 +50,7 @@ void BoardSimState::NotifyMatchListenerItem(Cell listenerCell, Cell matchCell, c
             CountAndZapIf(listenerCell, false);
         else
             FirePattern(item, [&](MultiZapManager& shot) { shot.PreZapBracket(factory->GetTargetSide(), 1); });
-    } else if (item->flavor == "zapbug" || item.As<BystanderItem>()) {
+    } else if (item.As<ZapBugItem>() || item.As<BystanderItem>()) {
         CountAndZapIf(listenerCell, item->ZapDestroysItem());
     }
 }

@@ -2,6 +2,8 @@
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
 #include "items/blockers/GhostBlockerItem.h"
+#include "items/devices/ZapSeqItem.h"
+#include "items/pieces/DiscItem.h"
 #include "sim/BoardSimMatchZapHelper.h"
 #include "sim/BoardSimState.h"
 
@@ -72,14 +74,14 @@ void BoardSimState::ReleaseGhostBlocker(Ref<GhostBlockerItem> ghost) {
         IncItemZapCount(ghost->flavor, "");
 }
 
-// What a zap sets going in the pieces that do more than vanish: our own rough rules, by kind.
+// What a zap sets going in the pieces that do more than vanish, roughly and by their classes.
 void BoardSimState::SetOffDevice(Cell cell, SimPiece& piece) {
-    const Item& item = *piece.item;
-    if (item.flavor == "zapseq" || (item.flavor == "discitem" && item.ZapDestroysItem())) {
+    const Ref<Item>& item = piece.item;
+    if (item.As<ZapSeqItem>() || (item.As<DiscItem>() && item->ZapDestroysItem())) {
         if (ClaimShot(piece))
             FireOwnPattern(piece);
-    } else if (item.flavor == "ghostblocker") {
-        ReleaseGhostBlocker(piece.item.As<GhostBlockerItem>());
+    } else if (const Ref<GhostBlockerItem> ghost = item.As<GhostBlockerItem>()) {
+        ReleaseGhostBlocker(ghost);
     } else {
         ZapGunOrCar(cell, piece);
     }

@@ -3,6 +3,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/KindTraits.h"
 #include "support/BoardTest.h"
 
 namespace flonk {
@@ -119,21 +120,31 @@ TEST_F(CascadeTest, AnEmitterOfNothingButStarsDoesNotHangTheFrame) {
     EXPECT_GT(board->GetPlayerZapCount("staritem"), 6u);
 }
 
-// Zap items of three colours, and nothing else, match among themselves and clear the board for the next ones.
+// Zap items of three colours, and nothing else, match among themselves and clear the board for the next ones. Every
+// kind that registers as a zap item is held to the drops' cap.
 TEST_F(CascadeTest, DropsOfNothingButZapItemsStillLetTheBoardComeToRest) {
-    LevelData level = LevelFromPicture({". . . .", ". . . .", ". . . .", ". . . ."});
-    level.colorRestrictNames = {"red", "orange", "yellow"};
-    for (int col = 0; col < 4; ++col)
-        level.emitterSpecs.push_back({.col = col, .row = 3, .emitItemSpecs = {{"randomitem", "hvzap", "", 100}}});
-    Build(level);
-    EXPECT_NO_THROW(Settle());
-    EXPECT_GT(board->GetPlayerZapCount("hvzap"), 0u);
+    unsigned zapItems = 0;
+    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
+        if (!kind.traits.isZapItem)
+            continue;
+        SCOPED_TRACE(kind.flavor + " in every drop");
+        ++zapItems;
+        LevelData level = LevelFromPicture({". . . .", ". . . .", ". . . .", ". . . ."});
+        level.colorRestrictNames = {"red", "orange", "yellow"};
+        for (int col = 0; col < 4; ++col)
+            level.emitterSpecs.push_back(
+                {.col = col, .row = 3, .emitItemSpecs = {{"randomitem", kind.flavor, "", 100}}});
+        Build(level);
+        EXPECT_NO_THROW(Settle());
+        EXPECT_GT(board->GetItemTotalCount(kind.flavor, ""), 0u);
 
-    // The next waves are fed again.
-    const unsigned dropped = board->GetItemTotalCount("hvzap", "");
-    EXPECT_NO_THROW(Zap({0, 0}));
-    EXPECT_NO_THROW(Settle());
-    EXPECT_GT(board->GetItemTotalCount("hvzap", ""), dropped);
+        // The next waves are fed again.
+        const unsigned dropped = board->GetItemTotalCount(kind.flavor, "");
+        EXPECT_NO_THROW(Zap({0, 0}));
+        EXPECT_NO_THROW(Settle());
+        EXPECT_GT(board->GetItemTotalCount(kind.flavor, ""), dropped);
+    }
+    EXPECT_GE(zapItems, 7u);
 }
 
 TEST_F(CascadeTest, EmittersKeepTheirIntervals) {

@@ -58,6 +58,24 @@ TEST_F(ZapTest, ZapItemsInTheLineOfFireGoOffOneAfterAnother) {
     EXPECT_EQ(Picture(), (BoardPicture{". . . . ."}));
 }
 
+// Zap items that a zap sets off go off 0.3 s apart to the frame: at 60 frames a second, 18 and 36 frames after they
+// were queued.
+TEST_F(ZapTest, SetOffZapItemsGoOffOnTheFrameTheirDelayEnds) {
+    Start({"r- _ g| _ b|"});
+    std::uint64_t queuedFrame = 0;
+    board->delayedZapStateListeners.Add({board, [&](bool waiting) {
+                                             if (waiting)
+                                                 queuedFrame = Time::FrameCount();
+                                         }});
+    std::vector<std::uint64_t> framesAfterQueued;
+    board->AddZapCountListener({board, [&](const std::string& key, unsigned, Ref<Item>) {
+                                    if (key == "vzap")
+                                        framesAfterQueued.push_back(Time::FrameCount() - queuedFrame);
+                                }});
+    Zap({0, 0});
+    EXPECT_THAT(framesAfterQueued, ElementsAre(18, 36));
+}
+
 TEST_F(ZapTest, AZapWaitsForItsListeners) {
     Start({"r"});
     VoidDelegate listenerDone;

@@ -4,9 +4,12 @@
 #include "board/Spot.h"
 #include "editor/config/GoalMenu.h"
 #include "editor/config/SpotMenu.h"
+#include "engine/audio/SoundCapture.h"
 #include "engine/data/Json.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchArea.h"
@@ -280,6 +283,33 @@ TEST_F(EditBoardTest, ALinkIntoALoopIsUndoneInTheLevelThatIsTried) {
     AddZipPath({{2, 2}, {3, 2}, {3, 3}, {2, 3}});
     StartTryout();
     EXPECT_EQ(board->GetEditLevelData().shifterSpecs[1].extra, "endOfLine");
+    EXPECT_EQ(log.Count("auto-unlinked"), 1);
+
+    // A loop that is linked to a loop is both at once.
+    EndTryout();
+    AddZipPath({{0, 4}, {1, 4}, {1, 5}, {0, 5}});
+    board->SetShifterPathLinkToNext(1, true);
+    StartTryout();
+    EXPECT_TRUE(log.Contains("found looped shifter path 1 linked to next, auto-unlinked"));
+    EXPECT_TRUE(log.Contains("found shifter path 1 linked to looped path, auto-unlinked"));
+    EXPECT_EQ(board->GetEditLevelData().shifterSpecs[5].extra, "endOfLine");
+}
+
+TEST_F(EditBoardTest, ATryoutIsEndingUntilTheEditableBoardStandsAgain) {
+    // Looks at the board when the tryout's pieces are taken away.
+    struct Probe : Node {
+        std::function<void()> onDestroy;
+        void OnDestroy() override { onDestroy(); }
+    };
+    Open(level);
+    StartTryout();
+    BoardDriver::Settle();
+    std::vector<bool> seen;
+    board->GetSpotItem({0, 0})->Add<Probe>("probe")->onDestroy = [&] { seen.push_back(board->IsEndLevelInProgress()); };
+    EXPECT_FALSE(board->IsEndLevelInProgress());
+    EndTryout();
+    EXPECT_THAT(seen, ElementsAre(true));
+    EXPECT_FALSE(board->IsEndLevelInProgress());
 }
 
 TEST_F(EditBoardTest, ATryoutIsTitledWithTheNumberThatSavingGivesTheLevel) {
@@ -439,9 +469,19 @@ TEST_F(EditBoardTest, ARecordingTakesOnlyFreeNeighboursAndLeavesNothingWhenCance
     AddZipPath({{4, 4}});
     EXPECT_FALSE(board->GetSelectedSpot());
 
+    // Every report of the finger over the board clicks, whether its cell is taken or not.
     Tap("#shifterPathAddButton");
+    SoundCapture sounds;
+    const auto moveTo = [this](Cell cell, Vec2 offset) {
+        Input::PointerMove(Camera::Main().WorldToScreen(board->GetWorldXYFromCR(cell) + offset));
+        RunFrame();
+    };
     BoardDriver::Press({0, 3});
     BoardDriver::MoveTo({1, 3});
+    moveTo({1, 3}, {0, 0.3f});
+    BoardDriver::MoveTo({2, 4});
+    BoardDriver::MoveTo({-2, 3});
+    EXPECT_EQ(sounds.Count("itemClick"), 4);
     board->CancelShifterPathRecording();
     BoardDriver::Release();
     EXPECT_THAT(board->FindAll<Shifter>(), SizeIs(4));

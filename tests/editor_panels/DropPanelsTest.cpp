@@ -44,15 +44,22 @@ TEST_F(DropPanelsTest, ADropThatIsSwitchedOffKeepsItsOwnCustomSettings) {
     Click("configIncButton");
     Select({1, 8});
     Select({0, 8});
-    EXPECT_EQ(TextOf("configTitleText"), "no drop");
+    EXPECT_THAT(ShownTexts("configEmitterPanel"), ElementsAre("no drop"));
     Select({2, 8});
     Select({0, 8});
     Click("configDecButton");
     EXPECT_EQ(SourceFeeding({0, 7}).color, "red.blue");
 
     // A choice past the three is ignored.
-    Root().Find<ConfigEmitterUI>()->SetConfigIndex(3);
+    const auto panel = Root().Find<ConfigEmitterUI>();
+    panel->SetConfigIndex(3);
     EXPECT_TRUE(log.Contains("ConfigEmitterUI.SetConfigIndex out of bounds 3, ignored"));
+    EXPECT_EQ(TextOf("configTitleText"), "custom drop");
+
+    // A switch turns the drop off and back on to what it was.
+    panel->SetEmitterEnabled(false);
+    EXPECT_EQ(TextOf("configTitleText"), "no drop");
+    panel->SetEmitterEnabled(true);
     EXPECT_EQ(TextOf("configTitleText"), "custom drop");
     EXPECT_EQ(SourceFeeding({0, 7}).color, "red.blue");
 }

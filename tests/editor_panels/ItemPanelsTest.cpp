@@ -1,5 +1,6 @@
 #include "editor_panels/FlavorLists.h"
 #include "editor_panels/PanelTest.h"
+#include "hub/themes/KindTraits.h"
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/LockItem.h"
 #include "items/devices/ZapGunItem.h"
@@ -10,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using ItemPanelsTest = PanelTest;
 
 struct Edit {
@@ -61,13 +63,7 @@ Cell CellOf(const Edit& edit) {
 
 TEST_F(ItemPanelsTest, EveryKindKeepsItsSettingsThroughSavingAndReopening) {
     OpenWith();
-    const auto readDetails = [this] {
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : Shown("configSpotPanel")->FindAll<Label>())
-            if (label->IsShown())
-                texts.push_back(label->Text());
-        return texts;
-    };
+    const auto readDetails = [this] { return ShownTexts("configSpotPanel"); };
     std::map<std::string, std::vector<std::string>> details;
     for (const Edit& edit : edits) {
         Put(CellOf(edit), edit.title);
@@ -86,6 +82,20 @@ TEST_F(ItemPanelsTest, EveryKindKeepsItsSettingsThroughSavingAndReopening) {
         EXPECT_EQ(readDetails(), details[edit.title]);
     }
     EXPECT_EQ(SaveAndReopen(), saved) << "looking at a panel changes nothing";
+}
+
+TEST_F(ItemPanelsTest, AnEmptySpotIsOnlyNamed) {
+    OpenWith();
+    Put({3, 3}, "empty spot");
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("empty spot"));
+    Put({3, 3}, "item");
+    EXPECT_TRUE(Shown("configSymbolPanel"));
+    EXPECT_FALSE(log.Contains("unsupported flavor"));
+
+    // A kind that the editor never places has no panel to be set on.
+    board->SetSpotConfig(3, 3, "", "", "trackcarflag", "", "", false);
+    EXPECT_TRUE(log.Contains("ConfigSpotUI.UpdateConfig unsupported flavor trackcarflag"));
+    EXPECT_THAT(ShownTexts("configSpotPanel"), SizeIs(1));
 }
 
 TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
@@ -148,19 +158,29 @@ TEST_F(ItemPanelsTest, UnlistedValuesFallBackAtTheNextChange) {
     EXPECT_THAT(ExtraAt({2, 0}), HasSubstr("purple")) << "a colour that the level leaves out is still a colour";
 }
 
+// The zaps of a colour stand in the pickers in the order of their registration, the colour zap after them.
 TEST_F(ItemPanelsTest, LockedKindsAreNotOffered) {
+    using flavorLists::Flavors;
+    const Flavors zaps = ColoredZapItems();
+    ASSERT_THAT(zaps, testing::IsSupersetOf({"tzap", "hzap", "vzap", "azap", "hvzap", "dzap"}));
+    const auto joined = [](std::initializer_list<Flavors> parts) {
+        Flavors all;
+        for (const Flavors& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+
     driver.Run("set unlockall 0");
-    EXPECT_THAT(flavorLists::SpawnedItems(),
-                ElementsAre("tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap", "breakdownblocker"));
+    EXPECT_EQ(flavorLists::SpawnedItems(), joined({zaps, {"szap", "breakdownblocker"}}));
     EXPECT_THAT(flavorLists::GunPellets(), ElementsAre(""));
 
     // A kind joins the pickers after those that opened before it, so these stand first whatever is added later.
     driver.Run("set unlockall 1");
-    const flavorLists::Flavors underLockgrill = flavorLists::UnderGrill("grillnocascade");
-    ASSERT_GE(underLockgrill.size(), 10u);
-    EXPECT_THAT(
-        flavorLists::Flavors(underLockgrill.begin(), underLockgrill.begin() + 10),
-        ElementsAre("symbol", "tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "shellitem", "discitem", "crystalitem"));
+    const Flavors firstUnderLockgrill = joined({{"symbol"}, zaps, {"shellitem", "discitem", "crystalitem"}});
+    const Flavors underLockgrill = flavorLists::UnderGrill("grillnocascade");
+    ASSERT_GE(underLockgrill.size(), firstUnderLockgrill.size());
+    EXPECT_EQ(Flavors(underLockgrill.begin(), underLockgrill.begin() + std::ssize(firstUnderLockgrill)),
+              firstUnderLockgrill);
 }
 
 // The lists grow with every kind, so they are held to what they mean rather than to their lengths.
@@ -170,7 +190,10 @@ TEST_F(ItemPanelsTest, EveryPickerOffersKindsOnceInOneOrderAndWhatCanBeWrapped) 
     const auto isIn = [](const Flavors& list) {
         return [&list](const std::string& flavor) { return std::ranges::count(list, flavor) > 0; };
     };
-    const Flavors zaps = {"tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
+    Flavors zaps;
+    for (const RegisteredItemKind& kind : RegisteredItemKinds())
+        if (kind.traits.isZapItem)
+            zaps.push_back(kind.flavor);
     const auto without = [&](Flavors list, const Flavors& left) {
         std::erase_if(list, isIn(left));
         return list;
@@ -266,6 +289,9 @@ TEST_F(ItemPanelsTest, ALevelRestrictedToThreeColoursPlaysWithOnlyThose) {
     OpenWith();
     Click("colorRestrictScrambleButton");
     RunFor(0.5);
+    EXPECT_THAT(ShownTexts("configColorScrambleRestrictPanel"),
+                ElementsAre("level colors", "red", "orange", "yellow", "green", "blue", "purple", "scramble colors",
+                            "items keep the colors that you give them", "done"));
     for (const char* toggle : {"colorRestrictBlueToggle", "colorRestrictRedToggle", "colorRestrictYellowToggle"})
         Click(toggle);
     Click("doneButton");

@@ -39,6 +39,15 @@ protected:
         return found.As<Widget>();
     }
 
+    // The texts of the shown labels inside a shown widget, from the top down.
+    std::vector<std::string> ShownTexts(const std::string& path) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : Shown(path)->FindAll<Label>())
+            if (label->IsShown())
+                texts.push_back(label->Text());
+        return texts;
+    }
+
     std::string TextOf(const std::string& path) {
         const Ref<Label> label = Shown(path).As<Label>();
         return label ? label->Text() : "(hidden)";

@@ -88,8 +88,8 @@ TEST_F(TimeTest, DelayedCallsStackRunInOrderAndCancelByName) {
     EXPECT_EQ(story, "abc");
 }
 
-// Delays are written in seconds, and one of N frames ends on frame N however it is written: 0.05f is a little over
-// 0.05, 0.05 a hair over, and three frames of 1/60 add up to a hair either side of it.
+// Delays and deadlines are written in seconds, and one of N frames ends on frame N however it is written: 0.05f is a
+// little over 0.05, 0.05 a hair over, and three frames of 1/60 add up to a hair either side of it.
 TEST_F(TimeTest, ADelayOfWholeFramesEndsOnItsLastFrame) {
     static constexpr AnimationState states[] = {{"Tick", 1, [](float) { return Pose{}; }, "ticked"}};
     struct Delay {
@@ -114,6 +114,16 @@ TEST_F(TimeTest, ADelayOfWholeFramesEndsOnItsLastFrame) {
                 co_await WaitSeconds(seconds);
                 ends["wait"] = Time::FrameCount();
             }(delay.seconds, endedOn));
+            const auto awaitDeadline = [](std::function<bool()> isReached, std::string name,
+                                          std::map<std::string, std::uint64_t>& ends) -> Routine {
+                co_await WaitUntil(isReached);
+                ends[name] = Time::FrameCount();
+            };
+            const double deadline = Time::Now() + delay.seconds;
+            const double since = Time::Real();
+            node->StartRoutine(awaitDeadline([=] { return Time::IsReached(deadline); }, "deadline", endedOn));
+            node->StartRoutine(awaitDeadline(
+                [=, seconds = delay.seconds] { return Time::HasRealPassed(since, seconds); }, "real time", endedOn));
             const auto animator = node->Add<Animator>(
                 "animator", states, [&](std::string_view) { endedOn["animation"] = Time::FrameCount(); });
             animator->SetSpeed(static_cast<float>(1 / delay.seconds));
@@ -127,6 +137,8 @@ TEST_F(TimeTest, ADelayOfWholeFramesEndsOnItsLastFrame) {
             EXPECT_EQ(repeats[1], due + delay.frames);
             EXPECT_EQ(endedOn["wait"], due);
             EXPECT_EQ(endedOn["animation"], due);
+            EXPECT_EQ(endedOn["deadline"], due);
+            EXPECT_EQ(endedOn["real time"], due);
             node->Destroy();
         }
     }

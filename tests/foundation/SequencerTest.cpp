@@ -127,6 +127,14 @@ TEST_F(SequencerTest, SeriesGoesOnAfterSuccessAndFirstAfterFailure) {
               Resolved);
 }
 
+TEST_F(SequencerTest, EachGoesThroughInOrderWithOrWithoutTheIndex) {
+    const std::vector<std::string> names{"a", "b", "c"};
+    SequencerEnumerableExtensions::Each(names, [&](const std::string& name) { notes.push_back(name); });
+    SequencerEnumerableExtensions::Each(
+        names, [&](const std::string& name, int index) { notes.push_back(name + std::to_string(index)); });
+    EXPECT_THAT(notes, ElementsAre("a", "b", "c", "a0", "b1", "c2"));
+}
+
 TEST_F(SequencerTest, TheTimerResolvesRejectsAndCancels) {
     SequencerTimer timer(Root().Add<SequencerTimerComponent>("timers"));
     const auto doomed = timer.WaitFor(5);

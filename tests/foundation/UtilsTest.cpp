@@ -11,6 +11,7 @@ namespace flonk {
 namespace {
 
 using namespace std::string_literals;
+using testing::ElementsAre;
 using UtilsTest = GameTest;
 
 TEST_F(UtilsTest, TimestampsReadBackAndAnythingElseIsTheLargestDate) {
@@ -98,6 +99,14 @@ TEST(HSVColor, ConvertsBothWaysRoundTheCircleAndBlendsTheShortWay) {
     EXPECT_NEAR(HSVColor::Lerp({0.9f, 1, 1}, {0.1f, 1, 1}, 0.75f).h, 0.05f, 1e-5);
     EXPECT_EQ(HSVColor::Lerp({0.2f, 0, 0}, {0.5f, 1, 1}, 0.5f).ToString(), "H:0.5 S:1 V:0.5");
     EXPECT_EQ(HSVColor::Lerp({0.2f, 0, 1}, {0.5f, 1, 1}, 0.5f).ToString(), "H:0.5 S:0.5 V:1");
+
+    LogCapture log;
+    HSVColor::Test();
+    std::vector<std::string> lines;
+    for (const LogLine& line : log.Lines())
+        lines.push_back(line.text);
+    EXPECT_THAT(lines, ElementsAre("red: H:0 S:1 V:1", "green: H:0.33333334 S:1 V:1", "blue: H:0.6666667 S:1 V:1",
+                                   "grey: H:0 S:0 V:0.5", "white: H:0 S:0 V:1", "H:0.75 S:0.5 V:0.8"));
 }
 
 TEST(MathPath, PathsPassThroughTheirPoints) {

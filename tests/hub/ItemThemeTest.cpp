@@ -1,5 +1,7 @@
+#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "hub/themes/ArtRezManager.h"
 #include "hub/themes/ItemThemeManager.h"
@@ -126,6 +128,36 @@ TEST_F(ItemThemeTest, LargerScreensStepArtUpAsFarAsItGoes) {
     for (int factor = -3; factor <= 3; ++factor)
         pixelsPerUnit.push_back(ArtRezManager::GetRezFactorPpu(factor));
     EXPECT_THAT(pixelsPerUnit, testing::ElementsAre(0, 25, 50, 100, 200, 400, 0));
+}
+
+TEST_F(ItemThemeTest, ArtIsSwappedInPlaceDownTheWholeTreeAndAtItsTopTwice) {
+    const ArtRezManager artRez({4000, 1308});
+    const Sprite check("icons/check_1x");
+    const auto top = Root().Add<Canvas>("canvas")->Add<Image>("top", check);
+    const auto below = top->AddHidden<Image>("below", check);
+    artRez.SetImageChildrenRezSprites(top);
+    const auto renderer = Root().Add<SpriteRenderer>("renderer", check);
+    const auto child = renderer->AddHidden<SpriteRenderer>("child", check);
+    artRez.SetRendererChildrenRezSprites(renderer);
+    EXPECT_THAT((std::vector{top->GetSprite().Name(), below->GetSprite().Name(), renderer->sprite.Name(),
+                             child->sprite.Name()}),
+                testing::ElementsAre("icons/check_4x", "icons/check_2x", "icons/check_4x", "icons/check_2x"));
+
+    std::vector<Sprite> sprites{check, Sprite()};
+    artRez.SetArraySprites(sprites);
+    EXPECT_EQ(sprites[0].Name(), "icons/check_2x");
+    EXPECT_FALSE(sprites[1]);
+    artRez.SetImageArrayRezSprites({nullptr});
+    artRez.SetRendererArrayRezSprites({nullptr});
+}
+
+TEST_F(ItemThemeTest, AnImagesPixelsOnScreenAreMeasuredAndLogged) {
+    Screen::SetSize({1744, 1308});
+    const auto image = Root().Add<Canvas>("canvas")->Add<Image>("image", Sprite("icons/check_2x"));
+    image->SetSize({40, 100});
+    image->SetScale({0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(GameManager::GetArtRezManager().GetImageActualPPU(*image), 75);
+    EXPECT_TRUE(log.Contains("GetImageActualPPU icons/check_2x apd 75 spd 200"));
 }
 
 } // namespace

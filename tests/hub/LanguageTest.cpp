@@ -92,6 +92,17 @@ TEST_F(LanguageTest, LabelsFollowTheLanguageHiddenOrNotUnlessGivenAnotherText) {
                 ElementsAre("jugar otra vez", "listo", "ada"));
 }
 
+TEST_F(LanguageTest, ALocalizerThatIsShortOfALabelTranslatesNothingAndOverridesNothing) {
+    GameManager::SetLanguageCode("es");
+    const auto label = Root().Add<Label>("label", "done");
+    const auto localizer = Root().Add<LanguageLocalizer>("short", std::vector<Ref<Label>>{label, nullptr});
+    GameManager::SetLanguageCode("ru");
+    EXPECT_EQ(label->Text(), "done");
+    localizer->OverrideDefaultString("done", "play again");
+    EXPECT_EQ(label->Text(), "done");
+    EXPECT_TRUE(log.Contains("LanguageLocalizer.OverrideDefaultString short array mismatch, override skipped 1 != 2"));
+}
+
 TEST_F(LanguageTest, ThePickerSwitchesAtOnceAndLightsTheChoice) {
     const auto picker = Root().Add<LanguageUI>("picker");
     const auto buttons = picker->FindAll<LanguageButton>();

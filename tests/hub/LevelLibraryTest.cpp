@@ -58,7 +58,7 @@ TEST_F(LevelLibraryTest, ALockedUnlistedOrMissingChapterIsAnEmptySuite) {
 
 TEST_F(LevelLibraryTest, OwnLevelsAreInsertedChangedAndDeletedAndSurviveARestartIntact) {
     ExpectProblem("***error: LevelSuite.UpdateLevelData invalid level index 3");
-    ExpectProblem("***error: LevelSuite.DeleteLevelData no levels exist");
+    ExpectProblem("***error: LevelSuite.DeleteLevelData invalid level index 0");
     LevelData everything;
     ASSERT_TRUE(FromJson(levelOfEverything, everything));
     GameManager::SetLevelDataSource("player");

@@ -102,6 +102,15 @@ TEST_F(UnlocksTest, ALevelsOwnTipsComeFirstEvenWhileClosed) {
     EXPECT_THAT(Tips().GetTipPanelTemplateList(), SizeIs(4));
 }
 
+TEST_F(UnlocksTest, EachPackThatIsNotAlwaysOpenKnowsWhereItsTipsBeginAmongTheOpenOnes) {
+    WriteTips("a", 1, {"TipPanelA1", "TipPanelA2"});
+    WriteTips("b", 50, {"TipPanelB1"});
+    WriteTips("c", 0, {"TipPanelC1"});
+    WriteTips("d", 1, {"TipPanelD1"}); // the later pack of a level wins
+    WriteTips("e", 7, {});
+    EXPECT_THAT(Tips().GetTipPackUnlockIndexMap(), ElementsAre(Pair(1u, 3), Pair(50u, 2)));
+}
+
 TEST_F(UnlocksTest, TheLoadingScreenGetsAnyTipButTheFirstUnlessThereIsNoOther) {
     const auto drawn = [](unsigned levelNumber) {
         std::set<std::string> names;

@@ -174,10 +174,11 @@ TEST_F(AllKindsTest, TheZapbotAtEachSkillPlaysLevelsOfEveryKindAtWorkToTheirEnd)
             } else if (!board->IsVersusLevelDefeat()) {
                 EXPECT_EQ(board->GetRemainingMoveCount(), 0u);
             }
-            unsigned zapbotProgress = board->GetOpponentScore();
-            for (const LevelGoalSpec& goal : board->GetLevelGoalList())
-                zapbotProgress += goal.count - board->GetOpponentLevelGoalRemainingCount(goal);
-            EXPECT_GT(zapbotProgress, 0u) << "the zapbot never got anywhere";
+            // A random move may serve no goal, but every move that the zapbot makes zaps something of a colour.
+            unsigned zappedByZapbot = 0;
+            for (const std::string& color : board->GetItemColors())
+                zappedByZapbot += board->GetOpponentZapCount(color);
+            EXPECT_GT(zappedByZapbot, 0u) << "the zapbot never moved";
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "items/blockers/LockItem.h"
 #include "items/blockers/SlipStickBlockerItem.h"
 #include "items/blockers/SneakyBlockerItem.h"
+#include "items/pieces/CrystalItem.h"
 
 namespace flonk {
 namespace {
@@ -70,6 +71,35 @@ TEST_F(BlockerTest, BuckledBundlesShareTheirLayersAndOpenTogether) {
     Zap({1, 0});
     EXPECT_EQ(CountOf("featheritem"), 4);
     EXPECT_EQ(LayersAt(2, 0), 1u);
+}
+
+// The walk comes round to the first bundle's lower neighbour from the other side, and that one says so.
+TEST_F(BlockerTest, ARingOfBundlesIsOneGroupThatOpensTogether) {
+    legend = {{"A", Bundle(1, "rb")}, {"B", Bundle(1, "lb")}, {"C", Bundle(1, "tr")}, {"D", Bundle(1, "tl")}};
+    ExpectProblem("***Bundle.AssignGroupId called when already assigned");
+    Start({"A B", "C D"});
+    EXPECT_EQ(log.Count("Bundle.AssignGroupId called when already assigned"), 1);
+    Zap({1, 0});
+    EXPECT_EQ(CountOf("featheritem"), 4);
+}
+
+TEST_F(BlockerTest, ABundleOrACrystalTakesOnlyAStageThatItHas) {
+    legend = {{"A", Bundle(3, "")}, {"C", {"crystalitem", "red", R"({"stageCount":3})"}}};
+    Start({"A C"});
+    const auto bundle = ItemAt<BundleItem>(0, 0);
+    const auto crystal = ItemAt<CrystalItem>(1, 0);
+    for (const int wrong : {-1, 9}) {
+        bundle->SetStage(wrong);
+        crystal->SetStage(wrong);
+    }
+    EXPECT_EQ(bundle->GetStageCount(), 3u);
+    EXPECT_EQ(crystal->GetStageCount(), 3u);
+    EXPECT_EQ(log.Count("BundleItem.SetStage invalid new stage"), 2);
+    EXPECT_EQ(log.Count("CrystalItem.SetStage invalid new stage 9"), 1);
+
+    bundle->SetStage(8);
+    crystal->SetStage(8);
+    EXPECT_EQ(bundle->GetStageCount() + crystal->GetStageCount(), 2u);
 }
 
 TEST_F(BlockerTest, ABundleThatIsHitAgainDuringItsGroupsZapStillOpensLater) {

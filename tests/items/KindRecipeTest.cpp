@@ -17,6 +17,7 @@
 #include "hub/levels/LevelDataManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
+#include "hub/themes/KindTraits.h"
 #include "items/Item.h"
 #include "items/ItemTemplates.h"
 #include "items/devices/ZapGunItem.h"
@@ -30,7 +31,7 @@ namespace flonk {
 namespace {
 
 bool Omits(const RegisteredItemKind& kind, unsigned place) {
-    return (kind.omits & place) != 0;
+    return (kind.traits.omits & place) != 0;
 }
 
 // The kinds that have a template and a place on the board.
@@ -77,13 +78,26 @@ protected:
     // Every goal and every kind of the editor is offered.
     static void UnlockEverything() { GameManager::EnableInfiniKeys(); }
 
-    // The themes by the names of their files.
-    std::map<std::string, std::string> ThemeFiles() const {
-        std::map<std::string, std::string> files;
-        for (const std::string& path : Resources::List("ItemThemes")) {
-            const auto theme = Resources::Load<ItemThemeData>(path);
-            files[path] = theme ? theme->GetItemThemeName() : "";
+    // Every item theme as the game reads it from its file, with the default theme's pieces shared where it says so.
+    struct ThemeFile {
+        std::string path;
+        std::string json;
+        ItemThemeData theme;
+    };
+    static std::vector<ThemeFile> ThemeFiles() {
+        const ItemThemeData* defaultTheme = GameManager::GetItemThemeManager().GetItemThemeData("");
+        std::vector<ThemeFile> files;
+        for (const std::string& name : Resources::List("ItemThemes")) {
+            ThemeFile& file = files.emplace_back(ThemeFile{"ItemThemes/" + name + ".json"});
+            file.json = Resources::LoadText(file.path).value_or("");
+            const auto theme = Resources::Load<ItemThemeData>("ItemThemes/" + name);
+            EXPECT_TRUE(theme && !file.json.empty()) << "assets/" << file.path << " cannot be read";
+            if (theme && defaultTheme) {
+                file.theme = *theme;
+                file.theme.ShareWith(*defaultTheme);
+            }
         }
+        EXPECT_GE(files.size(), 3u) << "the item themes are not where the game looks for them";
         return files;
     }
 };
@@ -93,6 +107,7 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
     const ItemThemeData* defaultTheme = themes.GetItemThemeData("");
     ASSERT_TRUE(defaultTheme);
     const std::string defaultThemeFile = Resources::LoadText("ItemThemes/default.json").value_or("");
+    const std::vector<ThemeFile> themeFiles = ThemeFiles();
     for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
         if (Omits(kind, kindOmits::themes))
             continue;
@@ -108,6 +123,9 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
             EXPECT_EQ(given ? given->name : "no template", "item." + kind.flavor)
                 << kind.flavor << ": assets/ItemThemes/default.json does not give \"item." << kind.flavor
                 << "\" under \"" << entry->templateField << "\"";
+            for (const ThemeFile& file : themeFiles)
+                EXPECT_TRUE(file.theme.GetItemTemplate(kind.flavor))
+                    << kind.flavor << " has no template in the theme assets/" << file.path;
         }
         if (Omits(kind, kindOmits::icon))
             continue;
@@ -120,9 +138,10 @@ TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme
         EXPECT_TRUE(std::regex_search(defaultThemeFile, iconKey))
             << kind.flavor << ": assets/ItemThemes/default.json does not give \"items/" << kind.flavor << "\" under \""
             << entry->spriteField << "\"";
-        for (const auto& [file, name] : ThemeFiles())
-            EXPECT_TRUE(themes.GetItemThemeData(name)->GetItemFlavorSprite(kind.flavor))
-                << kind.flavor << " has no icon in the theme " << file << " (assets/art/items/*.py draws it)";
+        for (const ThemeFile& file : themeFiles)
+            EXPECT_TRUE(file.theme.GetItemFlavorSprite(kind.flavor))
+                << kind.flavor << " has no icon in the theme assets/" << file.path
+                << " (the theme names none, or one that assets/art/items/*.py does not draw)";
     }
 }
 
@@ -140,11 +159,10 @@ TEST_F(KindRecipeTest, NoVocabularyEntryOrThemeKeyNamesAKindThatNobodyRegisters)
         keys.insert(std::string("itemColor") + color + "Sprite");
 
     static const std::regex key(R"re("([A-Za-z]+)"\s*:)re");
-    for (const auto& [file, name] : ThemeFiles()) {
-        const std::string json = Resources::LoadText(file).value_or("");
-        for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it)
-            EXPECT_TRUE(keys.contains((*it)[1])) << file << " has the key " << (*it)[1] << ", which no kind has";
-    }
+    for (const ThemeFile& file : ThemeFiles())
+        for (std::sregex_iterator it(file.json.begin(), file.json.end(), key), end; it != end; ++it)
+            EXPECT_TRUE(keys.contains((*it)[1]))
+                << "the theme assets/" << file.path << " has the key " << (*it)[1] << ", which no kind has";
 }
 
 TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLanguage) {
@@ -281,6 +299,55 @@ TEST_F(KindRecipeTest, EveryKindJoinsTheSoakAndAMixedLevel) {
         if (!Omits(kind, kindOmits::mixed)) {
             EXPECT_TRUE(mixed.contains(kind.flavor))
                 << kind.flavor << " is in neither of the mixed levels (tests/support/MixedLevels.cpp)";
+        }
+    }
+}
+
+// What the game decides about a kind without making one, it reads from the kind's registration; so what the pieces
+// themselves show must agree with it. A colour that no level uses shows whether a piece keeps the colour it is made in.
+TEST_F(KindRecipeTest, EveryKindRegistersTheColourAndTheFamilyThatItsPiecesShow) {
+    Start({". ."});
+    for (const RegisteredItemKind& kind : Pieces()) {
+        if (Omits(kind, kindOmits::editor))
+            continue;
+        const Ref<Item> item = board->DestroyThenCreateSpotItem(0, 0, kind.flavor, "gray");
+        ASSERT_TRUE(item) << kind.flavor;
+        const bool matchesInItsColor = item->IsMatchable() && item->GetColor() == "gray";
+        EXPECT_EQ(matchesInItsColor, kind.traits.hasColor)
+            << kind.flavor
+            << (matchesInItsColor ? " matches in the colour that it is made in, but does not register " : " registers ")
+            << "with .hasColor (items/ItemTemplates.cpp)"
+            << (matchesInItsColor
+                    ? ": the editor would place it without a colour, and previews draw it without its body"
+                    : ", but no match takes it by that colour");
+        EXPECT_EQ(item->IsCombinable(), kind.traits.isZapItem)
+            << kind.flavor << " combines with zap items but its class is no ZapPowerItem, or the other way round: "
+            << "the drops' cap, the editor's lists of zaps and the target zap's choice know zap items by their class";
+    }
+}
+
+// Every pair of zap items combines, and the zaps' score table gives each zap item and each pair a score.
+TEST_F(KindRecipeTest, EveryZapItemCombinesWithEveryOtherAndScores) {
+    std::vector<std::string> zapItems;
+    for (const RegisteredItemKind& kind : Pieces())
+        if (kind.traits.isZapItem)
+            zapItems.push_back(kind.flavor);
+    ASSERT_GE(zapItems.size(), 7u);
+    const std::string scoreTable = " in the zaps' score table (hub/themes/ItemThemeManagerVocabulary.cpp)";
+    Start({". ."});
+    for (const std::string& one : zapItems) {
+        EXPECT_GT(ItemThemeManager::GetZapCombineScoreValue(one), 0) << one << " has no score of its own" << scoreTable;
+        for (const std::string& other : zapItems) {
+            const Ref<Item> dragged = board->DestroyThenCreateSpotItem(0, 0, one, "red");
+            const Ref<Item> target = board->DestroyThenCreateSpotItem(1, 0, other, "red");
+            if (!dragged->CanCombineWithItem(target) && !target->CanCombineWithItem(dragged)) {
+                ADD_FAILURE() << one << " and " << other << " do not combine: neither class takes the other as a "
+                              << "partner, as itself or as the kind that it registers to combine as";
+            } else {
+                EXPECT_GT(ItemThemeManager::GetItemZapCombineScoreValue(one, other), 0)
+                    << one << " combined with " << other << " has no score" << scoreTable
+                    << ", of its own or of the kinds that they combine as";
+            }
         }
     }
 }

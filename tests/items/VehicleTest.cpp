@@ -1,3 +1,5 @@
+#include <set>
+
 #include "board/Shifter.h"
 #include "board/ZapSpotItemSpec.h"
 #include "engine/audio/SoundCapture.h"
@@ -40,6 +42,34 @@ protected:
 
     bool TrolleyIsAt(const TrolleyItem& trolley, Cell cell) const {
         return Distance(trolley.GetCarPosition(), board->GetWorldXYFromCR(cell)) < 0.3f;
+    }
+
+    // The driver's tyres are those on the car's left as it is drawn, facing down.
+    std::string TireRuns(const Item& car, const std::function<bool()>& until) {
+        std::vector<Ref<SpriteRenderer>> tires;
+        for (const Ref<SpriteRenderer>& picture : car.FindAll<SpriteRenderer>())
+            if (picture->Name() == "tire")
+                tires.push_back(picture);
+        const auto frameOf = [](const SpriteRenderer& tire) {
+            for (int frame = 0; frame < 4; ++frame)
+                if (tire.sprite == Sprite(fmt::format("items/tire{}", frame)))
+                    return frame;
+            return -1;
+        };
+        std::string runs;
+        std::vector<int> before;
+        std::ranges::transform(tires, std::back_inserter(before), [&](const auto& tire) { return frameOf(*tire); });
+        EXPECT_TRUE(RunUntil([&] {
+            for (std::size_t index = 0; index < tires.size(); ++index) {
+                const int now = frameOf(*tires[index]);
+                if (now != before[index])
+                    runs += fmt::format("{}{} ", tires[index]->Position().x > 0 ? "D" : "P",
+                                        now == (before[index] + 1) % 4 ? "+" : "-");
+                before[index] = now;
+            }
+            return until();
+        }));
+        return runs;
     }
 
     SoundCapture sounds;
@@ -191,8 +221,29 @@ TEST_F(VehicleTest, OnAnOpenTrackTheCarChangesPlacesWithTheItemOnItsStart) {
     EXPECT_TRUE(RunUntil([&] { return !flag; }, 2));
 }
 
-// Something that is about to land on the start cell may itself be waiting on the car.
-TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsInSightWhileItsStartIsClaimed) {
+// It only brightens and comes to the front while it waves.
+TEST_F(VehicleTest, TheLapFlagWavesInItsOwnPlaceAndSize) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {2, 0}}), 2})};
+    Start({"T g ."});
+    const auto flag = board->Find<TrackCarFlagItem>();
+    const auto picture = flag->Find("flagSpriteRenderer").As<SpriteRenderer>();
+    const auto lookOf = [&] { return std::tuple(picture->Position(), picture->Scale(), picture->GetSortingLayer()); };
+    const auto atRest = lookOf();
+    const Color restColor = picture->color;
+
+    BoardDriver::Zap({0, 0});
+    ASSERT_TRUE(RunUntil([&] { return flag->IsAnimating("Wafla"); }, 2));
+    EXPECT_EQ(std::get<0>(lookOf()), std::get<0>(atRest));
+    EXPECT_EQ(std::get<1>(lookOf()), std::get<1>(atRest));
+    EXPECT_EQ(picture->color, Color::White());
+    ASSERT_TRUE(RunUntil([&] { return !flag->IsAnimating("Wafla"); }, 2));
+    EXPECT_EQ(lookOf(), atRest);
+    EXPECT_EQ(picture->color, restColor);
+}
+
+// Something that is about to land on the start cell may itself be waiting on the car, which stays at the end once it
+// has waited long enough.
+TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsOutOfSightWhileItsStartIsClaimed) {
     legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {2, 0}}), 2})};
     Start({"T g ."});
     Zap({0, 0});
@@ -203,15 +254,87 @@ TEST_F(VehicleTest, AtTheEndOfAnOpenTrackTheCarWaitsInSightWhileItsStartIsClaime
     RunFor(2);
     const auto car = ItemAt<TrackCarItem>(2, 0);
     ASSERT_TRUE(car);
-    EXPECT_TRUE(car->Find("bodySpriteRenderer")->IsActive()) << "waiting at the end";
+    EXPECT_FALSE(car->Find("bodySpriteRenderer")->IsActive()) << "waiting at the end";
     Settle();
     EXPECT_EQ(Picture(), BoardPicture{"b . T"});
+    EXPECT_TRUE(car->Find("bodySpriteRenderer")->IsActive());
     EXPECT_TRUE(car->IsZappable());
 
     board->UnregisterItemDibsOnSpot(blue, 0, 0);
     Zap({2, 0});
     EXPECT_EQ(Picture(), BoardPicture{"T . b"});
     EXPECT_EQ(car->GetLapNumber(), 2u);
+}
+
+TEST_F(VehicleTest, ATurnAskedDuringAnotherLetsTheFirstOneGoAtOnce) {
+    legend["C"] = {"zapcar"};
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    for (const bool isTrackCar : {false, true}) {
+        SCOPED_TRACE(isTrackCar ? "track car" : "zap car");
+        Start({". .", isTrackCar ? "T ." : "C ."});
+        const auto turn = [&](Side side, VoidDelegate done) {
+            if (isTrackCar)
+                ItemAt<TrackCarItem>(0, 0)->TrackTurn(side, std::move(done));
+            else
+                ItemAt<ZapCarItem>(0, 0)->BudnTurn(side, std::move(done));
+        };
+        int firstDone = 0, secondDone = 0;
+        turn(Side::Left, [&] { ++firstDone; });
+        RunFor(Time::fixedStep);
+        if (isTrackCar)
+            ExpectProblem("***TrackTurn called when turnCallback already exists, short-circuiting the old one");
+        turn(Side::Top, [&] { ++secondDone; });
+        EXPECT_EQ(firstDone, 1);
+        EXPECT_EQ(secondDone, 0);
+        RunFor(1);
+        EXPECT_EQ(firstDone, 1);
+        EXPECT_EQ(secondDone, 1);
+    }
+}
+
+TEST_F(VehicleTest, AZapCarsTyresRollOnlyWhileItDrivesAndAHalfTurnRollsThemEitherWay) {
+    legend["C"] = {"zapcar"};
+    std::set<std::string> halfTurns;
+    for (int trial = 0; trial < 8; ++trial) {
+        Start({"g .", "C ."});
+        const auto car = ItemAt<ZapCarItem>(0, 0);
+        bool isTurned = false;
+        car->BudnTurn(Side::Right, [&] { isTurned = true; });
+        const std::string quarterTurn = TireRuns(*car, [&] { return isTurned; });
+        EXPECT_THAT(quarterTurn, testing::HasSubstr("D- P+")) << "counter-clockwise";
+        EXPECT_THAT(quarterTurn, testing::Not(testing::HasSubstr("D+")));
+
+        isTurned = false;
+        car->BudnTurn(Side::Left, [&] { isTurned = true; });
+        const std::string halfTurn = TireRuns(*car, [&] { return isTurned; });
+        halfTurns.insert(halfTurn.substr(0, 6));
+
+        BoardDriver::Drag({0, 0}, {0, 1});
+        EXPECT_EQ(TireRuns(*car, [&] { return !board->IsDoingStuff(); }), "") << "swapped by the player";
+    }
+    EXPECT_THAT(halfTurns, testing::UnorderedElementsAre("D- P+ ", "D+ P- "));
+}
+
+// Something else may hold the car after its finish: it is asked for its zap after at most 99 waits of 0.02 s.
+TEST_F(VehicleTest, ACarThatIsStillBusyAfterItsLastLapDoesNotHoldUpTheLevel) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 1})};
+    Start({". .", "T g"});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    for (int step = 0; step < 3; ++step)
+        Zap(car->GetCell());
+    BoardDriver::Zap(car->GetCell());
+    const Ref<Node> body = car->Find("bodySpriteRenderer");
+    ASSERT_TRUE(RunUntil([&] { return !body->IsActive(); }, 2));
+    car->SetIsLocked();
+    const std::uint64_t finishedOn = Time::FrameCount();
+    ASSERT_TRUE(RunUntil([&] { return !car->IsZapAsyncing(); }, 5));
+    EXPECT_EQ(Time::FrameCount() - finishedOn, 199u) << "a frame for 0.01 s, then 99 waits of two frames";
+    EXPECT_TRUE(log.Contains("Board.ZapItem trackcar"));
+    Settle();
+    EXPECT_TRUE(car);
+    bool isAnswered = false;
+    car->MatchListenerNotify(1, 0, [&] { isAnswered = true; });
+    EXPECT_TRUE(isAnswered);
 }
 
 // A star does not go for a zap, so the car waits twelve times 0.05 s for it, then honks and gives up the advance.

@@ -1,12 +1,11 @@
 // What the board itself brings to the soak.
 #include "engine/base/Random.h"
+#include "hub/themes/KindTraits.h"
 #include "soak/RandomLevel.h"
 #include "support/LevelPicture.h"
 
 namespace flonk {
 namespace {
-
-const std::vector<std::string> coloredZapItems = {"hzap", "vzap", "hvzap", "dzap", "azap", "tzap"};
 
 void AddSpot(RandomLevel& draft, const std::string& flavor) {
     if (const auto cell = draft.TakeCell())
@@ -43,7 +42,7 @@ const SoakIngredient portals("portals", [](RandomLevel& draft) {
 });
 
 const SoakIngredient spawns("spawns", [](RandomLevel& draft) {
-    const EmitItemSpec special{.flavor = "randomitem", .color = Random::Pick(coloredZapItems), .rate = 50};
+    const EmitItemSpec special{.flavor = "randomitem", .color = Random::Pick(ColoredZapItems()), .rate = 50};
     if (const auto cell = draft.TakeCell())
         draft.level.emitterSpecs.push_back({cell->col, cell->row, "spawn", "", "", {special}});
 });
@@ -72,8 +71,8 @@ const SoakIngredient stars("stars", [](RandomLevel& draft) {
 
 const SoakIngredient zapItems("zap items", [](RandomLevel& draft) {
     for (int count = 0; count < 3; ++count)
-        draft.PlaceItem("randomitem", Random::Pick(coloredZapItems));
-    draft.EmitItem("randomitem", Random::Pick(coloredZapItems));
+        draft.PlaceItem("randomitem", Random::Pick(ColoredZapItems()));
+    draft.EmitItem("randomitem", Random::Pick(ColoredZapItems()));
 });
 
 const SoakIngredient colorZaps("color zaps", [](RandomLevel& draft) { draft.PlaceItem("szap"); });

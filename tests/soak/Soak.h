@@ -9,7 +9,7 @@ namespace flonk::soak {
 // What a random board may rightly run into.
 inline constexpr const char* fairProblems[] = {"ShuffleItems found no valid way", "forfeiting turn",
                                                "CascadeSpotPortal short circuit", "Board.SpotNudgeItem",
-                                               "nowhere to put its special item"};
+                                               "nowhere to put its special item", "Bundle.AssignGroupId"};
 
 inline int NumberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);

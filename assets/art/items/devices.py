@@ -138,14 +138,6 @@ def fill_dormant():
     return picture
 
 
-def snore():
-    picture = Picture()
-    for x, y, size in ((42, 54, 10), (63, 31, 7)):
-        zed = line((x - size, y - size), (x + size, y - size), (x - size, y + size), (x + size, y + size))
-        picture.stroke_mark(zed, size * 0.5, "#ffffff", 2)
-    return picture
-
-
 def fill_gun_icon():
     picture = fill_trigger(fill_gun_body())
     for (x, y), hue in zip(SOCKETS, COLORS.values()):
@@ -211,7 +203,7 @@ def pictures():
     drawn |= {"zapgun/lit": lit_trigger(), "zapgun/disabled": disabled_trigger()}
     drawn |= {"zapfillgun": fill_gun_icon(), "zapfillgun/body": fill_gun_body(), "zapfillgun/dormant": fill_dormant()}
     drawn |= {"zapfillgun/trigger": fill_trigger(Picture()), "zapfillgun/firing": fill_firing()}
-    drawn |= {"zapfillgun/bar": fill_bar(), "zapfillgun/barspark": fill_bar_spark(), "zapfillgun/snore": snore()}
+    drawn |= {"zapfillgun/bar": fill_bar(), "zapfillgun/barspark": fill_bar_spark()}
     drawn["zapbug"] = bug("white", False)
     for name in BODY_HUES:
         drawn[f"zapbug/fly/{name}"] = bug(name, True)

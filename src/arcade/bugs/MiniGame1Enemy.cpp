@@ -92,7 +92,7 @@ void MiniGame1Enemy::OnFixedStep() {
     switch (action) {
     case Action::Distract:
         StartTimer(distractTimeDelta);
-        if (now < actionEndTime)
+        if (!Time::Reaches(now, actionEndTime))
             StepToward(path.GetPoint(1 - static_cast<float>(actionEndTime - now) / distractTimeDelta, true));
         else
             Begin(Action::Seek);
@@ -106,7 +106,7 @@ void MiniGame1Enemy::OnFixedStep() {
     case Action::Acquire:
         if (StartTimer(acquireTimeDelta))
             cellItem->SetParent(this);
-        else if (now < actionEndTime)
+        else if (!Time::Reaches(now, actionEndTime))
             MiniGame::TurnToward(*this, endPos, turnSpeed);
         else
             Begin(Action::Escape);
@@ -114,7 +114,7 @@ void MiniGame1Enemy::OnFixedStep() {
     case Action::Shake:
         if (StartTimer(shakeTimeDelta))
             SetColliding(false);
-        else if (now < actionEndTime)
+        else if (!Time::Reaches(now, actionEndTime))
             Rotate(static_cast<float>(std::sin(now * shakeSpeedFactor)) * shakeAngle);
         else
             Begin(Action::Escape);

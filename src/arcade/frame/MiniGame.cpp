@@ -81,7 +81,8 @@ void MiniGame::ReturnToMainGame() {
 
 void MiniGame::OnFrame() {
     const double now = Time::Now();
-    if (now < tutorialEndTime - tutorialUnskippableTime && Input::WasPointerPressed() && now > tutorialTapDelayTime) {
+    if (!Time::Reaches(now, tutorialEndTime - tutorialUnskippableTime) && Input::WasPointerPressed() &&
+        Time::Reaches(now, tutorialTapDelayTime)) {
         tutorialEndTime -= 1;
         tutorialTapDelayTime = now + tutorialTapDelayDeltaTime;
     }
@@ -98,7 +99,7 @@ void MiniGame::OnFixedStep() {
 
 // True while the countdown runs.
 bool MiniGame::UpdateTutorial() {
-    if (Time::Now() < tutorialEndTime) {
+    if (!Time::IsReached(tutorialEndTime)) {
         readoutUI->UpdateGameTimer(static_cast<unsigned>(tutorialEndTime - Time::Now()));
         return true;
     }
@@ -113,15 +114,15 @@ void MiniGame::UpdateReadouts() {
     const double now = Time::Now();
     if (gameCurrTime == 0)
         gameEndTime = now + gameDeltaTime + cushionTime;
-    else if (now - gameCurrTime < timerRefreshTime)
+    else if (!Time::Reaches(now, gameCurrTime + timerRefreshTime))
         return;
     gameCurrTime = now;
-    if (gameEndTime >= now)
+    if (!Time::Reaches(now, gameEndTime))
         readoutUI->UpdateGameTimer(static_cast<unsigned>(gameEndTime - now));
 }
 
 void MiniGame::CheckEndLevel() {
-    if (IsLost() || Time::Now() > gameEndTime - cushionTime) {
+    if (IsLost() || Time::IsReached(gameEndTime - cushionTime)) {
         endLevelInProgress = true;
         EndLevel();
     }
@@ -176,14 +177,14 @@ float MiniGame::SeenReach(float horizRangeDelta, float halfWidth) {
 }
 
 void MiniGame::FollowPointer(Node& piece, float horizRangeDelta, float moveSpeed) const {
-    if (endLevelInProgress || tutorialEndTime - Time::Now() >= tutorialDeltaTime)
+    if (endLevelInProgress || !Time::IsReached(tutorialEndTime - tutorialDeltaTime))
         return;
     const Vec2 target{std::clamp(PointerPosition().x, -horizRangeDelta, horizRangeDelta), piece.Position().y};
     piece.SetPosition(MoveTowards(piece.Position(), target, moveSpeed * Time::fixedStep));
 }
 
 bool MiniGame::IsDue(double& time, float minDeltaTime, float maxDeltaTime) {
-    if (Time::Now() < time)
+    if (!Time::IsReached(time))
         return false;
     time = Time::Now() + Random::Float(minDeltaTime, maxDeltaTime);
     return true;

@@ -18,7 +18,7 @@ constexpr float forceEndLevelWaitTime = 15;
 constexpr unsigned bigRescueMoveCount = 6;
 
 bool HasWaitedTooLong(double startTime) {
-    return Time::Now() - startTime > forceEndLevelWaitTime / GameManager::GetSpeed();
+    return Time::HasPassed(startTime, forceEndLevelWaitTime / GameManager::GetSpeed());
 }
 
 } // namespace
@@ -73,7 +73,7 @@ bool Board::MustWaitForRest() {
     if (ending.expediteEndLevel || (ending.forceEndLevel && HasWaitedTooLong(ending.forceEndLevelStartTime)))
         return false;
 
-    const bool hasJustSettled = Time::Now() - GetLastStateChangeTime() < checkEndLevelWaitTime / 2;
+    const bool hasJustSettled = !Time::HasPassed(GetLastStateChangeTime(), checkEndLevelWaitTime / 2);
     if (hasJustSettled || IsWorkUnderWay() || AnySpotIsActive()) {
         if (!ending.forceEndLevel && ending.checkEndLevelStartTime != 0 &&
             HasWaitedTooLong(ending.checkEndLevelStartTime)) {
@@ -94,7 +94,7 @@ void Board::DeclareVictory() {
     if (std::exchange(ending.incLivesOnVictory, false))
         GameManager::GetPlayerDataManager().IncLives(1, true);
 
-    if (Time::Now() >= ending.checkEndLevelStartTime + checkEndLevelWaitTime)
+    if (Time::HasPassed(ending.checkEndLevelStartTime, checkEndLevelWaitTime))
         LevelVictory();
     else
         CallAfter("LevelVictory", checkEndLevelWaitTime, [this] { LevelVictory(); });

@@ -1,5 +1,7 @@
 #include "board/match/MatchTemplateManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace flonk {
@@ -41,6 +43,11 @@ std::string MatchTemplateManager::GetSpecialItemFlavorFromMatchTemplateName(cons
             return shape.specialItemFlavor;
     Log("error: MatchTemplateManager.GetSpecialItemFlavorFromMatchTemplateName has no case for {}", matchTemplateName);
     return {};
+}
+
+bool MatchTemplateManager::IsMadeByMatches(const std::string& flavor) {
+    return std::ranges::any_of(
+        shapes, [&](const Shape& shape) { return shape.specialItemFlavor && shape.specialItemFlavor == flavor; });
 }
 
 } // namespace flonk

@@ -13,6 +13,8 @@ public:
 
     // The zap item that a shape leaves behind.
     static std::string GetSpecialItemFlavorFromMatchTemplateName(const std::string& matchTemplateName);
+    // Whether some shape leaves this kind behind.
+    static bool IsMadeByMatches(const std::string& flavor);
 
 private:
     std::vector<MatchTemplate> matchTemplates;

@@ -35,7 +35,7 @@ std::vector<SpotPair> SearchForShuffle(Board& board, const CellList& cells, doub
         sim.Reset();
         if (const auto steps = sim.SimShuffle(cells); steps && !steps->empty())
             return *steps;
-        if (Time::Real() - startTime > maxSearchSeconds) {
+        if (Time::HasRealPassed(startTime, maxSearchSeconds)) {
             Log("***ShuffleItems outta time after {} tries", tries);
             break;
         }

@@ -72,7 +72,7 @@ std::optional<SpotPair> ChooseByLookAhead(Board& board, const std::vector<SpotPa
             bestValue = value;
             bestMove = move;
         }
-        if (Time::Real() > deadline)
+        if (Time::IsRealReached(deadline))
             break;
     }
     return bestValue >= 0 ? bestMove : std::nullopt;

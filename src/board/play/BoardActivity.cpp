@@ -82,7 +82,7 @@ void Board::IdleSafetyNet() {
     const double now = Time::Now();
     if (checkTime == 0)
         checkTime = now + idleSafetyNetDeltaTime;
-    if (now < checkTime || now - GetLastStateChangeTime() < idleSafetyNetDeltaTime)
+    if (!Time::Reaches(now, checkTime) || !Time::HasPassed(GetLastStateChangeTime(), idleSafetyNetDeltaTime))
         return;
     checkTime = now + idleSafetyNetDeltaTime;
 

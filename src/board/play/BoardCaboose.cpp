@@ -110,7 +110,7 @@ bool Board::MustDelayCaboose() {
     double& limit = state->turn.cabooseDelayTimeLimit;
     if (limit == 0)
         limit = Time::Now() + cabooseDelayTimeDelta / GameManager::GetSpeed();
-    return Time::Now() < limit;
+    return !Time::IsReached(limit);
 }
 
 void Board::RunCabooseParts(VoidDelegate doneCallback) {

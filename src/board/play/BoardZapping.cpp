@@ -162,7 +162,7 @@ void Board::CascadeZapDelayedItems(VoidDelegate doneCallback) {
     ZapState& zaps = state->zaps;
     std::vector<ZapSpotItemSpec> due;
     for (ZapSpotItemSpec& spec : std::exchange(zaps.delayedZapList, {})) {
-        const bool isDue = spec.delay <= Time::Now() || state->ending.endLevelInProgress;
+        const bool isDue = Time::IsReached(spec.delay) || state->ending.endLevelInProgress;
         (isDue ? due : zaps.delayedZapList).push_back(std::move(spec));
     }
     if (due.empty()) {

@@ -4,6 +4,7 @@
 #include "board/Spot.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
+#include "hub/themes/KindTraits.h"
 #include "items/blockers/LockItem.h"
 #include "sim/BoardSim.h"
 
@@ -49,7 +50,7 @@ public:
                 break;
             const Item& item = *board.GetSpotItem(cell);
             const float value = Simulate(cell) + (IsWanted(item) ? 1 : 0);
-            if (value >= minValueToSpendZapItem || !item.flavor.ends_with("zap"))
+            if (value >= minValueToSpendZapItem || !TraitsOf(item.flavor).isZapItem)
                 StoreTopTargetCandidatePos({cell, value});
         }
         return GetTopTargetPos();
@@ -155,7 +156,7 @@ private:
         return Random::Pick(targets).cell;
     }
 
-    bool IsOutOfTime() const { return !targets.empty() && Time::Real() > deadline; }
+    bool IsOutOfTime() const { return !targets.empty() && Time::IsRealReached(deadline); }
     bool IsExcluded(Cell cell) const { return std::ranges::count(excluded, cell) > 0; }
     bool IsOpenGoal(std::string_view flavor) const { return std::ranges::count(openGoals, flavor) > 0; }
     bool HasGoal(std::string_view flavor) const {

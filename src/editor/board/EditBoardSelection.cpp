@@ -8,6 +8,7 @@
 #include "editor_panels/drops/ConfigEmitterUI.h"
 #include "editor_panels/paths/ConfigPortalsUI.h"
 #include "editor_panels/paths/ConfigShiftersUI.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Input.h"
 
 namespace flonk {
@@ -139,9 +140,13 @@ void EditBoard::StoreSelectedSpotConfig() {
 
     const Ref<Spot> spot = GetSelectedSpot();
     const Cell cell = spot->GetCell();
-    if (spot->GetFlavor() == "emitter" && cell.row > 0) {
+    if (spot->GetFlavor() == "emitter") {
+        // The menu offers no drop spot on the bottom row, which would have nothing to feed.
+        if (cell.row == 0)
+            Log("***EditBoard.OnEditSpotPopoverClose invalid emitter spot {}, {}", cell.col, cell.row);
         const EmitterConfig shown = panel.GetSpotEmitterConfig();
-        SetEmitterConfig(cell - Cell{0, 1}, EmitterConfig::Of("", shown.emitterColor, shown.emitItemSpecList));
+        SetEmitterConfig(cell.row > 0 ? cell - Cell{0, 1} : cell,
+                         EmitterConfig::Of("", shown.emitterColor, shown.emitItemSpecList));
     } else if (spot->GetFlavor() == "spawn") {
         const EmitterConfig shown = panel.GetSpotSpawnEmitterConfig();
         edit->memory.spawnEmitterConfigMap[cell] =

@@ -74,12 +74,13 @@ void EditBoard::IncUsedMoveCount(unsigned delta) {
     GetReadoutUI()->UpdateMovesUsed(fmt::format("{} {}", Localize("used:"), GetUsedMoveCount()));
 }
 
+// From the first attempt to leave that had to wait until the editable board stands again.
 bool EditBoard::IsEndLevelInProgress() const {
-    return edit->checkEndTryoutStartTime != 0;
+    return edit->checkEndTryoutStartTime != 0 || edit->isEndTryoutInProgress;
 }
 
 void EditBoard::OnEndTryoutButtonPressed() {
-    if (!IsTryoutModeActive())
+    if (edit->isEndTryoutInProgress || !IsTryoutModeActive())
         return;
     if (state->ending.forceEndLevel || IsQuiet())
         EndTryout();
@@ -97,13 +98,14 @@ void EditBoard::WaitToEndTryout() {
     double& startTime = edit->checkEndTryoutStartTime;
     if (startTime == 0)
         startTime = Time::Now();
-    else if (Time::Now() - startTime > forceEndTryoutWaitTime / GameManager::GetSpeed())
+    else if (Time::HasPassed(startTime, forceEndTryoutWaitTime / GameManager::GetSpeed()))
         state->ending.forceEndLevel = true;
     CallAfter("OnEndTryoutButtonPressed", checkEndTryoutWaitTime, [this] { OnEndTryoutButtonPressed(); });
 }
 
 // Tearing the level down also cancels any further attempts to leave.
 void EditBoard::EndTryout() {
+    edit->isEndTryoutInProgress = true;
     HidePowerupActivatePanel();
     DeInitVersusReadouts();
     HideNotices(GetSceneRefs());
@@ -113,6 +115,7 @@ void EditBoard::EndTryout() {
     GetReadoutUI()->SetActive(false);
     editUI->SetActive(true);
     InitLevel();
+    edit->isEndTryoutInProgress = false;
     edit->checkEndTryoutStartTime = 0;
 }
 

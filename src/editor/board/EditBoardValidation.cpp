@@ -128,11 +128,13 @@ bool EditBoard::ValidateShifterPath(int index) {
 // Deleting or adding a path can leave a link that leads into a loop.
 void EditBoard::UnlinkFromLoops(int index) {
     const std::vector<ShifterPath>& paths = GetShifterPathList();
-    if (paths[index].isClosedLoop)
+    const bool isLoop = paths[index].isClosedLoop;
+    const bool leadsIntoLoop = index + 1 < std::ssize(paths) && paths[index + 1].isClosedLoop;
+    if (isLoop)
         Log("ValidateEditLevelStructure found looped shifter path {} linked to next, auto-unlinked", index);
-    else if (index + 1 < std::ssize(paths) && paths[index + 1].isClosedLoop)
+    if (leadsIntoLoop)
         Log("ValidateEditLevelStructure found shifter path {} linked to looped path, auto-unlinked", index);
-    else
+    if (!isLoop && !leadsIntoLoop)
         return;
     SetShifterPathLinkToNext(index, false);
     WriteShifterPaths();

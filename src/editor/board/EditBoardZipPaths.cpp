@@ -41,12 +41,13 @@ void EditBoard::OnSpotStartPress(Ref<Spot> spot) {
     OnSpotDrag(spot);
 }
 
-// All of a drag is reported by the spot on which it began.
+// All of a drag is reported by the spot on which it began. Each report over the board clicks, whether its cell is
+// taken or not.
 void EditBoard::OnSpotDrag(Ref<Spot>) {
     if (!edit->recording)
         return;
     const std::optional<Cell> cell = GetCellAt(Input::Pointer().world);
-    if (std::exchange(edit->recording->fingerCell, cell) == cell || !cell)
+    if (!cell)
         return;
     if (CanRecordShifter(*cell))
         RecordShifter(*cell);

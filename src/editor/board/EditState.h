@@ -49,7 +49,6 @@ struct PortalPick {
 
 struct PathRecording {
     Board::Shifters recordedShifters;
-    std::optional<Cell> fingerCell;
     EditBoard::EndRecordShifterPathDelegate endCallback;
     EditBoard::PostRecordShifterDelegate postRecordCallback;
 };
@@ -73,6 +72,7 @@ struct EditState {
     std::optional<PathRecording> recording;
     bool suppressNextOnSpotPressed = false;
     double checkEndTryoutStartTime = 0; // when the player asked to leave a tryout that was still busy
+    bool isEndTryoutInProgress = false; // while the editable board is being rebuilt
 };
 
 } // namespace flonk

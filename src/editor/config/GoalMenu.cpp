@@ -25,7 +25,7 @@ std::string GetGoalDisplayName(const std::string& goalFlavor) {
 
 } // namespace
 
-// The game's own goal menu, in its published order.
+// The goal menu, in the order that players know: keep it.
 GoalMenu::GoalMenu() {
     Offer({"score", "zapspots", "grillcascade", "grillnocascade", "grilltogglecascade"}, placed);
     Offer({"breakdownblocker"}, editorFeatures::IsFlavorOffered("ranklebox") ? turnsUp : placed);

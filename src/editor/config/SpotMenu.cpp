@@ -15,7 +15,7 @@ SpotConfig ItemEntry(const std::string& flavor) {
     return {.configFlavor = "item" + flavor, .itemFlavor = flavor};
 }
 
-// The game's own spot menu, in its published order.
+// The spot menu, in the order that players know: keep it.
 const std::vector<SpotConfig> allEntries = {
     {.configFlavor = "spotempty"},
     SpotEntry("blocker"),

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "board/match/MatchTemplateManager.h"
 #include "editor/config/GoalMenu.h"
 #include "engine/data/Text.h"
 #include "hub/themes/ItemThemeManager.h"
@@ -20,7 +21,6 @@ constexpr unsigned glitterPerPopper = 5;
 const std::string orSomething = " to be on the board, or something that will put them on the board";
 const std::string orADrop = " to be on the board, or something such as a drop that will put them on the board";
 
-const Flavors madeByPlay = {"score", "tzap", "hzap", "vzap", "azap", "hvzap", "dzap", "szap"};
 const Flavors madeByRankleBoxes = {"blobitem", "breakdownblocker", "featheritem", "shellitem"};
 const Flavors grills = {"grillcascade", "grillnocascade", "grilltogglecascade"};
 const Flavors fixtures = {"magnetitem", "trolley", "trolleystation", "zapgarage", "zapgun", "zapseq"};
@@ -80,7 +80,7 @@ std::optional<std::string> GoalCheck::FindShortage(const GoalConfig& goal, unsig
     }
     if (grills.contains(flavor))
         return RequirePlaced(std::ranges::count(level.spotSpecs, flavor, &SpotSpec::flavor), count);
-    if (madeByPlay.contains(flavor) || IsPlayableColor(flavor))
+    if (flavor == "score" || MatchTemplateManager::IsMadeByMatches(flavor) || IsPlayableColor(flavor))
         return {};
     return FindItemShortage(goal, count);
 }

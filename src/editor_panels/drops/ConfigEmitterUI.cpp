@@ -28,7 +28,6 @@ ConfigEmitterUI::ConfigEmitterUI() : Widget(Layout::Column(12)) {
     configTitleText = title->valueText;
     standardEmitterPanel = Add<ConfigStandardEmitterUI>("standardEmitterPanel");
     configCustomEmitterUI = Add<ConfigCustomEmitterUI>("customEmitterPanel", EmitterKind::Drop);
-    noEmitterText = panelParts::Note(Ui(this), "noEmitterText", "no new items fall into this column from above");
 }
 
 void ConfigEmitterUI::Init(Ref<Emitter> newEmitter, const EmitterConfig& emitterConfig, Ref<EditBoard> board) {
@@ -48,7 +47,6 @@ void ConfigEmitterUI::UpdateConfig() {
     configTitleText->SetText(editEmitterConfigSeq[configIndex].displayName);
     standardEmitterPanel->SetActive(configIndex == standard);
     configCustomEmitterUI->SetActive(configIndex == custom);
-    noEmitterText->SetActive(configIndex == disabled);
     if (configIndex == custom)
         configCustomEmitterUI->UpdateConfig(initEmitterConfig, editBoard);
 }
@@ -73,6 +71,13 @@ void ConfigEmitterUI::SetConfigIndex(int newIndex) {
         return;
     configIndex = newIndex;
     editBoard->SetEmitterEditConfig(emitter->GetCol(), emitter->GetRow() - 1, GetEditFlavor());
+}
+
+void ConfigEmitterUI::SetEmitterEnabled(bool isEnabled) {
+    if (isEnabled)
+        return SetConfigIndex(savedConfigIndex);
+    savedConfigIndex = configIndex;
+    SetConfigIndex(disabled);
 }
 
 std::string ConfigEmitterUI::GetEditFlavor() const {

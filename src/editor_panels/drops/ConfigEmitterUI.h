@@ -23,6 +23,8 @@ public:
     std::string GetEditFlavor() const; // "standard", "custom" or "disabled"
     // Chooses standard (0), custom (1) or none (2), and hands the choice to the board.
     void SetConfigIndex(int newIndex);
+    // For a switch: off chooses none, and on brings back the choice from before, or standard.
+    void SetEmitterEnabled(bool isEnabled);
 
     // These do not depend on the choice, so a drop that is switched off keeps its custom settings.
     std::string GetEmitterColor() const;
@@ -33,12 +35,12 @@ private:
 
     Ref<Label> configTitleText;
     Ref<Widget> standardEmitterPanel;
-    Ref<Label> noEmitterText;
     Ref<ConfigCustomEmitterUI> configCustomEmitterUI;
     Ref<Emitter> emitter;
     Ref<EditBoard> editBoard;
     EmitterConfig initEmitterConfig;
     int configIndex = 0;
+    int savedConfigIndex = 0;
 };
 
 } // namespace flonk

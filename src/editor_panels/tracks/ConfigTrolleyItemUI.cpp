@@ -134,14 +134,23 @@ const char* ConfigTrolleyItemUI::TakeRecording(const Tiles& recorded) {
 }
 
 void ConfigTrolleyItemUI::TrackRemove() {
+    if (shifterSpecs.empty()) {
+        Log("ConfigTrolley.TrackRemoveButtonPressed called when no tracks exist");
+        return;
+    }
     CancelAction(); // a drag under way was to start from the station that now goes
     trolleyTrack::RemoveLastSegment(shifterSpecs);
     StoreTrolley(false);
 }
 
 void ConfigTrolleyItemUI::TrackHighlight(std::size_t segmentIndex) {
+    const std::vector<trolleyTrack::Segment> segments = trolleyTrack::Split(shifterSpecs);
+    if (shifterSpecs.empty())
+        return Log("ConfigTrolley.TrackHighlightButtonPressed called when no tracks exist");
+    if (segmentIndex >= segments.size())
+        return Log("ConfigTrolley.TrackHighlightButtonPressed called with invalid segment index");
     const auto trolley = GetItemAs<TrolleyItem>();
-    const trolleyTrack::Segment segment = trolleyTrack::Split(shifterSpecs)[segmentIndex];
+    const trolleyTrack::Segment& segment = segments[segmentIndex];
     if (!trolley || trolley->GetShifters().size() < segment.end)
         return;
     for (std::size_t index = segment.first; index < segment.end; ++index)

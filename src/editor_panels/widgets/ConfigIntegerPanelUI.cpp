@@ -84,9 +84,9 @@ void ConfigIntegerPanelUI::Repeat::Begin() {
 
 bool ConfigIntegerPanelUI::Repeat::TakeDueStep() {
     const double now = Time::Now();
-    if (nextTime == 0 || now < nextTime)
+    if (nextTime == 0 || !Time::Reaches(now, nextTime))
         return false;
-    nextTime = now + (now >= fastTime ? fastRepeatDeltaTime : repeatDeltaTime);
+    nextTime = now + (Time::Reaches(now, fastTime) ? fastRepeatDeltaTime : repeatDeltaTime);
     return true;
 }
 

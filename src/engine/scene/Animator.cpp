@@ -32,14 +32,14 @@ void Animator::Advance() {
         return;
     const AnimationState& state = *playing;
     elapsed += speed * (usesRealTime ? Time::RealDelta() : Time::Delta());
-    if (elapsed + Time::reachSlack < state.seconds) {
+    if (!Time::Reaches(elapsed, state.seconds)) {
         Show(state.poseAt(elapsed / state.seconds));
         return;
     }
 
     if (state.loops) {
         elapsed = Repeat(elapsed, state.seconds);
-        if (elapsed + Time::reachSlack >= state.seconds)
+        if (Time::Reaches(elapsed, state.seconds))
             elapsed = 0;
         Show(state.poseAt(elapsed / state.seconds));
     } else {

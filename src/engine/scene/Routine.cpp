@@ -34,8 +34,8 @@ bool Routine::Advance() {
         promise.inner.reset();
     } else {
         const Wait& wait = promise.wait;
-        if (Time::FrameCount() < promise.firstFrame || Time::Now() + Time::reachSlack < wait.gameTime ||
-            Time::Real() + Time::reachSlack < wait.realTime || (wait.condition && !wait.condition()))
+        if (Time::FrameCount() < promise.firstFrame || !Time::IsReached(wait.gameTime) ||
+            !Time::IsRealReached(wait.realTime) || (wait.condition && !wait.condition()))
             return false;
     }
     coroutine.resume();

@@ -26,14 +26,14 @@ bool Scheduler::IsPending(const Node& owner, std::string_view name) const {
 
 void Scheduler::RunDueCalls() {
     // What these calls ask for in turn waits for the next frame, even when it is due already.
-    const double dueBy = Time::Now() + Time::reachSlack;
     const std::uint64_t lastAsked = lastId;
     const auto askedBefore = [&](const auto& entry) { return entry.first.second <= lastAsked; };
+    const auto isDue = [](const auto& entry) { return Time::IsReached(entry.first.first); };
     for (;;) {
         auto next = calls.begin();
-        while (next != calls.end() && next->first.first <= dueBy && !askedBefore(*next))
+        while (next != calls.end() && isDue(*next) && !askedBefore(*next))
             ++next;
-        if (next == calls.end() || next->first.first > dueBy)
+        if (next == calls.end() || !isDue(*next))
             return;
         const auto entry = calls.extract(next);
         const Call& due = entry.mapped();

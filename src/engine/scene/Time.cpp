@@ -64,6 +64,22 @@ std::uint64_t Time::FrameCount() {
     return clocks.frames;
 }
 
+bool Time::IsReached(double deadline) {
+    return Reaches(Now(), deadline);
+}
+
+bool Time::HasPassed(double since, double seconds) {
+    return Reaches(Now(), since + seconds);
+}
+
+bool Time::IsRealReached(double deadline) {
+    return Reaches(Real(), deadline);
+}
+
+bool Time::HasRealPassed(double since, double seconds) {
+    return Reaches(Real(), since + seconds);
+}
+
 void FrameClock::FollowMachineClock() {
     clocks.followsMachine = true;
     clocks.machineStart = MachineClock::now();

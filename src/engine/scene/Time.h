@@ -12,6 +12,12 @@ inline constexpr float fixedStep = 0.02f;
 // animation is therefore over once the clock is this close to its end, so that a delay of N frames ends on frame N.
 inline constexpr double reachSlack = 1e-5;
 
+// The one rule for deadlines: a time read once has reached a deadline when it is at most the slack short of it.
+// "Later than" and "at least" are the same thing here, so every deadline of the game is kept alike.
+constexpr bool Reaches(double now, double deadline) {
+    return now + reachSlack >= deadline;
+}
+
 // Game time. It follows the time scale, and stands still inside a frame.
 double Now();
 
@@ -29,5 +35,13 @@ float Scale();
 void SetScale(float scale);
 
 std::uint64_t FrameCount();
+
+// Whether game time has reached a deadline, and whether so many seconds of it have passed since a time.
+bool IsReached(double deadline);
+bool HasPassed(double since, double seconds);
+
+// The same on the real clock.
+bool IsRealReached(double deadline);
+bool HasRealPassed(double since, double seconds);
 
 } // namespace flonk::Time

@@ -15,7 +15,7 @@ float Bounced(float step, float position, float min, float max) {
 } // namespace
 
 void BackgroundMover::OnFixedStep() {
-    if (Time::Now() <= moveTime)
+    if (!Time::IsReached(moveTime))
         return;
     moveTime = Time::Now() + moveDeltaTime;
     Drift();
@@ -30,7 +30,7 @@ void BackgroundMover::Drift() {
 }
 
 void BackgroundMover::Turn() {
-    if (Time::Now() > rotateFlipTime) {
+    if (Time::IsReached(rotateFlipTime)) {
         rotateFlipTime = Time::Now() + Random::Float(rotateFlipMinTime, rotateFlipMaxTime);
         rotateDz = -rotateDz;
     }

@@ -30,7 +30,7 @@ void ImageFader::OnShown() {
 }
 
 void ImageFader::OnFrame() {
-    if (!isFading || Time::Now() <= animTime)
+    if (!isFading || !Time::IsReached(animTime))
         return;
     animTime = Time::Now() + fade.duration / fade.steps;
 

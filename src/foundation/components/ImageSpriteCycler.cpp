@@ -14,7 +14,7 @@ void ImageSpriteCycler::OnCreate() {
 }
 
 void ImageSpriteCycler::OnFrame() {
-    if (Time::Real() <= cycleAnimTime || !image || cycleSprites.size() < 2)
+    if (!Time::IsRealReached(cycleAnimTime) || !image || cycleSprites.size() < 2)
         return;
     cycleIndex = (cycleIndex + 1) % cycleSprites.size();
     image->SetSprite(cycleSprites[cycleIndex]);

@@ -20,7 +20,7 @@ void SpriteHueCycler::OnStart() {
 }
 
 void SpriteHueCycler::OnFixedStep() {
-    if (Time::Now() <= hueAnimTime)
+    if (!Time::IsReached(hueAnimTime))
         return;
     hueAnimTime = Time::Now() + hueAnimDeltaTime;
 

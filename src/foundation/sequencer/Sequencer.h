@@ -276,4 +276,20 @@ Sequencer<std::tuple<T...>> All(const Sequencer<T>&... inputs) {
 }
 
 } // namespace SequencerHelper
+
+namespace SequencerEnumerableExtensions {
+
+// Calls the function for every element in order, with its index from 0 when it takes one.
+template <class Range, class Function>
+void Each(Range&& source, Function function) {
+    int index = 0;
+    for (auto&& element : source) {
+        if constexpr (std::is_invocable_v<Function&, decltype(element), int>)
+            function(element, index++);
+        else
+            function(element);
+    }
+}
+
+} // namespace SequencerEnumerableExtensions
 } // namespace flonk

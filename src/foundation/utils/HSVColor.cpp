@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
+
 namespace flonk {
 namespace {
 
@@ -74,6 +76,18 @@ HSVColor HSVColor::Lerp(HSVColor a, HSVColor b, float t) {
 
 std::string HSVColor::ToString() const {
     return fmt::format("H:{} S:{} V:{}", h, s, v);
+}
+
+void HSVColor::Test() {
+    const std::pair<const char*, Color> named[] = {{"red: ", Color::Hex(0xff0000)},
+                                                   {"green: ", Color::Hex(0x00ff00)},
+                                                   {"blue: ", Color::Hex(0x0000ff)},
+                                                   {"grey: ", Color::Gray(0.5f)},
+                                                   {"white: ", Color::White()}};
+    for (const auto& [label, color] : named)
+        Log("{}{}", label, HSVColor(color).ToString());
+    const Color there = HSVColor(0.75f, 0.5f, 0.8f).ToColor();
+    Log("{}", HSVColor(there).ToString());
 }
 
 } // namespace flonk

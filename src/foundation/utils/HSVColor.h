@@ -23,6 +23,9 @@ struct HSVColor {
 
     std::string ToString() const;
 
+    // Logs a few well-known colours, and a colour that has been there and back, to check the conversions by eye.
+    static void Test();
+
     float h = 0;
     float s = 0;
     float v = 0;

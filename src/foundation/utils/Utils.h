@@ -59,4 +59,9 @@ void SwapButtonPressedAndImageColors(Button& button);
 void StopwatchReset(bool silent, std::string nextInfo);
 float StopwatchDelta(bool reset, std::string_view info);
 
+// The game writes no log of its own: both do nothing. Code in this namespace logs with flonk::Log, which this
+// Log hides.
+void Log(std::string_view message);
+void WriteLogFile();
+
 } // namespace flonk::Utils

@@ -36,7 +36,7 @@ std::string DateTimeToTimestampString(DateTime dateTime) {
 DateTime TimestampStringToDateTime(std::string_view timestamp) {
     if (const auto dateTime = ParseTimestamp(timestamp))
         return *dateTime;
-    Log("TimestampStringToDateTime input string format invalid, returning max datetime");
+    flonk::Log("TimestampStringToDateTime input string format invalid, returning max datetime");
     return DateTime::Max();
 }
 
@@ -62,10 +62,14 @@ void StopwatchReset(bool, std::string nextInfo) {
 float StopwatchDelta(bool reset, std::string_view info) {
     const auto seconds = static_cast<float>(Time::Real() - stopwatchStart);
     if (!info.empty())
-        Log("stopwatch {} {}", seconds, info);
+        flonk::Log("stopwatch {} {}", seconds, info);
     if (reset)
         stopwatchStart = Time::Real();
     return seconds;
 }
+
+void Log(std::string_view) {}
+
+void WriteLogFile() {}
 
 } // namespace flonk::Utils

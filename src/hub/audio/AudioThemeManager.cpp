@@ -30,7 +30,7 @@ void AudioThemeManager::PlaySound(const std::string& soundName, const Ref<AudioS
         return;
     }
     double& lastTime = soundTimeMap[soundName];
-    if (Time::Real() - lastTime < minDeltaSoundTime)
+    if (!Time::HasRealPassed(lastTime, minDeltaSoundTime))
         return;
     lastTime = Time::Real();
 

@@ -107,10 +107,13 @@ void JukeboxManager::OnFixedStep() {
 
 void JukeboxManager::StepFade() {
     const float volume = fade->source->Volume();
-    if (Time::Now() < fade->endTime && volume > 0)
+    if (!Time::IsReached(fade->endTime) && volume > 0) {
         fade->source->SetVolume(std::max(0.0f, volume - fade->volumePerSecond * Time::fixedStep));
-    else
-        std::exchange(fade, std::nullopt)->doneCallback();
+        return;
+    }
+    // The steps of the window need not add up to the whole of it, and the music is gone once it closes.
+    fade->source->SetVolume(0);
+    std::exchange(fade, std::nullopt)->doneCallback();
 }
 
 } // namespace flonk

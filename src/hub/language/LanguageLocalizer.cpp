@@ -7,10 +7,12 @@
 
 namespace flonk {
 
-LanguageLocalizer::LanguageLocalizer(const std::vector<Ref<Label>>& localizeTextFields) {
+LanguageLocalizer::LanguageLocalizer(const std::vector<Ref<Label>>& localizeTextFields)
+    : slotCount(localizeTextFields.size()) {
     for (const Ref<Label>& label : localizeTextFields)
         if (label)
-            fields.emplace_back(Field{label, label->Text()}).Show();
+            fields.push_back({label, label->Text(), label->Text()});
+    Refresh();
 }
 
 void LanguageLocalizer::Field::Show() {
@@ -19,12 +21,19 @@ void LanguageLocalizer::Field::Show() {
 }
 
 void LanguageLocalizer::Refresh() {
+    if (!LinesUp())
+        return;
     for (Field& field : fields)
         if (field.label && field.label->Text() == field.shown)
             field.Show();
 }
 
 void LanguageLocalizer::OverrideDefaultString(const std::string& defaultString, const std::string& overrideString) {
+    if (!LinesUp()) {
+        Log("LanguageLocalizer.OverrideDefaultString {} array mismatch, override skipped {} != {}", Name(),
+            fields.size(), slotCount);
+        return;
+    }
     bool matched = false;
     for (Field& field : fields) {
         if (field.defaultString != defaultString)
@@ -43,6 +52,7 @@ void SetLocalizedText(const Ref<Label>& label, const std::string& english) {
     if (!localizer)
         localizer = label->Add<LanguageLocalizer>("localizer", std::vector<Ref<Label>>{});
     localizer->fields = {{label, english}};
+    localizer->slotCount = 1;
     localizer->fields.front().Show();
 }
 

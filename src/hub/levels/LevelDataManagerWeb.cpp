@@ -158,7 +158,7 @@ void LevelDataManager::LoadLevelStatsFromWeb(VoidDelegate callback) {
     static constexpr char operation[] = "LoadLevelStatsFromWeb";
     const auto cached = webLevelStatsCache.find(levelDataSource);
     const bool isFresh = cached != webLevelStatsCache.end() &&
-                         Time::Real() < cached->second.time + minLoadWebLevelStatsDeltaMinutes * 60;
+                         !Time::HasRealPassed(cached->second.time, minLoadWebLevelStatsDeltaMinutes * 60);
     IServerClient* server = isFresh ? nullptr : FindServer(operation);
     if (!server) {
         callback();

@@ -12,13 +12,11 @@ namespace flonk {
 
 namespace {
 
+// A suite always has a list of levels, though it may be empty.
 bool CheckIndex(const LevelSuite& suite, int levelIndex, const char* operation) {
-    if (suite.levels.empty())
-        Log("***error: LevelSuite.{} no levels exist", operation);
-    else if (!suite.GetLevelDataByIndex(levelIndex))
-        Log("***error: LevelSuite.{} invalid level index {}", operation, levelIndex);
-    else
+    if (suite.GetLevelDataByIndex(levelIndex))
         return true;
+    Log("***error: LevelSuite.{} invalid level index {}", operation, levelIndex);
     return false;
 }
 

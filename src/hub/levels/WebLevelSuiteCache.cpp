@@ -9,7 +9,8 @@ namespace flonk {
 
 const WebLevelSuiteCache::Entry* WebLevelSuiteCache::FindFresh(const std::string& cacheName) const {
     const auto found = std::ranges::find(entries, cacheName, &Entry::cacheName);
-    const bool isFresh = found != entries.end() && Time::Real() < found->time + minLoadWebLevelSuiteDeltaMinutes * 60;
+    const bool isFresh =
+        found != entries.end() && !Time::HasRealPassed(found->time, minLoadWebLevelSuiteDeltaMinutes * 60);
     return isFresh ? &*found : nullptr;
 }
 

@@ -120,7 +120,7 @@ std::string PlayerDataManager::GetRegenLivesRemTime() {
 }
 
 bool PlayerDataManager::IsUnlimitedLivesEnabled() const {
-    return Time::Real() < unlimitedLivesEndTime;
+    return !Time::IsRealReached(unlimitedLivesEndTime);
 }
 
 void PlayerDataManager::IncUnlimitedLivesTimer(float deltaMinutes) {
@@ -137,7 +137,7 @@ std::string PlayerDataManager::GetUnlimitedLivesRemTime() {
 }
 
 std::string PlayerDataManager::GetCooldownRemTime() const {
-    if (Time::Real() >= cooldownEndTime)
+    if (Time::IsRealReached(cooldownEndTime))
         return "";
     const int left = static_cast<int>(WholeSecondsUntil(cooldownEndTime));
     return fmt::format("{}:{:02}", left / 60, left % 60);

@@ -1,6 +1,9 @@
 #include "hub/themes/ArtRezManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace flonk {
 namespace {
@@ -38,6 +41,57 @@ Sprite ArtRezManager::GetRezSprite(Sprite sprite) const {
 
 Sprite ArtRezManager::GetRezSprite(Sprite sprite, int extraRezDelta) const {
     return Counterpart(sprite, rezDelta + extraRezDelta, 2);
+}
+
+void ArtRezManager::SetArraySprites(std::vector<Sprite>& sprites) const {
+    for (Sprite& sprite : sprites)
+        sprite = GetRezSprite(sprite);
+}
+
+void ArtRezManager::SetImageRezSprite(const Ref<Image>& image) const {
+    if (image)
+        image->SetSprite(GetRezSprite(image->GetSprite()));
+}
+
+void ArtRezManager::SetImageArrayRezSprites(const std::vector<Ref<Image>>& images) const {
+    for (const Ref<Image>& image : images)
+        SetImageRezSprite(image);
+}
+
+void ArtRezManager::SetImageChildrenRezSprites(const Ref<Node>& node) const {
+    if (!node)
+        return;
+    const Ref<Image> own = node.As<Image>();
+    SetImageRezSprite(own);
+    SetImageRezSprite(own);
+    SetImageArrayRezSprites(node->FindAll<Image>());
+}
+
+void ArtRezManager::SetRendererRezSprite(const Ref<SpriteRenderer>& renderer) const {
+    if (renderer)
+        renderer->sprite = GetRezSprite(renderer->sprite);
+}
+
+void ArtRezManager::SetRendererArrayRezSprites(const std::vector<Ref<SpriteRenderer>>& renderers) const {
+    for (const Ref<SpriteRenderer>& renderer : renderers)
+        SetRendererRezSprite(renderer);
+}
+
+void ArtRezManager::SetRendererChildrenRezSprites(const Ref<Node>& node) const {
+    if (!node)
+        return;
+    const Ref<SpriteRenderer> own = node.As<SpriteRenderer>();
+    SetRendererRezSprite(own);
+    SetRendererRezSprite(own);
+    SetRendererArrayRezSprites(node->FindAll<SpriteRenderer>());
+}
+
+float ArtRezManager::GetImageActualPPU(const Image& image) const {
+    const Vec2 pixels = Screen::CanvasToPixels().Apply(image.CanvasBounds()).Size();
+    const float actual = std::max(pixels.x, pixels.y);
+    const Sprite sprite = image.GetSprite();
+    Log("GetImageActualPPU {} apd {} spd {}", sprite.Name(), actual, sprite.PixelsPerUnit());
+    return actual;
 }
 
 } // namespace flonk

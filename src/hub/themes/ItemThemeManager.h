@@ -42,7 +42,8 @@ public:
 
     static Color GetColorClassFromString(const std::string& colorString);
 
-    static const std::vector<std::string>& GetItemRequiresColorFlavorList();
+    // The kinds that are made in a level's colours, in the order of their registration.
+    static std::vector<std::string> GetItemRequiresColorFlavorList();
     static bool ItemRequiresColorAttribute(const std::string& itemFlavor);
     static bool IsMatchablePlayerItemFlavor(const std::string& flavor);
 

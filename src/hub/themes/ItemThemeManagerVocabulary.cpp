@@ -4,6 +4,7 @@
 #include "hub/language/Localize.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "hub/themes/ItemVocabulary.h"
+#include "hub/themes/KindTraits.h"
 
 namespace flonk {
 namespace {
@@ -14,10 +15,9 @@ const std::map<std::string, Color> colorMap{
     {"white", Color::White()},        {"gray", Color::Gray(0.6f)},       {"black", Color::Black()},
 };
 
-const std::vector<std::string> itemRequiresColorFlavorList{"symbol", "tzap",  "hzap", "vzap",
-                                                           "azap",   "hvzap", "dzap", "randomitem"};
-
-// The game's own score table. Each pair is listed in one order only.
+// The score table: each zap item zapped on its own, and each pair of them combined. Players know these numbers, so
+// they stay as they are; each pair is listed in one order only. A kind that combines as another has a score of its own
+// here, and takes the other's pair scores unless its pairs are listed too.
 const std::map<std::string, int> zapCombineScores{
     {"tzap", 2000},        {"hzap", 3000},         {"vzap", 3000},       {"azap", 4000},         {"dzap", 4000},
     {"hvzap", 4000},       {"szap", 5000},         {"tzap+tzap", 4000},  {"tzap+hzap", 5000},    {"tzap+vzap", 5000},
@@ -67,12 +67,16 @@ Color ItemThemeManager::GetColorClassFromString(const std::string& colorString) 
     return found == colorMap.end() ? Color::Gray(0.5f) : found->second;
 }
 
-const std::vector<std::string>& ItemThemeManager::GetItemRequiresColorFlavorList() {
-    return itemRequiresColorFlavorList;
+std::vector<std::string> ItemThemeManager::GetItemRequiresColorFlavorList() {
+    std::vector<std::string> flavors;
+    for (const RegisteredItemKind& kind : RegisteredItemKinds())
+        if (kind.traits.hasColor)
+            flavors.push_back(kind.flavor);
+    return flavors;
 }
 
 bool ItemThemeManager::ItemRequiresColorAttribute(const std::string& itemFlavor) {
-    return std::ranges::find(itemRequiresColorFlavorList, itemFlavor) != itemRequiresColorFlavorList.end();
+    return TraitsOf(itemFlavor).hasColor;
 }
 
 bool ItemThemeManager::IsMatchablePlayerItemFlavor(const std::string& flavor) {
@@ -98,8 +102,11 @@ int ItemThemeManager::GetZapCombineScoreValue(const std::string& zapComboFlavor)
 int ItemThemeManager::GetItemZapCombineScoreValue(const std::string& sourceFlavor, const std::string& targetFlavor) {
     if (targetFlavor.empty())
         return GetZapCombineScoreValue(sourceFlavor);
-    return std::max(GetZapCombineScoreValue(sourceFlavor + "+" + targetFlavor),
-                    GetZapCombineScoreValue(targetFlavor + "+" + sourceFlavor));
+    const auto pairScore = [](const std::string& one, const std::string& other) {
+        return std::max(GetZapCombineScoreValue(one + "+" + other), GetZapCombineScoreValue(other + "+" + one));
+    };
+    const int listed = pairScore(sourceFlavor, targetFlavor);
+    return listed != 0 ? listed : pairScore(CombinesAs(sourceFlavor), CombinesAs(targetFlavor));
 }
 
 } // namespace flonk

@@ -6,7 +6,7 @@ namespace flonk {
 
 namespace {
 
-// The game's own vocabulary, names and theme keys, in its published order.
+// The vocabulary: flavours, theme keys and names. The theme files give their keys in this order: keep it.
 constexpr ItemKind itemKinds[] = {
     {"symbol", "itemTemplate", "itemFlavorSymbolSprite", "item"},
     {"hzap", "itemHzapTemplate", "itemFlavorHzapSprite", "row zap"},

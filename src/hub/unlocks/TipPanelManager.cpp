@@ -102,13 +102,18 @@ void TipPanelManager::LoadTipPanelListFromResources() {
     savedMaxUnlockedLevelNumber = player.GetMaxUnlockedLevelNumber(mainChapters);
     unlockedTipPanelTemplates.clear();
     lockedTipPanelTemplates.clear();
+    tipPackUnlockIndexMap.clear();
     newPack.reset();
     for (const auto& pack : Resources::LoadAll<TipPanelPack>("TipPanels")) {
         const Names& tips = pack->tipPanelTemplates;
+        if (tips.empty())
+            continue;
+        if (pack->unlockLevelNumber != 0)
+            tipPackUnlockIndexMap[pack->unlockLevelNumber] = GetUnlockedTipPanelCount();
         const bool isOpen = pack->unlockLevelNumber <= savedMaxUnlockedLevelNumber;
         Names& list = isOpen ? unlockedTipPanelTemplates : lockedTipPanelTemplates;
         list.insert(list.end(), tips.begin(), tips.end());
-        if (isOpen && !tips.empty() && pack->unlockLevelNumber > announcedLevel)
+        if (isOpen && pack->unlockLevelNumber > announcedLevel)
             newPack = *pack;
     }
 }

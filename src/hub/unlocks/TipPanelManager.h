@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     // A tip for the loading screen before a level of the current suite (0 for no level). None if there are no tips.
     const ObjectTemplate* GetRandomTipPanelTemplate(unsigned levelNumber) const;
 
+    // For each pack that is not always open, by its unlock level: where its tips begin among the open ones, or
+    // would begin once it opens.
+    const std::map<unsigned, int>& GetTipPackUnlockIndexMap() const { return tipPackUnlockIndexMap; }
+
     // Hands out the pending announcement, once. Of packs that open together only the last is announced.
     std::optional<FanfareSpec> GetFanfareSpec();
 
@@ -48,6 +53,7 @@ private:
 
     std::vector<std::string> unlockedTipPanelTemplates;
     std::vector<std::string> lockedTipPanelTemplates;
+    std::map<unsigned, int> tipPackUnlockIndexMap;
     unsigned savedMaxUnlockedLevelNumber = 0;
     std::optional<TipPanelPack> newPack;
 };

@@ -96,17 +96,27 @@ BundleItem::Group BundleItem::InitGroupId() {
         Log("***Bundle.InitGroupId called when already assigned");
         return {};
     }
-    for (const Side side : allSides)
-        if (!GetNeighbour(side))
-            SetBuckle(side, false);
 
-    Group group;
-    AssignGroupId(id, group);
+    bundleGroupId = id;
+    Group group{this};
+    for (const Side side : walkOrder) {
+        if (!GetBuckle(side))
+            continue;
+        if (const Ref<BundleItem> next = GetNeighbour(side))
+            next->AssignGroupId(id, group);
+        else
+            SetBuckle(side, false);
+    }
     return group;
 }
 
-// The walk follows only each bundle's own buckles.
+// The walk follows only each bundle's own buckles. In a ring it comes back to the first bundle's other neighbour by
+// another way, and that neighbour says so.
 void BundleItem::AssignGroupId(unsigned groupId, Group& group) {
+    if (bundleGroupId != 0) {
+        Log("***Bundle.AssignGroupId called when already assigned");
+        return;
+    }
     bundleGroupId = groupId;
     group.push_back(this);
     for (const Side side : walkOrder)

@@ -43,6 +43,7 @@ public:
 
     static ItemPortrait GetPortrait(const std::string& extra);
     void UpdateConfig(const ExtraSpec& spec) override;
+    void SetStage(int newStage) { SetStageWithinLayers("BundleItem", newStage); }
     ExtraSpec GetConfig() const override;
     const std::string& GetBundledItemFlavor() const { return content.flavor; }
     const std::string& GetBundledItemColor() const { return content.color; }

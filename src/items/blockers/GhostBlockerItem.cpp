@@ -19,17 +19,20 @@ constexpr auto bodyPrefix = "items/ghost/body";
 constexpr auto facePrefix = "items/ghost/face";
 constexpr int lastLayerSound = 3;
 
-// Now and again the ghost's face gives way to a picture of what it wants, which then shrinks away. In seconds.
+// Now and again the ghost's half-seen face gives way to a glimpse of what it wants, which shrinks as it comes and
+// goes. In seconds.
+constexpr float targetItemBaseAlpha = 0.5f;
+constexpr float targetItemFadeAlpha = 0;
 constexpr float targetItemFadeSplitDeltaTime = 0.5f;
 constexpr float targetItemFadeDeltaTime = 2;
 constexpr float targetItemFadeFudgeTime = 0.5f;
-constexpr float targetItemBaseScale = 0.62f;
-constexpr float targetItemFadeScale = 0.36f;
+constexpr float targetItemBaseScale = 0.8f;
+constexpr float targetItemFadeScale = 0.3f;
 constexpr Vec2 targetItemPosition{0, 0.06f};
 
-// In the editor it stands still, beside the face.
-constexpr float targetItemEditScale = 0.4f;
-constexpr Vec2 targetItemEditPosition{-0.27f, -0.27f};
+// In the editor it stands still, faintly over the face.
+constexpr float targetItemEditAlpha = 0.4f;
+constexpr float targetItemEditScale = 0.7f;
 constexpr Vec2 seqTextPosition{-0.27f, 0.32f};
 
 } // namespace
@@ -161,6 +164,7 @@ void GhostBlockerItem::PlayWanderSound() {
 void GhostBlockerItem::ShowStage() {
     spriteRenderer->sprite = StageSprite(bodyPrefix);
     stageSpriteRenderer->sprite = StageSprite(facePrefix);
+    stageSpriteRenderer->color = Color::White().WithAlpha(targetItemBaseAlpha);
 }
 
 void GhostBlockerItem::ShowActivationSeq() {
@@ -178,8 +182,8 @@ void GhostBlockerItem::InitTargetItemSprite() {
     picture.sprite = targetItemFlavor == "symbol" ? theme.GetActiveThemeItemColorSprite(targetItemColor)
                                                   : theme.GetActiveThemeItemFlavorSprite(targetItemFlavor);
     const bool isStill = board->IsEditModeActive();
-    picture.color.a = isStill ? 1 : 0;
-    picture.SetPosition(isStill ? targetItemEditPosition : targetItemPosition);
+    picture.color.a = isStill ? targetItemEditAlpha : targetItemFadeAlpha;
+    picture.SetPosition(targetItemPosition);
     picture.SetScale(isStill ? targetItemEditScale : targetItemBaseScale);
     if (picture.sprite && !isStill)
         targetItemFadeStartTime = Time::Now() + Random::Float(0, targetItemFadeFudgeTime);
@@ -193,14 +197,14 @@ void GhostBlockerItem::SubclassUpdate() {
 
 void GhostBlockerItem::PulseTarget() {
     const float t = static_cast<float>(Time::Now() - targetItemFadeStartTime);
-    if (t > targetItemFadeDeltaTime)
+    if (Time::HasPassed(targetItemFadeStartTime, targetItemFadeDeltaTime))
         targetItemFadeStartTime = Time::Now() + Random::Float(0, targetItemFadeFudgeTime);
 
     const float rise = InverseLerp(0, targetItemFadeSplitDeltaTime, t);
     const float fall = InverseLerp(targetItemFadeSplitDeltaTime, targetItemFadeDeltaTime, t);
-    const float targetShare = IsAnimating("Squeeze") ? 0 : rise - fall;
-    targetItemSpriteRenderer->color.a = targetShare;
-    stageSpriteRenderer->color.a = 1 - targetShare;
+    const float glimpse = IsAnimating("Squeeze") ? 0 : rise - fall;
+    targetItemSpriteRenderer->color.a = Lerp(targetItemFadeAlpha, targetItemBaseAlpha, glimpse);
+    stageSpriteRenderer->color.a = Lerp(targetItemBaseAlpha, targetItemFadeAlpha, glimpse);
     targetItemSpriteRenderer->SetScale(Lerp(targetItemBaseScale, targetItemFadeScale, t / targetItemFadeDeltaTime));
 }
 

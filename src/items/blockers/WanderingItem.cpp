@@ -44,7 +44,7 @@ void WanderingItem::MaybeScheduleWander(VoidDelegate done) {
 }
 
 void WanderingItem::SubclassUpdate() {
-    if (!delayedWanderCallback.IsHeld() || Time::Now() < delayedWanderTime)
+    if (!delayedWanderCallback.IsHeld() || !Time::IsReached(delayedWanderTime))
         return;
     DecDelayedCount();
     Wander(GetWanderSteps(), delayedWanderCallback.Take());

@@ -4,7 +4,6 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "items/shared/ItemHelpers.h"
 #include "items/shared/Pulse.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 constexpr Color flashRed{1, 0, 0, 1};
 constexpr Color flashYellow{1, 0.92157f, 0.01569f, 1};
 constexpr float flashRate = 2;
-constexpr float bangRadius = 1.3f;
 
 } // namespace
 
@@ -27,8 +25,6 @@ void BombItem::SafetyWrappedZap(VoidDelegate done) {
 }
 
 void BombItem::Vanish() {
-    ZapEffects::Shatter(*this);
-    ZapEffects::Shockwave(*this, bangRadius);
     RemoveFromBoard();
 }
 

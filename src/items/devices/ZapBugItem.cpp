@@ -20,7 +20,6 @@ constexpr float baseFlyTimeDelta = 1.3f;
 constexpr float shakeAngle = 30;
 constexpr float shakeSpeedFactor = 50;
 constexpr float turnSpeed = 10;
-constexpr float swellInFlight = 0.45f;
 
 // What lands here must be gone afterwards, and leave nothing behind.
 constexpr std::string_view sparedFlavors[] = {"bundleitem", "factoryitem", "locktranslucent", "ranklebox",
@@ -172,7 +171,6 @@ void ZapBugItem::FlyAdvance() {
         if (place != chassis->Position())
             chassis->Rotate(DeltaAngle(chassis->Rotation(), HeadingOf(place - chassis->Position())));
         chassis->SetPosition(place);
-        chassis->SetScale(1 + swellInFlight * std::sin(pi * progress));
         if (progress == 1)
             FlyEnd();
         return;

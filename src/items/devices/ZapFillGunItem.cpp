@@ -5,7 +5,6 @@
 #include "board/zap/PelletManager.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "items/devices/GunShot.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 
@@ -56,7 +55,6 @@ bool ZapFillGunItem::IsAwake() const {
 
 void ZapFillGunItem::TransitionToActive() {
     ResetBarSprites();
-    PlayBulgeAnimation();
 }
 
 std::string ZapFillGunItem::GetBarColor(unsigned bar) const {
@@ -137,7 +135,6 @@ void ZapFillGunItem::DoneFiring() {
 
     board->IncScore(GetZapScoreValue());
     board->IncItemZapCount(this);
-    ZapEffects::Shatter(*this);
     RemoveFromBoard();
 }
 

@@ -104,7 +104,6 @@ private:
     Ref<SpriteRenderer> triggerSpriteRenderer;
     Ref<SpriteRenderer> stageSpriteRenderer;
     Ref<SpriteRenderer> inactiveSpriteRenderer;
-    Ref<SpriteRenderer> snoreSpriteRenderer;
     Ref<PelletBadge> pelletBadge;
     Ref<RotationMarker> rotationMarker;
     Ref<WorldText> editorActivationSeqText;

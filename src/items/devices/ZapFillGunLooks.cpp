@@ -23,7 +23,6 @@ constexpr float chargingPulseRate = 1.1f;
 constexpr float firingPulseRate = 2;
 
 constexpr float iconScale = 0.26f;
-constexpr float nextIconScale = 0.34f;
 
 } // namespace
 
@@ -38,6 +37,7 @@ ZapFillGunItem::ZapFillGunItem() : Configurable("zapfillgun", 0) {
         AddPicture("spark", "items/zapfillgun/barspark", 2, bar.fill);
         bar.icon = AddPicture("itemSpriteRenderer", "items/zapfillgun/bar", 3, body);
         bar.icon->SetPosition(barPlaces[index]);
+        bar.icon->SetScale(iconScale);
     }
 
     pelletBadge = body->Add<PelletBadge>("pelletBadge", 0.36f);
@@ -48,7 +48,6 @@ ZapFillGunItem::ZapFillGunItem() : Configurable("zapfillgun", 0) {
     rotationMarker = body->Add<RotationMarker>("rotationMarker", 0.25f);
     rotationMarker->SetPosition({0.38f, -0.4f});
     inactiveSpriteRenderer = AddPicture("inactiveSpriteRenderer", "items/zapfillgun/dormant", 5, body);
-    snoreSpriteRenderer = AddPicture("snoreSpriteRenderer", "items/zapfillgun/snore", 6);
 
     editorActivationSeqText = body->Add<WorldText>("editorActivationSeqText", "", 0.3f, layers::itemOverlays, 30);
     editorActivationSeqText->outline = Color::Black();
@@ -65,13 +64,11 @@ void ZapFillGunItem::UpdateSprites() {
     for (unsigned index = 0; index < maxBars; ++index) {
         Bar& bar = bars[index];
         bar.iconTint = ShowFillColor(*bar.icon, GetBarColor(index));
-        bar.icon->SetScale(index == fillBar ? nextIconScale : iconScale);
         bar.icon->SetActive(isAwake && index >= fillBar);
         bar.fill->SetActive(index < fillBar);
     }
 
     inactiveSpriteRenderer->SetActive(!isAwake);
-    snoreSpriteRenderer->SetActive(!isAwake);
     pelletBadge->Show(pelletFlavor, Sprite("items/zapgun/spark"));
     pelletBadge->SetActive(isAwake);
     rotationMarker->Show(isAwake ? cabooseRotation : "");

@@ -9,7 +9,6 @@
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
 #include "items/shared/Turner.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
@@ -98,7 +97,6 @@ void ZapSeqItem::SafetyWrappedZap(VoidDelegate done) {
     if (isCooling)
         return done();
     board->IncItemZapCount(this);
-    ZapEffects::Shockwave(*this, 1.4f);
 
     MultiZapManager blast(board, this);
     CollectPattern(blast, "SafetyWrappedZap");
@@ -160,7 +158,7 @@ void ZapSeqItem::TurnInNextEntry(VoidDelegate done) {
 // The entry that fired must be out of sight first, or its late turning away would take the new one with it.
 bool ZapSeqItem::HasCooled() const {
     const bool isAtRest = !IsZapCombining() && !squishDoneCallback.IsHeld() && !unsquishDoneCallback.IsHeld();
-    return isCooling && isAtRest && Time::Now() > cooldownEndTime && !board->IsPlayerMoveDone();
+    return isCooling && isAtRest && Time::IsReached(cooldownEndTime) && !board->IsPlayerMoveDone();
 }
 
 void ZapSeqItem::SubclassUpdate() {

@@ -53,7 +53,7 @@ void MagnetItem::MatchListenerNotify(int, int, VoidDelegate done) {
 
 void MagnetItem::SafetyWrappedZap(VoidDelegate done) {
     PlaySqueezeAnimation([this, done] {
-        if (!IsAbsorbing() && Time::Now() > prevZapTime + minZapDeltaTime) {
+        if (!IsAbsorbing() && Time::HasPassed(prevZapTime, minZapDeltaTime)) {
             prevZapTime = Time::Now();
             SetAttractColor(DrawOtherColor(*board, attractColor));
         }
@@ -99,7 +99,7 @@ void MagnetItem::SubclassUpdate() {
     if (!IsAbsorbing())
         return;
     PulseTip();
-    if (!turner.IsTurning() && !absorbTargets.empty() && Time::Now() >= turnHoldTime)
+    if (!turner.IsTurning() && !absorbTargets.empty() && Time::IsReached(turnHoldTime))
         turner.TurnTo(spriteRenderer, RotationToward(absorbTargets.front().side), [this] { AbsorbNextTargetItem(); });
     turner.Update();
 }

@@ -23,6 +23,7 @@ public:
 
     static ItemPortrait GetPortrait(const std::string& extra);
     void UpdateConfig(const ExtraSpec& spec) override { SetStageCount(spec.stageCount); }
+    void SetStage(int newStage) { SetStageWithinLayers("CrystalItem", newStage); }
     ExtraSpec GetConfig() const override { return {{GetStageCount()}}; }
 
     bool IsZappable() const override { return Item::IsZappable() && !IsSpent(); }

@@ -7,13 +7,11 @@
 #include "items/shared/ColorEmblem.h"
 #include "items/shared/ItemHelpers.h"
 #include "items/shared/PelletBadge.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
 
 constexpr float zapSoundDelay = 0.02f;
-constexpr float burstRadius = 1.6f;
 
 } // namespace
 
@@ -85,8 +83,6 @@ void DiscItem::Detonate(VoidDelegate done) {
 }
 
 void DiscItem::Strike(const MultiZapManager& blast, VoidDelegate done) {
-    ZapEffects::Shatter(*this);
-    ZapEffects::Shockwave(*this, burstRadius);
     RemoveFromBoard();
 
     const VoidDelegate finish = [board = board, done] {

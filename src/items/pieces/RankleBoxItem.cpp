@@ -60,7 +60,7 @@ void RankleBoxItem::SubclassUpdate() {
 }
 
 void RankleBoxItem::UpdateWiggle() {
-    if (Time::Now() < wiggleToggleTime) {
+    if (!Time::IsReached(wiggleToggleTime)) {
         if (isWiggling)
             SetRotation(static_cast<float>(std::sin(Time::Now() * wiggleSpeedFactor)) * wiggleAngle);
     } else if (isWiggling) {
@@ -101,7 +101,7 @@ void RankleBoxItem::Unbox(VoidDelegate done) {
 }
 
 void RankleBoxItem::UpdateLid() {
-    if (Time::Now() >= unboxEndTime) {
+    if (Time::IsReached(unboxEndTime)) {
         const VoidDelegate done = unboxDoneCallback.Take();
         CreateRankleItem();
         return done();

@@ -5,7 +5,6 @@
 #include "hub/themes/ItemThemeManager.h"
 #include "items/shared/ColorEmblem.h"
 #include "items/shared/ItemHelpers.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
@@ -60,7 +59,6 @@ void ShellItem::SafetyWrappedZap(VoidDelegate done) {
     }
 
     board->PlaySoundShellItem();
-    ZapEffects::Shatter(*this);
     spriteRenderer->enabled = false;
     emblem->sprite = {};
     layerSpriteRenderers.back()->SetScale(innerSwell);

@@ -8,10 +8,10 @@ namespace flonk {
 // The rest that a device needs after a shot. Quick shots tire it, so that two devices cannot keep each other firing.
 class Cooldown {
 public:
-    bool IsCooling() const { return Time::Now() <= endTime; }
+    bool IsCooling() const { return !Time::IsReached(endTime); }
 
     void Start() {
-        const bool isRested = endTime == 0 || Time::Now() - endTime > resetTime;
+        const bool isRested = endTime == 0 || Time::HasPassed(endTime, resetTime);
         deltaTime = isRested ? baseDeltaTime : deltaTime * fatigueFactor;
         endTime = Time::Now() + deltaTime / GameManager::GetSpeed();
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
+
 namespace flonk {
 
 StagedItem::StagedItem(std::string flavor, unsigned defaultStageCount)
@@ -11,6 +13,12 @@ StagedItem::StagedItem(std::string flavor, unsigned defaultStageCount)
 void StagedItem::SetStage(int newStage) {
     stage = newStage;
     ShowStage();
+}
+
+void StagedItem::SetStageWithinLayers(std::string_view kindName, int newStage) {
+    if (newStage < 0 || newStage > GetMaxStage())
+        return Log("{}.SetStage invalid new stage {}", kindName, newStage);
+    SetStage(newStage);
 }
 
 void StagedItem::SetStageCount(unsigned stageCount) {

@@ -43,6 +43,9 @@ protected:
 
     void SubclassClone(Item& clone) override;
 
+    // For a kind whose stage the board and the editor set: one outside its layers changes nothing, and is logged.
+    void SetStageWithinLayers(std::string_view kindName, int newStage);
+
     int stage;
 
 private:

@@ -27,6 +27,9 @@ public:
 
     void TurnTo(Ref<Node> part, float degrees, VoidDelegate done);
     bool IsTurning() const { return turnCallback.IsHeld(); }
+
+    // Hands on the callback of the turn under way, which then stops where it is.
+    [[nodiscard]] VoidDelegate Interrupt() { return turnCallback.Take(); }
     void Update();
 
 private:

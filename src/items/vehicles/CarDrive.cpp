@@ -49,15 +49,28 @@ void CarDrive::Face(Side side) {
     chassis->SetRotation(AngleFromBottom(side));
 }
 
-void CarDrive::TurnTo(Side side, VoidDelegate done) {
+void CarDrive::TurnTo(Side side, TireSpin spin, VoidDelegate done) {
     if (side == heading)
         return done();
+    if (turner.IsTurning())
+        turner.Interrupt()();
     heading = side;
-    isTurningClockwise = DeltaAngle(chassis->Rotation(), AngleFromBottom(side)) < 0;
-    turner.TurnTo(chassis, AngleFromBottom(side), std::move(done));
+    hasTurnCall = static_cast<bool>(done);
+    StartTires(spin);
+    turner.TurnTo(chassis, AngleFromBottom(side), [this, done = std::move(done)] {
+        StopTires();
+        done();
+    });
+}
+
+void CarDrive::StartTires(TireSpin spin) {
+    tireSpin = spin;
+    areTiresRolling = true;
+    tireFrameTimeLeft = 0;
 }
 
 void CarDrive::DriveInto(Cell cell, VoidDelegate done) {
+    StartTires();
     car.board->MoveSpotItem(car.col, car.row, cell.col, cell.row, std::move(done));
 }
 
@@ -72,6 +85,7 @@ void CarDrive::DriveThrough(Cell cell, VoidDelegate done) {
         board.UnregisterItemDibsOnSpot(&car, cell.col, cell.row);
         done();
     }));
+    StartTires();
     board.RegisterItemDibsOnSpot(&car, cell.col, cell.row);
     car.MoveToSpot(cell.col, cell.row, board.GetSpot(cell), arrivalAndZap.Part(), true);
     board.ZapSpotItem(cell.col, cell.row, arrivalAndZap.Part());
@@ -84,19 +98,19 @@ void CarDrive::TintTires(Color tint) {
 }
 
 void CarDrive::Update() {
-    if (turner.IsTurning() || car.IsMoving())
+    if (areTiresRolling)
         UpdateTireAnim();
     turner.Update();
 }
 
-// The car turns on the spot, so the tyres on the inside of the turn run backward.
 void CarDrive::UpdateTireAnim() {
     if ((tireFrameTimeLeft -= Time::fixedStep) > 0)
         return;
     tireFrameTimeLeft += 0.05f - 0.015f * GameManager::GetSpeed();
     tireAnimFrameIndex = (tireAnimFrameIndex + 1) % tireFrameCount;
     for (const Tire& tire : tires) {
-        const bool isReversed = turner.IsTurning() && tire.isOnDriverSide != isTurningClockwise;
+        const bool isReversed =
+            tire.isOnDriverSide ? tireSpin == TireSpin::CounterClockwise : tireSpin == TireSpin::Clockwise;
         tire.picture->sprite = TireSprite(isReversed ? tireFrameCount - 1 - tireAnimFrameIndex : tireAnimFrameIndex);
     }
 }

@@ -11,8 +11,13 @@ class SpriteRenderer;
 
 // The steering, tyres and single moves of a zap car or a track car, whose chassis is drawn facing down. It is a field
 // of the car, which calls Update in every fixed step. Callbacks run even if the car is destroyed on the way.
+//
+// The tyres roll only between StartTires and StopTires, or the end of a turn. While the car turns on the spot, those
+// on the inside of the turn run backward.
 class CarDrive {
 public:
+    enum class TireSpin { Forward, Clockwise, CounterClockwise };
+
     CarDrive(Item& car, Ref<Node> chassis);
 
     // Something is going on in this cell, or a grill bars it: it may be worth waiting for.
@@ -23,12 +28,17 @@ public:
 
     Side GetHeading() const { return heading; }
     void Face(Side side);
-    void TurnTo(Side side, VoidDelegate done);
+
+    // A turn that is still under way is cut short, and its callback runs first.
+    void TurnTo(Side side, TireSpin spin, VoidDelegate done);
+    bool HasPendingTurnCall() const { return turner.IsTurning() && hasTurnCall; }
 
     // Into an empty cell; and into one whose item it zaps, during which the board still has it in the old one.
     void DriveInto(Cell cell, VoidDelegate done);
     void DriveThrough(Cell cell, VoidDelegate done);
 
+    void StartTires(TireSpin spin = TireSpin::Forward);
+    void StopTires() { areTiresRolling = false; }
     void TintTires(Color tint);
     void Update();
 
@@ -44,7 +54,9 @@ private:
     Ref<Node> chassis;
     Side heading = Side::Bottom;
     Turner turner;
-    bool isTurningClockwise = false;
+    TireSpin tireSpin = TireSpin::Forward;
+    bool areTiresRolling = false;
+    bool hasTurnCall = false; // the turn under way was given more than an empty callback
 
     std::vector<Tire> tires;
     int tireAnimFrameIndex = 0;

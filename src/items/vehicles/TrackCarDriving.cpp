@@ -15,6 +15,7 @@ constexpr unsigned finalizeAdvanceRetryLimit = 20;
 constexpr unsigned claimedStartRetryLimit = 100; // long enough for a bug to land
 constexpr float lastLapCompleteDelay = 0.01f;
 constexpr float lastLapCompleteRetryDelay = 0.02f;
+constexpr unsigned lastLapCompleteSanityLimit = 100;
 constexpr double staleAdvanceAge = 5;
 
 bool IsOpen(const Spot& spot) {
@@ -44,8 +45,10 @@ void TrackCarItem::SubclassUpdate() {
 }
 
 void TrackCarItem::PushTrackAdvance(VoidDelegate done) {
-    if (IsGone() || lastLapComplete) {
-        Log("PushTrackAdvance short-circuiting because {}", IsGone() ? "queuelocked" : "lastlapcomplete");
+    if (IsGone() || lastLapComplete || zapDestroysItem) {
+        Log("PushTrackAdvance short-circuiting because {}", IsGone()          ? "queuelocked"
+                                                            : lastLapComplete ? "lastlapcomplete"
+                                                                              : "zapdestroysitem");
         return done();
     }
     advanceQueue.push_back({std::move(done), {}, Time::Now()});
@@ -53,6 +56,8 @@ void TrackCarItem::PushTrackAdvance(VoidDelegate done) {
 }
 
 void TrackCarItem::PopTrackAdvance() {
+    if (advanceQueue.empty())
+        return;
     const VoidDelegate done = std::move(advanceQueue.front().doneCallback);
     advanceQueue.pop_front();
     done();
@@ -60,9 +65,9 @@ void TrackCarItem::PopTrackAdvance() {
 
 void TrackCarItem::AdvanceQueueSanityCheck() const {
     for (const TrackCarAdvanceSpec& request : advanceQueue)
-        if (const double age = Time::Now() - request.timestamp; age > staleAdvanceAge)
+        if (Time::HasPassed(request.timestamp, staleAdvanceAge))
             Log("TrackCarItem AdvanceQueueSanityCheck failed for id {} at {}, {} state {} timestamp age {:g}", id, col,
-                row, request.state, age);
+                row, request.state, Time::Now() - request.timestamp);
 }
 
 void TrackCarItem::StartWaitingAdvance() {
@@ -71,10 +76,21 @@ void TrackCarItem::StartWaitingAdvance() {
 }
 
 void TrackCarItem::TrackAdvance() {
-    if (lastLapComplete || shifterSpecs.empty()) {
-        Log("TrackAdvance short-circuiting because {}", lastLapComplete ? "lastlapcomplete" : "noshifters");
+    const char* refusal = lastLapComplete        ? "lastlapcomplete"
+                          : zapDestroysItem      ? "zapdestroysitem"
+                          : shifterSpecs.empty() ? "noshifters"
+                                                 : nullptr;
+    if (refusal) {
+        Log("TrackAdvance short-circuiting because {}", refusal);
         return PopTrackAdvance();
     }
+    // One request runs at a time; the others keep their places.
+    const char* busy = isAdvancing                      ? "already advancing"
+                       : finalizeAdvanceRetryCount != 0 ? "finalizing"
+                       : advanceQueue.empty()           ? "emptyqueue"
+                                                        : nullptr;
+    if (busy)
+        return Log("TrackAdvance early exit because {}", busy);
 
     if (isReturnToStartDue) {
         isReturnToStartDue = false;
@@ -121,6 +137,7 @@ void TrackCarItem::WaitOrGiveUp(Cell ahead) {
 
 void TrackCarItem::Bump(Cell ahead, bool zapsIt) {
     board->PlaySoundZapCarItem("honk");
+    drive.StartTires();
     const VoidDelegate backOff = WhileAlive([this] { UnNudgeFromSpot([this] { CompleteAdvance(false); }); });
     NudgeTowardSpot(ahead.col, ahead.row, [this, ahead, zapsIt, backOff] {
         if (zapsIt)
@@ -132,6 +149,7 @@ void TrackCarItem::Bump(Cell ahead, bool zapsIt) {
 
 void TrackCarItem::CompleteAdvance(bool reallyAdvanced) {
     isAdvancing = false;
+    drive.StopTires();
     board->SetNeedCascade();
     if (IsGone())
         return;
@@ -146,9 +164,10 @@ void TrackCarItem::FinalizeAdvance() {
     const std::size_t nextIndex = (shifterIndex + 1) % shifterSpecs.size();
     const bool endsLap = nextIndex == (isLoopTrack ? 0 : shifterSpecs.size() - 1);
     const bool isLastLap = lapNumber >= lapCount;
-    // It waits where it stands, in sight: its cell is not empty meanwhile.
+    // It waits out of sight where it stands, so its cell is not empty meanwhile.
     if (endsLap && !isLastLap && !isLoopTrack && MustWaitForStartCell()) {
-        ++finalizeAdvanceRetryCount;
+        if (finalizeAdvanceRetryCount++ == 0)
+            bodySpriteRenderer->SetActive(false);
         return CallAfter("FinalizeAdvance", advanceRetryDelay, [this] { FinalizeAdvance(); });
     }
     finalizeAdvanceRetryCount = 0;
@@ -173,8 +192,14 @@ void TrackCarItem::FinalizeAdvance() {
     PopTrackAdvance();
 }
 
+// The tyres roll counter-clockwise when the new heading stands at a larger angle from the bottom, whichever way round
+// the body turns.
 void TrackCarItem::TrackTurn(Side heading, VoidDelegate done) {
-    drive.TurnTo(heading, std::move(done));
+    if (drive.HasPendingTurnCall())
+        Log("***TrackTurn called when turnCallback already exists, short-circuiting the old one");
+    using enum CarDrive::TireSpin;
+    const bool turnsCounterClockwise = AngleFromBottom(heading) > AngleFromBottom(drive.GetHeading());
+    drive.TurnTo(heading, turnsCounterClockwise ? CounterClockwise : Clockwise, std::move(done));
 }
 
 // Whoever is on the way to the cell would land on the car, and so is given longer than what merely stands there.
@@ -266,8 +291,10 @@ void TrackCarItem::FinishLastLap() {
     CallAfter("LastLapComplete", lastLapCompleteDelay, [this] { LastLapComplete(); });
 }
 
+// A car that never comes to rest is asked for its zap all the same, so that it cannot hold up the level.
 void TrackCarItem::LastLapComplete() {
-    if (!IsZappable() || !advanceQueue.empty())
+    const bool isUnsettled = IsMoving() || !IsZappable();
+    if (isUnsettled && ++lastLapCompleteSanityCount < lastLapCompleteSanityLimit)
         return CallAfter("LastLapComplete", lastLapCompleteRetryDelay, [this] { LastLapComplete(); });
     zapDestroysItem = true;
     board->ZapItem(this, Held([this] { board->SetNeedCascade(); }));

@@ -10,9 +10,10 @@ namespace {
 
 constexpr int flagOrder = 60;
 
-// At rest it keeps to a corner, so that the cell's item can be seen and played.
-constexpr float restScale = 0.6f;
-constexpr Vec2 restPlace{-0.22f, 0.24f};
+// It keeps to a corner, so that the cell's item can be seen and played. While it waves it is drawn brighter and above
+// the pieces.
+constexpr float flagScale = 0.6f;
+constexpr Vec2 flagPlace{-0.22f, 0.24f};
 constexpr Color restTint = Color::Gray(0.9f);
 
 } // namespace
@@ -23,6 +24,8 @@ TrackCarFlagItem::TrackCarFlagItem() : Item("trackcarflag") {
     togoSpriteRenderer = AddPicture("togoSpriteRenderer", "", flagOrder + 1, flagSpriteRenderer);
     togoSpriteRenderer->SetPosition({0.05f, 0.14f});
     togoSpriteRenderer->SetScale(0.66f);
+    flagSpriteRenderer->SetScale(flagScale);
+    flagSpriteRenderer->SetPosition(flagPlace);
     SetRaised(false);
 }
 
@@ -45,8 +48,6 @@ void TrackCarFlagItem::SetRaised(bool isRaised) {
         picture->SetSortingLayer(isRaised ? layers::pellets : layers::itemOverlays);
         picture->color = isRaised ? Color::White() : restTint;
     }
-    flagSpriteRenderer->SetScale(isRaised ? 1 : restScale);
-    flagSpriteRenderer->SetPosition(isRaised ? Vec2{0, 0} : restPlace);
 }
 
 void TrackCarFlagItem::WaveFlag(VoidDelegate done) {

@@ -71,6 +71,9 @@ public:
     void Tap() override;
     void OnDestroy() override { HideShifters(); }
 
+    // A turn that is still under way is cut short, and its callback runs first.
+    void TrackTurn(Side heading, VoidDelegate done);
+
 protected:
     void InitColor() override {}
     void SubclassInit(const std::string& extra) override;
@@ -98,7 +101,6 @@ private:
     void CompleteAdvance(bool reallyAdvanced);
 
     void FinalizeAdvance();
-    void TrackTurn(Side heading, VoidDelegate done);
     // Faces the car along the piece of track that it stands on.
     void InitMoveDir();
     bool MustWaitForStartCell();
@@ -130,6 +132,7 @@ private:
     unsigned finalizeAdvanceRetryCount = 0; // above 0 while it waits for its start cell
     bool isReturnToStartDue = false; // it gave up waiting at the end of an open track, and tries at the next push
     bool lastLapComplete = false;
+    unsigned lastLapCompleteSanityCount = 0; // waits for the car to come to rest before its final zap
     bool zapDestroysItem = false;
 };
 

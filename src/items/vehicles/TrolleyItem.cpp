@@ -3,7 +3,6 @@
 
 #include "board/Board.h"
 #include "board/Shifter.h"
-#include "items/shared/ZapEffects.h"
 #include "items/vehicles/TrolleyCar.h"
 #include "items/vehicles/TrolleyStationItem.h"
 
@@ -203,10 +202,8 @@ void TrolleyItem::ShrinkAllStations() {
     if (const Ref<TrolleyStationItem> last = GetStationAt(currSegmentIndex))
         car->SetParent(last);
     for (const ItemSpec& spec : GetStationItemSpecs()) {
-        if (const auto station = board->GetSpotItem(spec.col, spec.row).As<TrolleyStationItem>()) {
+        if (const auto station = board->GetSpotItem(spec.col, spec.row).As<TrolleyStationItem>())
             station->PlayShrinkAnimation();
-            ZapEffects::Shatter(*station);
-        }
     }
 }
 

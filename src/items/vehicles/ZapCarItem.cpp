@@ -111,8 +111,16 @@ void ZapCarItem::BudnBegin(Side side, VoidDelegate done) {
     });
 }
 
+// A quarter turn rolls the tyres its own way round, and a half turn either way.
 void ZapCarItem::BudnTurn(Side side, VoidDelegate done) {
-    drive.TurnTo(side, std::move(done));
+    const Side heading = drive.GetHeading();
+    if (side == heading)
+        return done();
+    using enum CarDrive::TireSpin;
+    const bool isCounterClockwiseFirst = Random::Chance(0.5f);
+    const bool isQuarterTurnOfFirst = side == Turned(heading, isCounterClockwiseFirst ? 90 : -90);
+    const bool turnsCounterClockwise = isCounterClockwiseFirst == isQuarterTurnOfFirst;
+    drive.TurnTo(side, turnsCounterClockwise ? CounterClockwise : Clockwise, std::move(done));
 }
 
 void ZapCarItem::BudnAdvance() {
@@ -157,8 +165,13 @@ void ZapCarItem::WaitFor(const Spot& ahead) {
 
 // A step that gets nowhere: up to the cell, round, and back. `atContact` is given the rest of it to call.
 void ZapCarItem::Bounce(Cell ahead, Callback<VoidDelegate> atContact) {
-    const VoidDelegate turnBack = WhileAlive(
-        [this] { BudnTurn(Opposite(drive.GetHeading()), [this] { UnNudgeFromSpot([this] { EndStep(); }); }); });
+    const VoidDelegate turnBack = WhileAlive([this] {
+        BudnTurn(Opposite(drive.GetHeading()), [this] {
+            drive.StartTires();
+            UnNudgeFromSpot([this] { EndStep(); });
+        });
+    });
+    drive.StartTires();
     NudgeTowardSpot(ahead.col, ahead.row, [atContact, turnBack] { atContact ? atContact(turnBack) : turnBack(); });
 }
 
@@ -174,12 +187,14 @@ void ZapCarItem::Park(ZapGarageItem& garage) {
         board->SetNeedCascade();
         RemoveFromBoard();
     });
+    copy.As<ZapCarItem>()->drive.StartTires();
     copy->MoveToSpot(garage.col, garage.row, garage.spot, leave, true);
     copy->ClearSpecialSortingLayer();
     garage.ParkZapCar(col, row);
 }
 
 void ZapCarItem::EndStep() {
+    drive.StopTires();
     if (--remMoveCount > 0)
         BudnAdvance();
     else if (!IsGone())

@@ -39,6 +39,9 @@ public:
     bool IsZapAsyncing() const override { return budnCallback.IsHeld(); }
     void MatchListenerNotify(int matchCol, int matchRow, VoidDelegate done) override;
 
+    // Turns on the spot to face that side. A turn that is still under way is cut short, and its callback runs first.
+    void BudnTurn(Side side, VoidDelegate done);
+
 protected:
     void SubclassInit(const std::string& extra) override { UpdateConfig(ParseExtraSpec(extra)); }
     void SubclassUpdate() override;
@@ -52,7 +55,6 @@ private:
     bool CanMoveToward(Side side) const;
 
     void BudnBegin(Side side, VoidDelegate done);
-    void BudnTurn(Side side, VoidDelegate done);
     void BudnAdvance();
     void WaitFor(const Spot& ahead);
     void Bounce(Cell ahead, Callback<VoidDelegate> atContact = {});

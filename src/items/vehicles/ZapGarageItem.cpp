@@ -79,7 +79,7 @@ void ZapGarageItem::UpdateDoorSprites() {
 
 void ZapGarageItem::SubclassUpdate() {
     for (Doorway& doorway : doorways.values)
-        if (doorway.animTime != 0 && Time::Real() >= doorway.animTime)
+        if (doorway.animTime != 0 && Time::IsRealReached(doorway.animTime))
             ShowAnimFrame(doorway, doorway.animFrame + 1);
     turner.Update();
 }

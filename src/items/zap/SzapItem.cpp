@@ -5,7 +5,6 @@
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
 #include "engine/base/Random.h"
-#include "items/shared/ZapEffects.h"
 #include "items/zap/TzapItem.h"
 
 namespace flonk {
@@ -66,7 +65,6 @@ void SzapItem::CollectCombination(const std::string& targetFlavor, MultiZapManag
 void SzapItem::SafetyWrappedZap(VoidDelegate done) {
     board->IncItemZapCount(this);
     SetIsRotating();
-    ZapEffects::Shockwave(*this, 3);
 
     MultiZapManager blast(board, this);
     CollectZap(blast);
@@ -91,7 +89,6 @@ void SzapItem::Combine(Ref<Item> target, VoidDelegate done) {
 }
 
 void SzapItem::ClearBoard(Ref<Item> target, VoidDelegate done) {
-    ZapEffects::Shockwave(*this, 8);
     MultiZapManager blast(board, this);
     CollectItems(blast, [](const Item&, const Spot& itemSpot) { return !itemSpot.IsHole(); });
     blast.WhenPreZapDone(Held([this, target, cells = blast.GetItemPosList(), done] {

@@ -5,7 +5,6 @@
 #include "board/zap/MultiZapManager.h"
 #include "board/zap/PelletManager.h"
 #include "engine/base/Log.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
@@ -38,7 +37,6 @@ void TzapItem::SafetyWrappedZap(VoidDelegate done) {
         return done();
     }
 
-    ZapEffects::Shockwave(*this, 1);
     ShootAt(cell, [this, cell, done] {
         Vanish();
         board->ZapSpotItem(cell.col, cell.row, done);

@@ -6,8 +6,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/KindTraits.h"
 #include "items/shared/Pulse.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 
@@ -27,7 +27,7 @@ void ZapPowerItem::SubclassUpdate() {
 }
 
 bool ZapPowerItem::Accepts(const std::string& targetFlavor) const {
-    return std::ranges::find(partners, targetFlavor) != partners.end();
+    return std::ranges::find(partners, CombinesAs(targetFlavor)) != partners.end();
 }
 
 bool ZapPowerItem::CanCombineWithItem(Ref<Item> target) const {
@@ -36,14 +36,13 @@ bool ZapPowerItem::CanCombineWithItem(Ref<Item> target) const {
 
 void ZapPowerItem::SimCombineWithItem(const std::string& targetFlavor, MultiZapManager& collector) {
     if (Accepts(targetFlavor))
-        CollectCombination(targetFlavor, collector);
+        CollectCombination(CombinesAs(targetFlavor), collector);
     else
         Log("{}.SimCombineWithItem doesn't support combining with {}", kindName, targetFlavor);
 }
 
 void ZapPowerItem::SafetyWrappedZap(VoidDelegate done) {
     board->IncItemZapCount(this);
-    ZapEffects::Shockwave(*this, 1.4f);
 
     MultiZapManager blast(board, this);
     CollectZap(blast);
@@ -65,21 +64,20 @@ void ZapPowerItem::SafetyWrappedCombineWithItem(Ref<Item> target, VoidDelegate d
         board->IncItemZapCount(target);
 
     SetSpecialSortingLayer();
-    ZapEffects::Shockwave(*this, 3);
     Combine(std::move(target), std::move(done));
 }
 
 void ZapPowerItem::Combine(Ref<Item> target, VoidDelegate done) {
     MultiZapManager blast(board, this);
-    CollectCombination(target->flavor, blast);
+    CollectCombination(CombinesAs(target->flavor), blast);
     blast.WhenPreZapDone(Held([this, target, cells = blast.GetItemPosList(), done] {
         VanishWith(*target);
         board->ZapSpotItemList(cells, done);
     }));
 }
 
+// It plays no zap animation of its own: it goes as its pellets land.
 void ZapPowerItem::Vanish() {
-    ZapEffects::Shatter(*this);
     RemoveFromBoard();
     Discard(); // the acting item of a combination is on no cell
 }

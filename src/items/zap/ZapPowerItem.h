@@ -11,6 +11,8 @@ namespace flonk {
 // the board's books by then, and stands on the cell of its target.
 class ZapPowerItem : public Item {
 public:
+    static constexpr bool isZapItem = true; // the drops give only so many before the board rests
+
     bool IsCombinable() const override { return true; }
     bool IsShufflable() const override { return false; }
     bool CanCombineWithItem(Ref<Item> target) const override;
@@ -18,7 +20,8 @@ public:
     void SimCombineWithItem(const std::string& targetFlavor, MultiZapManager& collector) override;
 
 protected:
-    // The name is for the log; the partners are the flavours for which this kind acts.
+    // The name is for the log; the partners are the flavours for which this kind acts. A partner that registers as
+    // combining as another kind is taken for that kind, here and in the patterns.
     ZapPowerItem(std::string flavor, std::string_view kindName, std::span<const std::string_view> partners);
 
     // The kind's patterns, for the live board and the look-ahead alike.

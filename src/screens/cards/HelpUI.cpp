@@ -87,7 +87,7 @@ void HelpUI::OnFrame() {
     if (!tipPanelsCreated) {
         CreateTipPanels();
         ShowReadout();
-    } else if (Time::Real() >= activeTipIndexUpdateTime) {
+    } else if (Time::IsRealReached(activeTipIndexUpdateTime)) {
         activeTipIndexUpdateTime = Time::Real() + activeTipIndexUpdateDeltaTime;
         if (std::exchange(activeTipIndex, TipInView()) != TipInView())
             ShowReadout();

@@ -51,7 +51,7 @@ void ValidationMessageUI::CancelButtonPressed() {
 }
 
 void ValidationMessageUI::OnFixedStep() {
-    if (autoHideResetTime > 0 && Time::Now() > autoHideResetTime)
+    if (autoHideResetTime > 0 && Time::IsReached(autoHideResetTime))
         Hide();
 }
 

@@ -111,7 +111,7 @@ void HomeUI::OnFrame() {
 }
 
 void HomeUI::StepBackgroundHue() {
-    if (Time::Now() <= backgroundAnimTime)
+    if (!Time::IsReached(backgroundAnimTime))
         return;
     backgroundAnimTime = Time::Now() + backgroundAnimDeltaTime;
     backgroundAnimHue = (backgroundAnimHue + backgroundAnimDeltaHue) % 360;
@@ -154,7 +154,7 @@ void HomeUI::Dazzle() {
 }
 
 void HomeUI::ScheduleCalloutCheck() {
-    if (Time::Now() < calloutCheckTime)
+    if (!Time::IsReached(calloutCheckTime))
         return;
     calloutCheckTime = Time::Now() + calloutCheckDeltaTime;
     CallAfter("CheckCallouts", calloutCheckInvokeTime, [this] { CheckCallouts(); });

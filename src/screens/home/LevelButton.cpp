@@ -162,7 +162,7 @@ void LevelButton::OnFixedStep() {
     if (highlightEndTime == 0) {
         if (IsGlowing())
             PulseBorder(glowStartTime, glowPingPongFactor);
-    } else if (Time::Now() < highlightEndTime) {
+    } else if (!Time::IsReached(highlightEndTime)) {
         PulseBorder(highlightStartTime, highlightPingPongFactor);
     } else {
         // The glow that follows a highlight may start in the very step in which the highlight ends.

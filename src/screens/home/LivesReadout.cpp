@@ -79,7 +79,7 @@ void LivesReadout::OnUpdateKeys() {
 }
 
 void LivesReadout::OnFixedStep() {
-    if (Time::Now() < nextLivesTimerUpdate)
+    if (!Time::IsReached(nextLivesTimerUpdate))
         return;
     UpdateLivesTimer();
     nextLivesTimerUpdate = std::floor(Time::Now()) + livesTimerInterval;

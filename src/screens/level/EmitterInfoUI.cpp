@@ -77,7 +77,7 @@ void EmitterInfoUI::DeInit() {
 }
 
 void EmitterInfoUI::OnFixedStep() {
-    if (deInitTime > 0 && Time::Now() > deInitTime)
+    if (deInitTime > 0 && Time::IsReached(deInitTime))
         DeInit();
 }
 

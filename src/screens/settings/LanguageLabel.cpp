@@ -35,9 +35,9 @@ void LanguageLabel::AwaitWord(std::size_t index) {
 void LanguageLabel::OnFixedStep() {
     const double now = Time::Now();
     if (languageLabelAltFadeTime == 0) {
-        if (now > languageLabelAltToggleTime)
+        if (Time::Reaches(now, languageLabelAltToggleTime))
             languageLabelAltFadeTime = now + languageLabelAltFadeDeltaTime;
-    } else if (now < languageLabelAltFadeTime) {
+    } else if (!Time::Reaches(now, languageLabelAltFadeTime)) {
         ShowFade(Clamp01(static_cast<float>(languageLabelAltFadeTime - now) / languageLabelAltFadeDeltaTime));
     } else {
         languageLabelText->SetText(languageLabelAltText->Text());

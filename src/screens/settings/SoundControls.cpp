@@ -54,7 +54,7 @@ void SoundControls::MusicToggleValueChanged(bool on) {
 
 void SoundControls::SoundSliderValueChanged(float volume) {
     GameManager::SetSoundVolume(volume);
-    if (Time::Real() < soundFeedbackTime)
+    if (!Time::IsRealReached(soundFeedbackTime))
         return;
     soundFeedbackTime = Time::Real() + soundFeedbackDeltaTime;
     PlaySample();

@@ -50,7 +50,7 @@ public:
                 bestValue = value;
                 best = move;
             }
-            if (Time::Real() > deadline)
+            if (Time::IsRealReached(deadline))
                 break;
         }
         return best;

@@ -81,7 +81,7 @@ void TestBotDirector::SchedulePlayGame() {
 bool TestBotDirector::IsBoardReadyForMove() const {
     if (!prevMoveDone || board->IsLevelTryOver() || board->IsDoingStuff() || board->IsVersusOpponentTurn())
         return false;
-    return Time::Now() - board->GetLastStateChangeTime() >= MoveWaitTime();
+    return Time::HasPassed(board->GetLastStateChangeTime(), MoveWaitTime());
 }
 
 // The board may yet shuffle itself.

@@ -80,7 +80,7 @@ void ChapterEndCard::Congratulate(const std::string& nextChapterTitle, const std
 }
 
 void ChapterEndCard::OnFixedStep() {
-    if (animImages.empty() || Time::Now() < animTime)
+    if (animImages.empty() || !Time::IsReached(animTime))
         return;
     animTime = Time::Now() + animDeltaTime;
     const Ref<Image> image = animImages.front();

@@ -55,7 +55,7 @@ void CloudActionButton::WaitAfter(const std::string& timestamp, double minutes) 
 }
 
 void CloudActionButton::OnFixedStep() {
-    if (cooldownEndTime == 0 || Time::Real() < nextRefreshTime)
+    if (cooldownEndTime == 0 || !Time::IsRealReached(nextRefreshTime))
         return;
     nextRefreshTime = Time::Real() + refreshSeconds;
     const auto minutesLeft = static_cast<int>(std::ceil((cooldownEndTime - Time::Real() - clockSlack) / 60));

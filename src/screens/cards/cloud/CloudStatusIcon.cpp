@@ -22,7 +22,7 @@ void CloudStatusIcon::ShowAnswer(Sprite face) {
 }
 
 void CloudStatusIcon::OnFixedStep() {
-    if (cloudAnimTime != 0 && cloudAnimTime < Time::Now())
+    if (cloudAnimTime != 0 && Time::IsReached(cloudAnimTime))
         ShowNextPing();
 }
 

@@ -27,7 +27,7 @@ void EventButtons::Init() {
 }
 
 void EventButtons::OnFixedStep() {
-    if (Time::Now() < nextFestTimerUpdate)
+    if (!Time::IsReached(nextFestTimerUpdate))
         return;
     nextFestTimerUpdate = std::floor(Time::Now()) + festTimerInterval;
     for (Entry& entry : entries)

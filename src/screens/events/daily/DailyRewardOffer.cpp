@@ -44,7 +44,7 @@ void DailyRewardOffer::ShowButton(bool isOffered) {
 }
 
 void DailyRewardOffer::OnFixedStep() {
-    if (Time::Now() < nextDailyRewardTimerUpdate)
+    if (!Time::IsReached(nextDailyRewardTimerUpdate))
         return;
     if (nextDailyRewardTimerUpdate == 0 && !Device::IsInternetReachable()) {
         if (!std::exchange(isWaitingForInternet, true))
@@ -72,7 +72,7 @@ void DailyRewardOffer::CheckDailyReward(bool claim) {
         return;
     }
     const bool askedLately =
-        lastDailyRewardCheckTime > 0 && Time::Now() - lastDailyRewardCheckTime < minDailyRewardCheckDeltaTime;
+        lastDailyRewardCheckTime > 0 && !Time::HasPassed(lastDailyRewardCheckTime, minDailyRewardCheckDeltaTime);
     if (askedLately || !DailyRewards::IsDue(DateTime::UtcNow()))
         return;
     lastDailyRewardCheckTime = Time::Now();

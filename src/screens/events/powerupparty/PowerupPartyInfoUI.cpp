@@ -69,7 +69,7 @@ void PowerupPartyInfoUI::ShowNextPowerup() {
 
 void PowerupPartyInfoUI::OnFrame() {
     Modal::OnFrame();
-    if (powerupChangeTime != 0 && Time::Now() >= powerupChangeTime)
+    if (powerupChangeTime != 0 && Time::IsReached(powerupChangeTime))
         ShowNextPowerup();
 }
 

@@ -53,7 +53,7 @@ void PrizeGridButton::OnPress() {
 }
 
 void PrizeGridButton::OnFixedStep() {
-    if (prizeSpriteDelayTimestamp != 0 && Time::Real() >= prizeSpriteDelayTimestamp) {
+    if (prizeSpriteDelayTimestamp != 0 && Time::IsRealReached(prizeSpriteDelayTimestamp)) {
         prizeSpriteDelayTimestamp = 0;
         ShowPrize();
     }

@@ -150,13 +150,13 @@ void PrizeLadderEventRedeemUI::Refresh() {
 }
 
 void PrizeLadderEventRedeemUI::OnFixedStep() {
-    if (Time::Now() < animTime)
+    if (!Time::IsReached(animTime))
         return;
     if (animImageIndex < animImages.size()) {
         animTime = Time::Now() + animDeltaTime;
         RevealNext();
     }
-    if (Time::Now() > rotateTime) {
+    if (Time::IsReached(rotateTime)) {
         rotateTime = Time::Now() + rotateDeltaTime;
         for (const Ref<Widget>& mark : spinImages) {
             if (!mark->IsActive())

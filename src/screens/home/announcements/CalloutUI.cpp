@@ -25,7 +25,7 @@ CalloutUI::CalloutUI(CalloutSpec calloutSpec) : Modal(720), spec(std::move(callo
 
 bool CalloutUI::CheckCallout(Ref<HomeUI> homeUI, CalloutActionCallback actionCallback) {
     calloutActionCallback = std::move(actionCallback);
-    if (Time::Real() < delayMinSeconds || !spec.condition() || WasShownRecently())
+    if (!Time::IsRealReached(delayMinSeconds) || !spec.condition() || WasShownRecently())
         return false;
     Settings::SetString(spec.calloutName, Utils::GetLocalTimestamp());
     OnChosen();

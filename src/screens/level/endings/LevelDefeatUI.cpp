@@ -104,7 +104,7 @@ void LevelDefeatUI::ShowReplayTerms() {
 }
 
 void LevelDefeatUI::OnFixedStep() {
-    if (Time::Now() < nextCooldownTimerUpdate)
+    if (!Time::IsReached(nextCooldownTimerUpdate))
         return;
     nextCooldownTimerUpdate = std::floor(Time::Now()) + 1;
     UpdateCooldownTimer();

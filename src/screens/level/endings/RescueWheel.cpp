@@ -108,11 +108,11 @@ void RescueWheel::StartSpinPrizeHighlight() {
 }
 
 void RescueWheel::HighlightPrize() {
-    const auto secondsLeft = static_cast<float>(prizeHighlightEndTime - Time::Now());
-    if (secondsLeft <= 0) {
+    if (Time::IsReached(prizeHighlightEndTime)) {
         StopSpinPrizeHighlight();
         return;
     }
+    const auto secondsLeft = static_cast<float>(prizeHighlightEndTime - Time::Now());
     const float flash = PingPong(secondsLeft * prizeHighlightPingPongFactor, 1);
     spinPrizeImages[prizeIndex]->SetColor(Lerp(prizeBaseColor, prizeHighlightColor, flash));
 }

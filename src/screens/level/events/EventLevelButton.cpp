@@ -61,8 +61,8 @@ void EventLevelButton::OnFixedStep() {
     const double now = Time::Now();
     for (std::size_t i = reelItems.size(); i-- > 0;) {
         ReelItemSpec& reel = reelItems[i];
-        if (now < reel.reelTime) {
-            if (now >= reel.reelStartTime && reel.spriteRenderer) {
+        if (!Time::Reaches(now, reel.reelTime)) {
+            if (Time::Reaches(now, reel.reelStartTime) && reel.spriteRenderer) {
                 const auto t = static_cast<float>((now - reel.reelTime + reelTimeDelta) / reelTimeDelta);
                 reel.spriteRenderer->SetWorldPosition(reel.path.GetPoint(t, true));
             }

@@ -92,7 +92,7 @@ void LevelPowerupUI::SetPowerupHoverInfo(const std::string& hoverInfo) {
 }
 
 void LevelPowerupUI::OnFixedStep() {
-    if (powerupHoverInfoResetTime > 0 && Time::Now() > powerupHoverInfoResetTime) {
+    if (powerupHoverInfoResetTime > 0 && Time::IsReached(powerupHoverInfoResetTime)) {
         powerupHoverInfoResetTime = 0;
         hoverInfoText->SetText(GameManager::GetLanguageManager().LocalizeNewlineString(defaultPowerupHoverInfo));
     }

@@ -43,7 +43,7 @@ void TitleButton::ShowNextLine() {
 }
 
 void TitleButton::OnFixedStep() {
-    if (!autoToggleLevelTitle || Time::Now() <= autoToggleLevelTitleTime)
+    if (!autoToggleLevelTitle || !Time::IsReached(autoToggleLevelTitleTime))
         return;
     autoToggleLevelTitleTime = Time::Now() + autoToggleLevelTitleDeltaTime;
     ShowNextLine();
