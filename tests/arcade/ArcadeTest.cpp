@@ -32,7 +32,7 @@ namespace {
 using testing::HasSubstr;
 
 // The point of the world at which a player holds the pointer.
-using Player = Vec2 (*)(Node& game);
+using Player = std::function<Vec2(Node& game)>;
 
 template <class Piece, class Cost>
 Ref<Piece> Cheapest(Node& game, Cost cost) {
@@ -373,12 +373,16 @@ TEST_F(ArcadeTest, TheMarblesCountedAreTheMarblesLeftInTheBucket) {
     const auto game = Start(2, "");
     const Ref<Node> bucket = game->Find("bucket");
     Input::PointerMove(Camera::Main().WorldToScreen(bucket->WorldPosition()));
-    ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":00" && game->Find<MiniGame2Marble>(); }));
-    game->Find("rocks")->DestroyChildren();
+    ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":01" && game->Find<MiniGame2Marble>(); }));
     const auto perched = game->Find<MiniGame2Marble>();
-    perched->JumpTo(bucket->Position() + Vec2{2.49f, 2.12f});
-    perched->SetVelocity({1.5f, 0});
-    const unsigned won = PlayOut(game, [](Node& game) { return game.Find("bucket")->Position(); });
+    const unsigned won = PlayOut(game, [&](Node&) {
+        if (!game->IsEndLevelInProgress()) {
+            game->Find("rocks")->DestroyChildren();
+            perched->JumpTo(bucket->Position() + Vec2{2.49f, 2.12f});
+            perched->SetVelocity({1.5f, 0});
+        }
+        return bucket->Position();
+    });
 
     const auto countInBucket = [&] {
         return std::ranges::count_if(game->FindAll<MiniGame2Marble>(), [&](const auto& marble) {
