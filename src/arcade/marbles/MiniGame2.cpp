@@ -28,6 +28,7 @@ constexpr float rockVertStartPos = 9;
 // A marble counts when it is in this box around the bucket's middle, and no faster than this.
 constexpr Rect catchBox{{-2.5f, -1}, {2.5f, 3}};
 constexpr float fastestCatch = 7;
+constexpr float betweenTheWalls = 1.82f; // how far from the middle a marble fits inside the bucket
 
 MiniGameTexts Texts() {
     return {.title = "marble catch minigame!",
@@ -124,14 +125,16 @@ bool MiniGame2::IsCaught(const MiniGame2Marble& marble) const {
     return catchBox.Contains(marble.Position() - bucket->Position()) && Length(marble.Velocity()) <= fastestCatch;
 }
 
-// A won marble stays where it was caught: one perched on the rim or still bouncing would otherwise roll off, and the
-// result would count a prize that the bucket no longer shows.
+// A won marble between the walls settles in the bucket. One over a wall, perched on the rim or about to land on it,
+// stays where it was caught: it would otherwise roll off outside, and the result would count a prize that the bucket
+// no longer shows.
 void MiniGame2::EndLevel() {
     PrizeNames prizeNames;
     for (const Ref<MiniGame2Marble>& marble : marbles) {
         if (IsCaught(*marble)) {
             prizeNames.push_back(marble->GetPrizeName());
-            marble->SetColliding(false);
+            if (std::abs(marble->Position().x - bucket->Position().x) > betweenTheWalls)
+                marble->SetColliding(false);
         } else {
             marble->SetActive(false);
         }
