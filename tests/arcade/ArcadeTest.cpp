@@ -195,6 +195,30 @@ TEST_F(ArcadeTest, EachGameCostsATokenRunsThirtySecondsAndCanBeReplayedAfresh) {
     EXPECT_EQ(Root().FindAll<MiniGame>().size(), 4u);
 }
 
+// A window may hand over a quick click's press and release in one frame. The click that starts a game is meant for
+// the arcade's button, and takes no second off the countdown.
+TEST_F(ArcadeTest, TheClickThatStartsAGameIsNoTapOnItsCountdown) {
+    GameManager::EnableInfiniKeys();
+    GameManager::IncArcadeTokenCount(4);
+    OpenArcade();
+    for (const int number : {1, 2, 3, 4}) {
+        SCOPED_TRACE(number);
+        const std::string button = "miniGame" + std::to_string(number) + "Button";
+        const auto& buttons = driver.ReadScreen().buttons;
+        const auto found = std::ranges::find(buttons, button, &ScreenReport::Element::name);
+        ASSERT_NE(found, buttons.end());
+        Input::PointerDown({found->rect[0] + found->rect[2] / 2.0f, found->rect[1] + found->rect[3] / 2.0f});
+        Input::PointerUp();
+        const double start = Time::Now();
+        const auto game = Root().Find("minigame" + std::to_string(number)).As<MiniGame>();
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":30"; }));
+        EXPECT_NEAR(Time::Now() - start, 10.9, 0.05);
+        ASSERT_TRUE(RunUntil([&] { return game->IsEndLevelInProgress(); }));
+        driver.Tap(TextOf(game, "infoText").starts_with("rats") ? "oh well" : "all right!");
+    }
+}
+
 // Once the arcade has been shown a moment, a game reads nothing in the frame that first draws a piece of it.
 TEST_F(ArcadeTest, EachGameFindsItsPicturesAndGlyphsRead) {
     GameManager::EnableInfiniKeys();
