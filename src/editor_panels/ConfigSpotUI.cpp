@@ -81,8 +81,11 @@ std::string FlavorOf(const Spot& spot) {
     return spot.GetFlavor().empty() && spot.HasItem() ? spot.GetItem()->flavor : spot.GetFlavor();
 }
 
+// A kind of spot that the editor does not know, as a level file may hold, is named after its item, if it has one.
 void ShowHeading(ChoiceStepper& heading, const Spot& spot) {
-    const std::string flavor = FlavorOf(spot);
+    const std::string& spotFlavor = spot.GetFlavor();
+    const bool isNamedSpot = !spotFlavor.empty() && spotHeadings.contains(spotFlavor);
+    const std::string flavor = isNamedSpot ? spotFlavor : spot.HasItem() ? spot.GetItem()->flavor : "";
     if (const auto found = spotHeadings.find(flavor); found != spotHeadings.end()) {
         heading.Show(Localize(found->second.title), Sprite(found->second.picture));
         return;
@@ -91,7 +94,7 @@ void ShowHeading(ChoiceStepper& heading, const Spot& spot) {
     const ItemThemeManager& theme = GameManager::GetItemThemeManager();
     // A plain item has no picture of its own kind: it is its colour's.
     Sprite picture = theme.GetActiveThemeItemFlavorSprite(kind);
-    if (!picture && spot.HasItem())
+    if (!picture)
         picture = theme.GetActiveThemeItemColorSprite(spot.GetItem()->GetColor());
     heading.Show(ItemThemeManager::GetItemDisplayName(kind), picture);
 }

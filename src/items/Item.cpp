@@ -55,8 +55,9 @@ void Item::Init(std::string color, int col, int row, Ref<Spot> spot, Ref<Board> 
     target = board->GetWorldXYFromCR(col, row);
 
     InitColor();
-    SubclassInit(extra);
     InitTag();
+    InitAnimator();
+    SubclassInit(extra);
 }
 
 void Item::InitTag() {

@@ -196,6 +196,8 @@ protected:
     virtual void InitColor();
     // On a sticker party, the level's button may give a plain item a sticker to collect.
     void InitTag();
+    // The item's own animation state machine, which every kind's animations play on.
+    void InitAnimator();
     virtual void SubclassInit(const std::string& /*extra*/) {}
     virtual void SubclassClone(Item& /*clone*/) {}
     virtual void SubclassPreDestroy() {}

@@ -129,11 +129,14 @@ void Item::PlayAnimation(std::string_view state, VoidDelegate done) {
     StartAnimator(state);
 }
 
+void Item::InitAnimator() {
+    if (!animator)
+        animator = Add<Animator>("animator", itemAnimations,
+                                 Held([this](std::string_view name) { AnimationEventCallback(name); }));
+}
+
 void Item::StartAnimator(std::string_view state) {
-    if (!animator) {
-        const auto onEvent = Held([this](std::string_view name) { AnimationEventCallback(name); });
-        animator = Add<Animator>("animator", itemAnimations, onEvent);
-    }
+    InitAnimator(); // for a piece that was built without Init
     animator->SetSpeed(GameManager::GetSpeed());
     animator->Play(state);
 }

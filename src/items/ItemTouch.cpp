@@ -65,8 +65,10 @@ void Item::Drag(Vec2 offset) {
     if (GameManager::IsGamePaused() || !IsDraggable() || dragTarget == lastDragTarget)
         return;
 
-    if (std::exchange(lastDragTarget, dragTarget) != home)
+    if (std::exchange(lastDragTarget, dragTarget) != home) {
+        FlushMoveQueue();
         board->ItemDragHome();
+    }
 
     // An item that has fallen since it was pressed must not move the one that took its cell.
     if (dragTarget == home || board->GetSpotItem(beginTouchCell) != this)

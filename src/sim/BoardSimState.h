@@ -132,7 +132,15 @@ public:
     void Zap(Cell cell);
     void BasicZap(Cell cell);
     void BeginPhase() { ++phase; }
+    // The next wave's cells. One cell may be listed more than once.
+    void AddDelayedZapPos(Cell cell) { delayedZapPosList.push_back(cell); }
     CellList TakeDelayedZapPosList() { return std::exchange(delayedZapPosList, {}); }
+
+    // The counts that goals are measured by: a kind (a plain item under its colour), which also counts its colour;
+    // a colour, which may set off a fill gun; and anything else by its name, such as a grill.
+    void IncItemZapCount(const std::string& flavor, const std::string& color);
+    void IncColorZapCount(const std::string& color);
+    void IncMiscZapCount(const std::string& key) { tally.zapCounts.Inc(key); }
 
     // The steps of a round. The first two say whether anything happened.
     bool SimCascadeAll();
@@ -152,7 +160,6 @@ private:
 
     void CountSpotZap(const Spot& spot);
     void CountGrillHit(Cell cell);
-    void IncItemZapCount(const std::string& flavor, const std::string& color);
     bool ClaimShot(SimPiece& piece) const { return std::exchange(piece.firedInPhase, phase) != phase; }
     void SetOffDevice(Cell cell, SimPiece& piece);
     void FirePattern(const Ref<Item>& source, const std::function<void(MultiZapManager&)>& pattern);

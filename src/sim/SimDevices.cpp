@@ -55,15 +55,16 @@ void BoardSimState::ChargeZapFillGuns(const std::string& color) {
     FireZapFillGun(*gun);
 }
 
-// The shot of its last stage takes the gun away, and the board counts it then.
+// The gun counts as zapped only when a zap would take it away. Its last shot ends it only after the pellets land,
+// later than anything the look-ahead follows.
 void BoardSimState::FireZapFillGun(const ZapFillGunItem& gun) {
     FireZapGun(gun.GetCell(), gun.GetTargetSide());
-    if (gun.IsAtLastStage())
+    if (gun.ZapDestroysItem())
         IncItemZapCount(gun.flavor, "");
 }
 
 void BoardSimState::FireZapGun(Cell cell, Side trigger) {
-    std::ranges::copy(GetLineOfFire(board, cell, trigger), std::back_inserter(delayedZapPosList));
+    std::ranges::for_each(GetLineOfFire(board, cell, trigger), [this](Cell target) { AddDelayedZapPos(target); });
 }
 
 // A car that meets a wall turns round, and zaps its way back. One that leaves the board is lost to the look-ahead.
@@ -73,7 +74,7 @@ void BoardSimState::BudnZapCar(Cell cell, Cell step) {
         if (!ground.Contains(cell))
             continue;
         if (IsOpenToVehicles(cell))
-            delayedZapPosList.push_back(cell);
+            AddDelayedZapPos(cell);
         else
             step = Cell{} - step;
     }
@@ -87,7 +88,7 @@ void BoardSimState::AdvanceTrackCar(Cell cell, const TrackCarItem& car) {
 
     const Cell ahead = cell + stepToward[car.GetMoveDir()];
     if (ground.Contains(ahead) && IsOpenToVehicles(ahead))
-        delayedZapPosList.push_back(ahead);
+        AddDelayedZapPos(ahead);
 }
 
 // Vehicles steer by the live board.

@@ -47,17 +47,20 @@ void BoardSimState::CountSpotZap(const Spot& spot) {
 void BoardSimState::CountGrillHit(Cell cell) {
     const Spot& spot = *ground[cell].spot;
     if (spot.GetGrillRemStages() >= std::max(1, simSpots[cell].zapCount))
-        tally.zapCounts.Inc(spot.GetFlavor());
+        IncMiscZapCount(spot.GetFlavor());
 }
 
 void BoardSimState::IncItemZapCount(const std::string& flavor, const std::string& color) {
     // As the board's own zap key has it: a plain item is counted with its colour.
     tally.zapCounts.Inc(flavor, flavor == "symbol" ? std::string_view(color) : std::string_view());
-    if (!color.empty()) {
-        tally.zapCounts.Inc(color);
-        ChargeZapFillGuns(color);
-    }
+    if (!color.empty())
+        IncColorZapCount(color);
     ChargeGhostBlockers(flavor, color);
+}
+
+void BoardSimState::IncColorZapCount(const std::string& color) {
+    IncMiscZapCount(color);
+    ChargeZapFillGuns(color);
 }
 
 void BoardSimState::ChargeGhostBlockers(const std::string& flavor, const std::string& color) {
@@ -92,7 +95,7 @@ void BoardSimState::FirePattern(const Ref<Item>& source, const std::function<voi
     MultiZapManager collector(view, source);
     pattern(collector);
     const CellList& cells = collector.GetItemPosList();
-    delayedZapPosList.insert(delayedZapPosList.end(), cells.begin(), cells.end());
+    std::ranges::for_each(cells, [this](Cell cell) { AddDelayedZapPos(cell); });
 }
 
 void BoardSimState::FireOwnPattern(SimPiece& piece) {

@@ -68,6 +68,33 @@ TEST_F(ZapPatternTest, AVolleyLandsAsOneAndCanFillItsCells) {
     EXPECT_FALSE(SpotAt(4, 0)->IsPreZapping());
 }
 
+// A sparkling pellet is white whatever colour it was made in, and one that is sent on is moving until it lands.
+TEST_F(ZapPatternTest, APelletKnowsItsColorAndWhetherItIsStillFlying) {
+    Start({"r _ _"});
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"symbol", "red", "red"},
+        {"", "blue", "blue"},
+        {"firecrackerpellet", "red", "white"},
+        {"glitterpellet", "", "white"},
+    };
+    for (const auto& [flavor, color, shown] : cases) {
+        const Ref<Pellet> pellet = board->CreatePellet(0, 0, flavor, color, "");
+        EXPECT_EQ(pellet->GetColor(), shown) << flavor;
+        board->DestroyPellet(pellet);
+    }
+
+    const Ref<Pellet> pellet = board->CreatePellet(0, 0, "symbol", "red", "fast");
+    bool landed = false;
+    pellet->MoveToSpot(2, 0, [&] { landed = true; });
+    EXPECT_FALSE(pellet->IsMoving());
+    RunFor(0.05);
+    EXPECT_TRUE(pellet->IsMoving());
+    ASSERT_TRUE(RunUntil([&] { return landed; }, 1));
+    EXPECT_FALSE(pellet->IsMoving());
+    EXPECT_EQ(pellet->Position(), board->GetWorldXYFromCR(2, 0));
+    board->DestroyPellet(pellet);
+}
+
 TEST_F(ZapPatternTest, SeveralTargetsAreGoalsThenGrillsThenAnything) {
     LevelData level = LevelFromPicture({"_ _ g _", "r@ _ _ g"});
     level.levelGoalSpecs = {{"green", 50}};

@@ -15,6 +15,7 @@
 #include "engine/ui/TouchArea.h"
 #include "hub/language/LanguageManager.h"
 #include "hub/levels/LevelSuite.h"
+#include "items/blockers/GhostBlockerItem.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
 #include "server/CloudDataManager.h"
@@ -152,6 +153,23 @@ TEST_F(EditBoardTest, TheWarpsCandidatesCoverNoCellOfTheBoard) {
     expectClear("sources", "editportalsource");
     ASSERT_TRUE(board->SetPortalTarget({}));
     expectClear("targets", "editportaltarget");
+}
+
+// In the editor the ghost shows what it wants, faintly and still, over its half-seen face.
+TEST_F(EditBoardTest, AGhostShowsItsTargetStillAndFaint) {
+    level.itemSpecs = {{2, 2, "ghostblocker", "", ToJson(GhostBlockerItemExtraSpec{3, 5, "blue", 0})}};
+    Open(level);
+    const auto ghost = board->Find<GhostBlockerItem>();
+    ASSERT_TRUE(ghost);
+    const auto face = ghost->Find("stageSpriteRenderer").As<SpriteRenderer>();
+    const auto target = ghost->Find("targetItemSpriteRenderer").As<SpriteRenderer>();
+    for (int look = 0; look < 2; ++look) {
+        ASSERT_TRUE(target->IsShown() && target->sprite);
+        EXPECT_FLOAT_EQ(target->color.a, 0.4f);
+        EXPECT_FLOAT_EQ(target->Scale().x, 0.7f);
+        EXPECT_FLOAT_EQ(face->color.a, 0.5f);
+        RunFor(1.3);
+    }
 }
 
 TEST_F(EditBoardTest, ATrolleyTakesItsStationsAlongButACopyGetsNoTrack) {

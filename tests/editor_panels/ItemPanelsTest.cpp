@@ -96,6 +96,13 @@ TEST_F(ItemPanelsTest, AnEmptySpotIsOnlyNamed) {
     board->SetSpotConfig(3, 3, "", "", "trackcarflag", "", "", false);
     EXPECT_TRUE(log.Contains("ConfigSpotUI.UpdateConfig unsupported flavor trackcarflag"));
     EXPECT_THAT(ShownTexts("configSpotPanel"), SizeIs(1));
+
+    // Nor has a kind of spot that the editor does not know, which is named as if it were a plain spot.
+    board->SetSpotConfig(3, 3, "puddle", "", "", "", "", false);
+    EXPECT_TRUE(log.Contains("ConfigSpotUI.UpdateConfig unsupported flavor puddle"));
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("empty spot"));
+    board->SetSpotConfig(3, 3, "puddle", "", "hzap", "", "", false);
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("row zap"));
 }
 
 TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
@@ -270,6 +277,19 @@ TEST_F(ItemPanelsTest, BundlesAreBuckledIntoAGroupAndOutOfItAgain) {
     EXPECT_EQ(bundle({3, 3}).stageCount, 4u);
     const ZapGunItemExtraSpec gun = ZapGunItem::ParseExtraSpec(bundle({3, 3}).itemExtra);
     EXPECT_TRUE(!gun.triggerTop && gun.triggerBottom);
+}
+
+// While it is edited a bundle never joins the board's grid, so replacing it has nothing to tell.
+TEST_F(ItemPanelsTest, ABundleBeingEditedStaysOutOfTheBoardsGrid) {
+    OpenWith({.itemSpecs = {{2, 3, "bundleitem"}, {4, 3, "bundleitem"}}});
+    const Ref<BundleItem> bundle = board->GetSpotItem({2, 3}).As<BundleItem>();
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(board->Board::GetMasterBundle(2, 3));
+    Place({4, 3}, "itemsymbol");
+    EXPECT_FALSE(log.Contains("Board.UnregisterBundle"));
+
+    board->UnregisterBundle(bundle);
+    EXPECT_EQ(log.Count("Board.UnregisterBundle called with null array"), 1);
 }
 
 TEST_F(ItemPanelsTest, JoiningAGroupBucklesEverySideThatTouchesIt) {

@@ -1,6 +1,9 @@
 // The daily reward, against the stand-in server, whose date decides.
 #include "engine/platform/DateClock.h"
+#include "engine/ui/ScrollView.h"
 #include "events/rewards/DailyRewards.h"
+#include "screens/events/daily/DailyRewardButton.h"
+#include "screens/events/daily/DailyRewardUI.h"
 #include "support/HomeTest.h"
 #include "support/ServerTest.h"
 
@@ -65,6 +68,30 @@ TEST_F(DailyRewardTest, AServerDateThatCannotBeIsAServerError) {
     Visit();
     EXPECT_TRUE(log.Contains("server error invalid timestamp"));
     EXPECT_EQ(Player().GetDailyRewardTimestamp(), "");
+}
+
+// The week's strip moves only when today's entry needs it: not at all while the entry ends more than a day and a
+// margin before the right edge, else far enough to bring it well into view. It moves once in a visit.
+TEST_F(DailyRewardTest, TheWeekScrollsOnlyForADayThatIsNotWellInView) {
+    const bool scrolls[] = {false, false, false, false, true, true, true};
+    for (unsigned day = 0; day < 7; ++day) {
+        Visit();
+        const Ref<DailyRewardUI> week = Root().Find<DailyRewardUI>();
+        week->Init(7 + day);
+        const Ref<ScrollView> strip = week->Find<ScrollView>();
+        const Ref<DailyRewardButton> today = week->FindAll<DailyRewardButton>().at(day);
+        const Rect view = strip->CanvasBounds();
+        const Rect entry = today->CanvasBounds();
+        EXPECT_EQ(strip->Offset() > 0, scrolls[day]) << "day " << day + 1;
+        EXPECT_GE(entry.min.x, view.min.x) << "day " << day + 1;
+        EXPECT_LE(entry.max.x, view.max.x) << "day " << day + 1;
+        EXPECT_THAT(Texts("dayText"), testing::Contains(fmt::format("day {}", 8 + day)));
+
+        strip->SetOffset(0);
+        week->Init(7 + day);
+        EXPECT_EQ(strip->Offset(), 0) << "again in the same visit";
+        Tap("yay me");
+    }
 }
 
 using DailyPrizesTest = GameTest;

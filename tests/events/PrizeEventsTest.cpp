@@ -292,6 +292,7 @@ TEST_F(PrizeEventScreensTest, OpeningTheLadderClimbsRungByRungAndPaysTheTierReac
     RunFor(0.7);
     EXPECT_EQ(shownRungs(), 4);
     EXPECT_TRUE(Shown("shineImage0"));
+    EXPECT_FALSE(Named("shineImage0")->Find("chuffAnimator")) << "a tier mark arrives with its sound alone";
 
     Tap("done");
     Tap("#prizeLadderEventRedeemButton");

@@ -114,6 +114,22 @@ TEST_F(BlockerTest, ABundleThatIsHitAgainDuringItsGroupsZapStillOpensLater) {
     EXPECT_EQ(CountOf("featheritem"), 2);
 }
 
+// A bundle that opens leaves the grid quietly; only a call without a bundle is told.
+TEST_F(BlockerTest, TheBundleGridTakesItsBundlesAndRefusesNone) {
+    legend = {{"A", Bundle(1, "")}};
+    Start({"A"});
+    const Ref<BundleItem> bundle = ItemAt<BundleItem>(0, 0);
+    EXPECT_EQ(board->GetMasterBundle(0, 0), bundle);
+    Zap({0, 0});
+    EXPECT_FALSE(board->GetMasterBundle(0, 0));
+    EXPECT_FALSE(log.Contains("Board.UnregisterBundle called"));
+
+    board->RegisterBundle(nullptr);
+    board->UnregisterBundle(nullptr);
+    EXPECT_EQ(log.Count("Board.RegisterBundle called with null bundle"), 1);
+    EXPECT_EQ(log.Count("Board.UnregisterBundle called with null bundle"), 1);
+}
+
 TEST_F(BlockerTest, ALockSettlesItsRandomItemAtOnceAndFreesThatVeryItem) {
     legend = {{"L", {"locktranslucent", "", ToJson(LockItemExtraSpec{1, "randomitem", "hzap", ""})}}};
     LevelData level = LevelFromPicture({"L"}, legend);
@@ -178,14 +194,25 @@ TEST_F(BlockerTest, AGhostWithoutATargetWantsAColourThatTheLevelHas) {
     }
 }
 
-TEST_F(BlockerTest, AGhostFloatsDiagonallyButNotIntoALock) {
+// On its way it holds the cell that it floats to, and nobody can claim that cell from it.
+TEST_F(BlockerTest, AGhostFloatsDiagonallyButNotIntoALockAndHoldsItsTargetOnTheWay) {
     legend = {{"G", Ghost(1, "red")}, {"L", {"locktranslucent"}}, {"X", {"breakdownblocker"}}};
     Start({"L X #", "X G X", "# X g"});
-    const Ref<Item> ghost = ItemAt(1, 1);
+    const auto ghost = ItemAt<GhostBlockerItem>(1, 1);
     PassTurnsUntil([&] { return ghost->IsMoving(); });
     EXPECT_FALSE(ghost->IsZappable());
+    EXPECT_EQ(ghost->GetFloatDibs(2, 0), ghost);
+    ghost->SetFloatDibs(2, 0, ItemAt<GhostBlockerItem>(1, 1));
+    ghost->SetFloatDibs(0, 0, nullptr);
+    EXPECT_EQ(ghost->GetFloatDibs(2, 0), ghost);
+    EXPECT_FALSE(ghost->GetFloatDibs(0, 0));
     Settle();
     EXPECT_EQ(Picture(), (BoardPicture{"L X #", "X g X", "# X G"}));
+    EXPECT_FALSE(ghost->GetFloatDibs(2, 0));
+    ghost->ClearFloatDibs(2, 0);
+    EXPECT_EQ(log.Count("SetFloatDibs double dibs on spot 2, 0 ignored"), 1);
+    EXPECT_EQ(log.Count("SetFloatDibs called with null item, ignored"), 1);
+    EXPECT_EQ(log.Count("ClearFloatDibs called for nonexistent dibs on spot 2, 0"), 1);
 }
 
 TEST_F(BlockerTest, ASneakyBlockerFollowsAMatchOnlyToItsOwnSidesWhichTurn) {
@@ -276,7 +303,7 @@ TEST_F(BlockerTest, ARestartInMidFloatLeavesNothingBehind) {
         PassTurnsUntil([&] { return ghost->IsMoving(); });
         board->RestartLevelTry();
         ASSERT_TRUE(RunUntil([&] { return !ghost && board && board->IsInited(); }));
-        EXPECT_TRUE(board->GetWanderPlans("ghostblocker").claimedCells.empty());
+        EXPECT_TRUE(board->GetWanderPlans("ghostblocker").dibs.empty());
     }
     Settle();
     Play({2, 0}, {3, 0});

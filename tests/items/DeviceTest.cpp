@@ -4,6 +4,7 @@
 #include "items/devices/ZapFillGunItem.h"
 #include "items/devices/ZapGunItem.h"
 #include "items/devices/ZapSeqItem.h"
+#include "items/shared/Cooldown.h"
 #include "sim/BoardSim.h"
 #include "sim/BoardSimState.h"
 #include "support/BoardTest.h"
@@ -29,6 +30,8 @@ protected:
 
     SoundCapture sounds;
 };
+
+using CooldownTest = GameTest;
 
 TEST_F(DeviceTest, ASequenceFiresItsEntryWhenMatchedAndFlipsAfterTheMove) {
     legend["Q"] = {"zapseq", "", ToJson(ZapSeqItemExtraSpec{"vzap,hzap", "red,blue"})};
@@ -141,6 +144,55 @@ TEST_F(DeviceTest, AZapPullsOnlyATriggerWithRoomAndTheGunThenCoolsUntilTheMoveEn
     EXPECT_FALSE(ItemAt(0, 0)->IsZappable());
     PassTurn();
     EXPECT_TRUE(ItemAt(0, 0)->IsZappable());
+}
+
+// Each shot is fired once the last cooldown is over, after the rest given, and after a move when one is marked. The
+// game is new, so the first 3 s since no cooldown at all are no rest either.
+TEST_F(CooldownTest, OnlyMoreThanThreeSecondsAfterACooldownAreRestAndAMoveEndsOnlyTheCooldown) {
+    struct Shot {
+        double restBefore;
+        bool moveBefore;
+        float speed;
+        double coolsFor;
+    };
+    const Shot shots[] = {
+        {0, false, 1, 0.7},   {0, false, 1, 0.98},  {0, true, 1, 1.372}, {0, true, 1, 0.5},
+        {2.9, false, 1, 0.7}, {3.1, false, 1, 0.5}, {0, false, 2, 0.35},
+    };
+    Cooldown cooldown;
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(testing::Message() << "the shot to cool for " << shot.coolsFor << " s");
+        RunFor(shot.restBefore);
+        if (shot.moveBefore)
+            cooldown.End();
+        GameManager::SetSpeed(shot.speed);
+        const double firedAt = Time::Now();
+        cooldown.Start();
+        ASSERT_TRUE(RunUntil([&] { return !cooldown.IsCooling(); }, 5));
+        EXPECT_NEAR(Time::Now() - firedAt, shot.coolsFor, 1.0 / 60);
+    }
+    cooldown.Start();
+    cooldown.End();
+    EXPECT_FALSE(cooldown.IsCooling());
+}
+
+// The gun's own shot lasts as long as its shortest cooldown, so these are the longer ones.
+TEST_F(DeviceTest, AMoveLetsAGunFireAtOnceButDoesNotRestIt) {
+    legend["G"] = {"zapgun", "", ToJson(ZapGunItemExtraSpec{.triggerTop = true, .triggerLeft = true})};
+    Start({"b # #", "G _ _"});
+    const Ref<Item> gun = ItemAt(0, 0);
+    const auto coolsFor = [&] {
+        const double firedAt = Time::Now();
+        board->ZapSpotItem(0, 0, [] {});
+        EXPECT_TRUE(RunUntil([&] { return gun->IsZappable(); }, 5));
+        return Time::Now() - firedAt;
+    };
+    ASSERT_LT(Time::Now(), 0.5);
+    coolsFor();
+    EXPECT_NEAR(coolsFor(), 0.98, 0.02);
+    PassTurn();
+    ASSERT_LT(Time::Now(), 3);
+    EXPECT_NEAR(coolsFor(), 1.372, 0.02);
 }
 
 TEST_F(DeviceTest, FillGunsChargeInTheirOrderAndGoWithTheirLastShot) {
@@ -318,7 +370,8 @@ TEST_F(DeviceTest, TheLookAheadSeesWhatAMatchSetsOff) {
         {{"zapcar", "", R"({"bodyColor":"red"})"}, 0, 0},
         {{"zapcar", "", R"({"bodyColor":"white"})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left"})"}, 2, 0},
-        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":1})"}, 2, 1},
+        // Not even the last shot of a gun is a zap that destroys it.
+        {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":1})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"red","triggerSide":"left","stageCount":2})"}, 2, 0},
         {{"zapfillgun", "", R"({"fillItemColors":"green","triggerSide":"left"})"}, 0, 0}};
     for (const auto& [device, bluesZapped, gunsGone] : cases) {

@@ -292,7 +292,7 @@ TEST_F(VehicleTest, ATurnAskedDuringAnotherLetsTheFirstOneGoAtOnce) {
     }
 }
 
-TEST_F(VehicleTest, AZapCarsTyresRollOnlyWhileItDrivesAndAHalfTurnRollsThemEitherWay) {
+TEST_F(VehicleTest, AZapCarsTyresRollOnlyWhileItTurnsAndAHalfTurnRollsThemEitherWay) {
     legend["C"] = {"zapcar"};
     std::set<std::string> halfTurns;
     for (int trial = 0; trial < 8; ++trial) {
@@ -313,6 +313,32 @@ TEST_F(VehicleTest, AZapCarsTyresRollOnlyWhileItDrivesAndAHalfTurnRollsThemEithe
         EXPECT_EQ(TireRuns(*car, [&] { return !board->IsDoingStuff(); }), "") << "swapped by the player";
     }
     EXPECT_THAT(halfTurns, testing::UnorderedElementsAre("D- P+ ", "D+ P- "));
+
+    // Facing its way already, it drives five cells along the row without a turn, and the tyres stand still.
+    Start({"b . . C g . g . . g"});
+    const auto car = ItemAt<ZapCarItem>(3, 0);
+    bool isTurned = false;
+    car->BudnTurn(Side::Right, [&] { isTurned = true; });
+    TireRuns(*car, [&] { return isTurned; });
+    board->NotifyMatchListeners({{2, 0}}, {});
+    EXPECT_EQ(TireRuns(*car, [&] { return !board->IsDoingStuff(); }), "") << "a straight run";
+    EXPECT_EQ(ItemAt(8, 0), car);
+}
+
+// The tyres' sense follows the angle of the new heading from the bottom, whichever way round the body turns.
+TEST_F(VehicleTest, ATrackCarsTyresRollByTheAngleOfItsNewHeadingFromTheBottom) {
+    legend["T"] = {"trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2})};
+    Start({". .", "T ."});
+    const auto car = ItemAt<TrackCarItem>(0, 0);
+    const auto turn = [&](Side side) {
+        bool isTurned = false;
+        car->TrackTurn(side, [&] { isTurned = true; });
+        const std::string runs = TireRuns(*car, [&] { return isTurned; });
+        return runs.size() < 12 ? runs : runs.substr(runs.size() - 12); // the last frame, all four tyres
+    };
+    EXPECT_EQ(turn(Side::Bottom), "D+ P- D+ P- ");
+    EXPECT_EQ(turn(Side::Left), "D- P+ D- P+ ") << "the body turns clockwise";
+    EXPECT_EQ(turn(Side::Bottom), "D+ P- D+ P- ") << "the body turns counter-clockwise";
 }
 
 // Something else may hold the car after its finish: it is asked for its zap after at most 99 waits of 0.02 s.

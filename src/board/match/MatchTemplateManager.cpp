@@ -32,6 +32,10 @@ const Shape shapes[] = {
 } // namespace
 
 MatchTemplateManager::MatchTemplateManager() {
+    InitMatchTemplates();
+}
+
+void MatchTemplateManager::InitMatchTemplates() {
     const std::vector<std::string> turns{"rotate90", "rotate180", "rotate270"};
     for (const Shape& shape : shapes)
         matchTemplates.emplace_back(shape.name, shape.matchValue, shape.rows, shape.turns ? turns : decltype(turns){});

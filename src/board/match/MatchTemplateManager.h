@@ -17,6 +17,8 @@ public:
     static bool IsMadeByMatches(const std::string& flavor);
 
 private:
+    void InitMatchTemplates();
+
     std::vector<MatchTemplate> matchTemplates;
 };
 

@@ -7,19 +7,31 @@
 namespace flonk {
 
 void Board::RegisterBundle(Ref<BundleItem> bundleItem) {
-    if (IsOnBoard(bundleItem->GetCell()))
-        state->bundles.masterBundles[bundleItem->GetCell()] = bundleItem;
-    else
-        Log("Board.RegisterBundle called with invalid pos {}, {}", bundleItem->col, bundleItem->row);
+    if (!bundleItem.IsReadable())
+        return Log("Board.RegisterBundle called with null bundle");
+    if (!IsOnBoard(bundleItem->GetCell()))
+        return Log("Board.RegisterBundle called with invalid pos {}, {}", bundleItem->col, bundleItem->row);
+    auto& masterBundles = state->bundles.masterBundles;
+    if (!masterBundles)
+        masterBundles.emplace();
+    (*masterBundles)[bundleItem->GetCell()] = bundleItem;
 }
 
 void Board::UnregisterBundle(Ref<BundleItem> bundleItem) {
-    std::erase_if(state->bundles.masterBundles, [&](const auto& entry) { return entry.second == bundleItem; });
+    // A bundle that is being destroyed can still be read, and still leaves its place.
+    if (!bundleItem.IsReadable())
+        return Log("Board.UnregisterBundle called with null bundle");
+    if (!state->bundles.masterBundles)
+        return Log("Board.UnregisterBundle called with null array");
+    std::erase_if(*state->bundles.masterBundles, [&](const auto& entry) { return entry.second == bundleItem; });
 }
 
 Ref<BundleItem> Board::GetMasterBundle(int col, int row) const {
-    const auto found = state->bundles.masterBundles.find({col, row});
-    return found != state->bundles.masterBundles.end() ? found->second : nullptr;
+    const auto& masterBundles = state->bundles.masterBundles;
+    if (!masterBundles)
+        return nullptr;
+    const auto found = masterBundles->find({col, row});
+    return found != masterBundles->end() ? found->second : nullptr;
 }
 
 void Board::InitBundleGroups() {

@@ -13,8 +13,7 @@
 namespace flonk {
 namespace {
 
-// These kinds change colour, or have one that no level record names. The game's own census names the first four; the
-// colour zap and the zap sequencer are our own choice.
+// These kinds change colour, or have one that no level record names, so the census counts them by kind alone.
 bool IsCountedWithoutColor(const std::string& flavor) {
     return flavor == "blobitem" || flavor == "crystalitem" || flavor == "discitem" || flavor == "shellitem" ||
            flavor == "szap" || flavor == "zapseq";

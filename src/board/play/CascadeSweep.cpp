@@ -231,6 +231,10 @@ bool CascadeSweep::CascadeSpotPortal(Cell target) {
 }
 
 bool CascadeSweep::CascadeMoveMasterItem(Cell source, Cell target, VoidDelegate preMove, VoidDelegate postMove) {
+    if (!masterBoard[source].IsReadable()) {
+        Log("Board.CascadeMoveMasterItem called for null item, ignored");
+        return false;
+    }
     if (!TakeHoldOf(source))
         return false;
     const Ref<Item> item = masterBoard[source];

@@ -76,7 +76,7 @@ struct BundleGroup {
 };
 
 struct BundleState {
-    std::map<Cell, Ref<BundleItem>> masterBundles;
+    std::optional<std::map<Cell, Ref<BundleItem>>> masterBundles; // made by the first bundle that registers
     std::map<unsigned, BundleGroup> groups;
 };
 

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "board/Cell.h"
+#include "engine/scene/Ref.h"
 
 namespace flonk {
 
+class Item;
+
 // What the self-moving blockers of one kind need to know of each other. The board keeps it, so it ends with the level.
 struct WanderPlans {
-    std::set<Cell> claimedCells; // which one of them is on its way to
-    int delayedCount = 0;        // moves that are decided, but have not started
+    std::map<Cell, Ref<Item>> dibs; // the cells that some of them are on their way to, and which one goes where
+    int delayedCount = 0;           // moves that are decided, but have not started
 };
 
 } // namespace flonk

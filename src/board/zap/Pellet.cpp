@@ -34,6 +34,7 @@ Pellet::Pellet() {
 void Pellet::Init(const std::string& flavor, const std::string& color, int col, int row, Ref<Board> board,
                   const std::string& speed) {
     this->board = board;
+    this->color = color;
     this->col = col;
     this->row = row;
     id = board->GetNextId();
@@ -55,6 +56,7 @@ void Pellet::ShowFlavor(const std::string& flavor, const std::string& color) {
     }
 
     if (flavor == "firecrackerpellet" || flavor == "glitterpellet") {
+        this->color = "white";
         spriteRenderer->flipX = Random::Int(0, 2) == 1;
         spriteRenderer->SetRotation(Random::Float(0, 359));
     } else if (!color.empty()) {
@@ -84,7 +86,8 @@ void Pellet::OnFixedStep() {
 
 void Pellet::UpdateMovement() {
     const Vec2 from = Position();
-    if (std::abs(move.target.x - from.x) > moveTolerance || std::abs(move.target.y - from.y) > moveTolerance) {
+    isMoving = std::abs(move.target.x - from.x) > moveTolerance || std::abs(move.target.y - from.y) > moveTolerance;
+    if (isMoving) {
         const float moveSpeed = minMoveSpeed + GameManager::GetSpeed() * speedFactor * (maxMoveSpeed - minMoveSpeed);
         SetPosition(MoveTowards(from, move.target, moveSpeed * Time::fixedStep));
         return UpdateTail(Position() - from);

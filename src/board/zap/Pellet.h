@@ -25,8 +25,11 @@ public:
     void MoveToPos(Vec2 position, VoidDelegate done);
 
     unsigned GetId() const { return id; }
+    const std::string& GetColor() const { return color; }
     int GetCol() const { return col; }
     int GetRow() const { return row; }
+    // Still short of where it was last sent, as of its last step. A new pellet rests where it was made.
+    bool IsMoving() const { return isMoving; }
 
     void OnFixedStep() override;
 
@@ -45,11 +48,13 @@ private:
     Ref<SpriteRenderer> spriteRenderer;
     Ref<Board> board;
     unsigned id = 0;
+    std::string color;
     int col = 0; // the cell it was last sent to
     int row = 0;
     Color tint;
     float speedFactor = 0.6f;
     float tailLength = 0;
+    bool isMoving = false;
     PelletMove move;
     std::vector<PelletMove> pelletMoves;
 };

@@ -62,9 +62,17 @@ void TestSoundUI::CreateSoundButtons(Ref<Widget> themes) {
 }
 
 TestTipPanelUI::TestTipPanelUI() {
-    const Ref<Widget> tipPanelContainer = Ui<Widget>(this).List("tipList").Fill()->Content();
+    tipPanelContainer = Ui<Widget>(this).List("tipList").Fill()->Content();
+    CreateTipPanels();
+}
+
+void TestTipPanelUI::CreateTipPanels() {
     for (const ObjectTemplate* tip : GameManager::GetTipPanelManager().GetTipPanelTemplateList())
         tip->Create(*Ui(tipPanelContainer).Panel().Hug());
+}
+
+void TestTipPanelUI::DestroyTipPanels() {
+    tipPanelContainer->DestroyChildren();
 }
 
 } // namespace flonk

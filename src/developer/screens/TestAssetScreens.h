@@ -31,6 +31,12 @@ private:
 class TestTipPanelUI : public Widget {
 public:
     TestTipPanelUI();
+
+    void CreateTipPanels();
+    void DestroyTipPanels();
+
+private:
+    Ref<Widget> tipPanelContainer;
 };
 
 } // namespace flonk

@@ -30,7 +30,7 @@ void CellFrame::OnFrame() {
     SetScale(1 + 0.25f * std::max(0.0f, 1 - age / popSeconds));
     if (use == Use::Selection)
         SetOpacity(0.88f + 0.12f * std::cos(age * 4));
-    else if (age < fadeSeconds)
+    else if (!Time::HasPassed(shownTime, fadeSeconds))
         SetOpacity(1 - age / fadeSeconds);
     else
         SetActive(false);

@@ -68,7 +68,7 @@ void ConfigTrolleyItemUI::RebuildTrackPanels(const std::vector<std::string>& sta
             colors = index < stationItemColors.size() ? stationItemColors[index] : "";
         const auto row = configTrackPanel->Add<ConfigTrolleyTrackPanelUI>(
             "trackRow" + std::to_string(index + 1), static_cast<int>(index), colors, index + 1 == segments.size());
-        row->deleteListeners.Add({this, &ConfigTrolleyItemUI::TrackRemove});
+        row->deleteListeners.Add({this, [this, index] { TrackRemove(index); }});
         row->highlightListeners.Add({this, [this, index] { TrackHighlight(index); }});
         row->editListeners.Add({this, [this] { ControlChanged(); }});
         configTrackUIs.push_back(row);
@@ -133,22 +133,23 @@ const char* ConfigTrolleyItemUI::TakeRecording(const Tiles& recorded) {
     return nullptr;
 }
 
-void ConfigTrolleyItemUI::TrackRemove() {
-    if (shifterSpecs.empty()) {
-        Log("ConfigTrolley.TrackRemoveButtonPressed called when no tracks exist");
-        return;
-    }
+// Only the last row offers delete.
+void ConfigTrolleyItemUI::TrackRemove(std::size_t segmentIndex) {
+    if (segmentIndex >= trolleyTrack::Split(shifterSpecs).size())
+        return Log("ConfigTrolley.TrackRemoveButtonPressed called with invalid segment index");
+    if (shifterSpecs.empty())
+        return Log("ConfigTrolley.TrackRemoveButtonPressed called when no tracks exist");
     CancelAction(); // a drag under way was to start from the station that now goes
-    trolleyTrack::RemoveLastSegment(shifterSpecs);
+    trolleyTrack::RemoveSegmentsFrom(shifterSpecs, segmentIndex);
     StoreTrolley(false);
 }
 
 void ConfigTrolleyItemUI::TrackHighlight(std::size_t segmentIndex) {
     const std::vector<trolleyTrack::Segment> segments = trolleyTrack::Split(shifterSpecs);
-    if (shifterSpecs.empty())
-        return Log("ConfigTrolley.TrackHighlightButtonPressed called when no tracks exist");
     if (segmentIndex >= segments.size())
         return Log("ConfigTrolley.TrackHighlightButtonPressed called with invalid segment index");
+    if (shifterSpecs.empty())
+        return Log("ConfigTrolley.TrackHighlightButtonPressed called when no tracks exist");
     const auto trolley = GetItemAs<TrolleyItem>();
     const trolleyTrack::Segment& segment = segments[segmentIndex];
     if (!trolley || trolley->GetShifters().size() < segment.end)

@@ -23,7 +23,7 @@ private:
     void ClearTrackPanels();
     void RebuildTrackPanels(const std::vector<std::string>& stationItemColors);
     void TrackAddButtonPressed();
-    void TrackRemove();
+    void TrackRemove(std::size_t segmentIndex);
     void TrackHighlight(std::size_t segmentIndex);
 
     Ref<ConfigIntegerPanelUI> configStageCountPanel;

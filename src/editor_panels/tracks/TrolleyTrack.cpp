@@ -40,9 +40,9 @@ void AppendSegment(Track& track, Track drag, bool closesLoop) {
     Shifter::StraightenLastSpecFromSource(track);
 }
 
-void RemoveLastSegment(Track& track) {
+void RemoveSegmentsFrom(Track& track, std::size_t segmentIndex) {
     const bool wasLoop = TrolleyPath::IsLoopPath(track);
-    track.resize(Split(track).back().first);
+    track.resize(Split(track).at(segmentIndex).first);
     if (track.empty())
         return;
     Shifter::StraightenLastSpecFromSource(track);

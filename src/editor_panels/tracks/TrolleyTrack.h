@@ -17,6 +17,7 @@ std::vector<Segment> Split(const Track& track);
 // The drag starts on the trolley's cell, or on the last station. Unless it closes the loop, it ends on a new station.
 void AppendSegment(Track& track, Track drag, bool closesLoop);
 
-void RemoveLastSegment(Track& track);
+// Takes away the segment and all that follow it. A loop that loses its closing segment ends on its last station.
+void RemoveSegmentsFrom(Track& track, std::size_t segmentIndex);
 
 } // namespace flonk::trolleyTrack

@@ -40,7 +40,7 @@ struct Noun {
     }
 };
 
-// The game's own goal names, for the goals that are not named after a kind.
+// The names of the goals that are not named after a kind.
 const std::map<std::string, Noun> goalNouns{
     {"zapspots", {"zapped spot"}},
     {"zapglitter", {"glitter item"}},

@@ -1,5 +1,7 @@
 #include "items/blockers/BundleItem.h"
 
+#include <utility>
+
 #include "board/Board.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "foundation/SortingLayers.h"
@@ -34,12 +36,14 @@ ItemPortrait BundleItem::GetPortrait(const std::string& extra) {
 
 void BundleItem::SubclassInit(const std::string& extra) {
     UpdateConfig(ParseExtraSpec(extra));
-    if (IsInPlay(*this))
+    isRegistered = IsInPlay(*this);
+    if (isRegistered)
         board->RegisterBundle(this);
 }
 
 void BundleItem::SubclassPreDestroy() {
-    board->UnregisterBundle(this);
+    if (std::exchange(isRegistered, false))
+        board->UnregisterBundle(this);
 }
 
 void BundleItem::UpdateConfig(const ExtraSpec& spec) {

@@ -83,6 +83,7 @@ private:
     Ref<SpriteRenderer> bundledItemSpriteRenderer;
     Ref<SpriteRenderer> bundledItemOverlaySpriteRenderer;
     unsigned bundleGroupId = 0;
+    bool isRegistered = false; // with the board's grid of bundles, which a bundle in the editor stays out of
 };
 
 } // namespace flonk

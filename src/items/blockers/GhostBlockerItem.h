@@ -50,6 +50,11 @@ public:
     void TransitionToDormant() override { SetAwake(false); }
     void TransitionToActive() override { SetAwake(true); }
 
+    // The cells that ghosts are floating to, and which ghost goes where.
+    Ref<WanderingItem> GetFloatDibs(int col, int row) const { return GetDibs({col, row}); }
+    void SetFloatDibs(int col, int row, Ref<WanderingItem> ghost) { SetDibs({col, row}, std::move(ghost)); }
+    void ClearFloatDibs(int col, int row) { ClearDibs({col, row}); }
+
 protected:
     void SubclassInit(const std::string& extra) override;
     void SubclassClone(Item& clone) override;

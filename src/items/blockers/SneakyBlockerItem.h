@@ -44,6 +44,11 @@ public:
     bool IsAugmentable() const override { return stage > 0; }
     void MatchListenerNotify(int matchCol, int matchRow, VoidDelegate done) override;
 
+    // The cells that sneaky blockers are sneaking to, and which one goes where.
+    Ref<WanderingItem> GetSneakDibs(int col, int row) const { return GetDibs({col, row}); }
+    void SetSneakDibs(int col, int row, Ref<WanderingItem> blocker) { SetDibs({col, row}, std::move(blocker)); }
+    void ClearSneakDibs(int col, int row) { ClearDibs({col, row}); }
+
 protected:
     void SubclassUpdate() override;
     void SafetyWrappedCaboose(VoidDelegate done) override;

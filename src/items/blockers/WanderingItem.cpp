@@ -62,7 +62,27 @@ void WanderingItem::SubclassPreDestroy() {
     if (delayedWanderCallback.IsHeld())
         DecDelayedCount();
     if (isUnderWay)
-        GetPlans().claimedCells.erase(GetCell());
+        ClearDibs(wanderTarget);
+}
+
+Ref<WanderingItem> WanderingItem::GetDibs(Cell cell) const {
+    const auto& dibs = GetPlans().dibs;
+    const auto found = dibs.find(cell);
+    return found == dibs.end() ? nullptr : found->second.As<WanderingItem>();
+}
+
+void WanderingItem::SetDibs(Cell cell, Ref<WanderingItem> claimant) {
+    const char* move = WordsFor(flavor).move;
+    if (!claimant)
+        return Log("Set{}Dibs called with null item, ignored", move);
+    if (GetDibs(cell))
+        return Log("Set{}Dibs double dibs on spot {}, {} ignored", move, cell.col, cell.row);
+    GetPlans().dibs[cell] = claimant;
+}
+
+void WanderingItem::ClearDibs(Cell cell) {
+    if (GetPlans().dibs.erase(cell) == 0)
+        Log("Clear{}Dibs called for nonexistent dibs on spot {}, {}", WordsFor(flavor).move, cell.col, cell.row);
 }
 
 void WanderingItem::Wander(CellList steps, VoidDelegate done) {
@@ -73,7 +93,12 @@ void WanderingItem::Wander(CellList steps, VoidDelegate done) {
     std::erase_if(steps, [this](Cell step) { return !CanEnter(GetCell() + step); });
     if (steps.empty() || !IsFreeToLeave())
         return done();
-    MoveTo(GetCell() + Random::Pick(steps), std::move(done));
+    const Cell target = GetCell() + Random::Pick(steps);
+    if (GetDibs(target)) {
+        Log("{} target already taken, short-circuiting", WordsFor(flavor).move);
+        return done();
+    }
+    MoveTo(target, std::move(done));
 }
 
 // Whatever is on its way to this cell, such as a bug, would land on the item that took this one's place.
@@ -86,7 +111,7 @@ bool WanderingItem::CanEnter(Cell cell) const {
     const Ref<Spot> other = board->GetSpot(cell);
     if (!other || !other->CanHaveItem() || other->IsBusy() || other->IsPreZapping() || other->SuppressItemCascade())
         return false;
-    if (board->AnyItemDibsOnSpot(cell.col, cell.row) || GetPlans().claimedCells.contains(cell))
+    if (board->AnyItemDibsOnSpot(cell.col, cell.row) || GetDibs(cell))
         return false;
     return !other->HasItem() || CanChangePlacesWith(*other->GetItem());
 }
@@ -98,13 +123,14 @@ bool WanderingItem::CanChangePlacesWith(const Item& other) const {
 }
 
 void WanderingItem::MoveTo(Cell cell, VoidDelegate done) {
-    GetPlans().claimedCells.insert(cell);
+    SetDibs(cell, this);
+    wanderTarget = cell;
     isUnderWay = true;
     SetSpeedFactor(wanderSpeedFactor);
     PlayWanderSound();
 
     const VoidDelegate arrive = Held([this, cell, done] {
-        GetPlans().claimedCells.erase(cell);
+        ClearDibs(cell);
         isUnderWay = false;
         board->SetNeedMatch();
         board->SetNeedCascade();

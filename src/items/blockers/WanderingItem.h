@@ -15,6 +15,12 @@ public:
     bool IsZappable() const override { return BlockerItem::IsZappable() && !IsWandering(); }
     bool IsZapAsyncing() const override { return IsWandering(); }
 
+    // Which one of this kind has claimed a cell as the end of its move: none while nobody has. A second claim on a
+    // claimed cell, a claim for nobody, or letting go of a cell that nobody has claimed changes nothing, and is logged.
+    Ref<WanderingItem> GetDibs(Cell cell) const;
+    void SetDibs(Cell cell, Ref<WanderingItem> claimant);
+    void ClearDibs(Cell cell);
+
 protected:
     using BlockerItem::BlockerItem;
 
@@ -45,6 +51,7 @@ private:
 
     unsigned wanderFactor = defaultWanderFactor;
     bool isUnderWay = false;
+    Cell wanderTarget;
     double delayedWanderTime = 0;
     HeldCallback delayedWanderCallback{*this};
 };

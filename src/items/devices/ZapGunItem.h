@@ -84,7 +84,7 @@ protected:
 
 private:
     void Fire(std::optional<Side> trigger, VoidDelegate done);
-    void PostMoveCallback() { cooldown = {}; }
+    void PostMoveCallback() { cooldown.End(); }
     void FinishTurn(float degrees);
     void UpdatePelletSprites();
     void UpdateTriggerSprites();

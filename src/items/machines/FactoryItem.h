@@ -69,7 +69,7 @@ private:
     void Face(Side side);
     void Charge(VoidDelegate done);
     void Fire(VoidDelegate done);
-    void PostMoveCallback() { cooldown = {}; }
+    void PostMoveCallback() { cooldown.End(); }
 
     Ref<SpriteRenderer> stageSpriteRenderer;
     Ref<RotationMarker> rotationMarker;

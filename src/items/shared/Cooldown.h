@@ -5,16 +5,20 @@
 
 namespace flonk {
 
-// The rest that a device needs after a shot. Quick shots tire it, so that two devices cannot keep each other firing.
+// The rest that a device needs after a shot. Quick shots tire it, so that two devices cannot keep each other firing,
+// and only more than a few seconds after a cooldown ended count as rest: a shot early in the game, or soon after a
+// move ended the last cooldown, still finds the device tired.
 class Cooldown {
 public:
     bool IsCooling() const { return !Time::IsReached(endTime); }
 
     void Start() {
-        const bool isRested = endTime == 0 || Time::HasPassed(endTime, resetTime);
-        deltaTime = isRested ? baseDeltaTime : deltaTime * fatigueFactor;
+        deltaTime = Time::HasPassed(endTime, resetTime) ? baseDeltaTime : deltaTime * fatigueFactor;
         endTime = Time::Now() + deltaTime / GameManager::GetSpeed();
     }
+
+    // A move lets the device fire again at once; how tired it is stays as it was.
+    void End() { endTime = 0; }
 
 private:
     static constexpr float baseDeltaTime = 0.5f;

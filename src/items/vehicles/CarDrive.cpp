@@ -98,7 +98,7 @@ void CarDrive::TintTires(Color tint) {
 }
 
 void CarDrive::Update() {
-    if (areTiresRolling)
+    if (areTiresRolling && turner.IsTurning())
         UpdateTireAnim();
     turner.Update();
 }

@@ -12,8 +12,8 @@ class SpriteRenderer;
 // The steering, tyres and single moves of a zap car or a track car, whose chassis is drawn facing down. It is a field
 // of the car, which calls Update in every fixed step. Callbacks run even if the car is destroyed on the way.
 //
-// The tyres roll only between StartTires and StopTires, or the end of a turn. While the car turns on the spot, those
-// on the inside of the turn run backward.
+// The tyres are set going between StartTires and StopTires, or the end of a turn, but their frames move on only while
+// the car turns on the spot, when those on the inside of the turn run backward; on a straight run they stand still.
 class CarDrive {
 public:
     enum class TireSpin { Forward, Clockwise, CounterClockwise };

@@ -8,7 +8,6 @@ namespace flonk {
 namespace {
 
 constexpr std::size_t mostEntriesWithoutStrip = 7;
-constexpr std::size_t mostEntriesWithGaps = 40;
 constexpr float cellWidth = 12;
 
 Color ColorOf(const ChapterEntry& entry) {
@@ -35,10 +34,9 @@ ChapterStrip::ChapterStrip(Ref<ScrollView> column) : Widget(Layout::Column()), c
 void ChapterStrip::ShowEntries(const std::vector<ChapterEntry>& entries) {
     DestroyChildren();
     SetActive(entries.size() > mostEntriesWithoutStrip);
-    const bool hasGaps = entries.size() <= mostEntriesWithGaps;
-    EditLayout().gap = hasGaps ? 4 : 0;
+    // The cells share the strip's height evenly and touch, so the strip is the whole column in small.
     for (const ChapterEntry& entry : entries) {
-        auto cell = Ui(this).Add<Image>("cell", ColorOf(entry), hasGaps ? cellWidth / 2 : 0).Grow();
+        auto cell = Ui(this).Add<Image>("cell", ColorOf(entry)).Grow();
         if (!entry.keyStatus.empty())
             // A key, as on the level's button: a plain light disc here reads as a second scroll thumb.
             cell.Picture("key", Sprite(entry.keyStatus == "keyGold" ? "home/keygold" : "home/keygray"), 24)

@@ -103,7 +103,7 @@ void HomeUI::OnFixedStep() {
 
 // Once the level column has its place, and again whenever the window changes its shape.
 void HomeUI::OnFrame() {
-    needScaleCheck = needScaleCheck || Screen::Size() != scaledScreenSize;
+    needScaleCheck = IsLayoutScalingPending();
     if (needScaleCheck && levelColumn->Height() > 0) {
         needScaleCheck = false;
         ScaleLayout();
@@ -160,9 +160,17 @@ void HomeUI::ScheduleCalloutCheck() {
     CallAfter("CheckCallouts", calloutCheckInvokeTime, [this] { CheckCallouts(); });
 }
 
+// Not over a layout that has yet to be scaled to the window, nor while the player is led, leaving or busy.
 void HomeUI::CheckCallouts() {
-    if (!levelColumn->IsLeadingPlayer() && !sceneTransitionInProgress && !AnyModalPanelActive() && !AnnounceBugBounty())
+    if (IsLayoutScalingPending() || levelColumn->IsLeadingPlayer() || sceneTransitionInProgress ||
+        AnyModalPanelActive())
+        return;
+    if (!AnnounceBugBounty())
         announcer->CheckCallouts();
+}
+
+bool HomeUI::IsLayoutScalingPending() const {
+    return needScaleCheck || Screen::Size() != scaledScreenSize;
 }
 
 void HomeUI::AnimAnnouncement(VoidDelegate callback) {

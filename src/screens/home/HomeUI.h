@@ -97,6 +97,7 @@ private:
     void StepBackgroundHue();
     void ScheduleCalloutCheck();
     void CheckCallouts();
+    bool IsLayoutScalingPending() const;
     void OnUpdateItemTheme();
     void OnUpdateLanguage();
     void OnUpdateKeys();

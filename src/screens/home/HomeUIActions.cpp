@@ -17,8 +17,7 @@
 namespace flonk {
 
 void HomeUI::CancelAutoClick() {
-    if (levelColumn->IsClickWanted())
-        levelColumn->CancelAutoScrollClickLevelButton();
+    levelColumn->CancelAutoClick();
 }
 
 bool HomeUI::BeginAction() {

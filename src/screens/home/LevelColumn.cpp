@@ -140,10 +140,12 @@ void LevelColumn::EndScroll() {
     CallAfter("AutoClickLevelButton", highlightDeltaTime, [this] { AutoClickLevelButton(); });
 }
 
+// A press taken back while the entry was lit ends the lead here too, so that the column takes taps again.
 void LevelColumn::AutoClickLevelButton() {
     const Ref<LevelButton> target = lead.target;
+    const bool isWanted = lead.click;
     CancelAutoScrollClickLevelButton();
-    if (!anyCompleteUnclaimedRewards)
+    if (isWanted && !anyCompleteUnclaimedRewards)
         target->OnPress();
 }
 

@@ -24,8 +24,10 @@ public:
     // Starts the scroll or the press that is wanted. Whoever calls this decides when the player is ready for it.
     void DoAutoScrollClickLevelButton();
     void CancelAutoScrollClickLevelButton();
+
+    // Takes back only the press: a scroll under way goes on, and ends with the entry glowing.
+    void CancelAutoClick() { lead.click = false; }
     bool IsLeadingPlayer() const { return lead.scroll || lead.click; }
-    bool IsClickWanted() const { return lead.click; }
 
     void OnFixedStep() override;
 

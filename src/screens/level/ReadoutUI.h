@@ -61,6 +61,7 @@ public:
     void InitBonusGoal(const std::string& bonusGoalName, const std::string& bonusGoalConfig);
     bool IsBonusGoalReached() const;
     Ref<BonusGoalUI> GetBonusGoalPanel() const { return bonusGoalPanel; }
+    Ref<CloudInfoPanel> GetCloudInfoPanel() const { return cloudInfoPanel; }
 
     // The like and flag buttons, which only a shared level shows.
     void InitCloudInfo(const std::string& levelId);

@@ -2,6 +2,8 @@
 #include "board/BoardSceneRefs.h"
 #include "engine/ui/FitBox.h"
 #include "hub/GameManager.h"
+#include "hub/language/LanguageLocalizer.h"
+#include "kit/LogoLabel.h"
 #include "kit/PanelButton.h"
 #include "kit/Ui.h"
 #include "screens/common/ValidationMessageUI.h"
@@ -87,10 +89,9 @@ void ReadoutUI::BuildVersusPanel() {
 void ReadoutUI::BuildControlColumn(Use use, BoardSceneRefs& refs) {
     auto column = Ui(refs.rightUIPanel);
     auto top = column.Row(8).Named("eventPanel").Height(84);
-    // The plain logo stands in the same panel as the events' counters that take its place, so that the top of the
-    // column looks alike in every level; only an event paints the logo in its colours.
-    auto logo = top.Add<PanelButton>("logoButton").AsRow().Pad(14, 8).Grow().OnClick(Raise(titleButtonListeners));
-    logo.Title("logoText", GameManager::GetAppName()).FontSize(40).Grow();
+    // Without an event the logo stands alone, in the same panel and letters as an event's logo.
+    auto logo = top.Add<PanelButton>("logoButton").OnClick(Raise(titleButtonListeners)).Grow();
+    SetLocalizedText(logo.Add<LogoLabel>("logoText", 54.0f), GameManager::GetAppName());
     refs.logoButton = logo;
     refs.festButton = top.Add<FestLevelButton>("festButton").Grow();
     refs.stickerPartyButton = top.Add<StickerPartyLevelButton>("stickerPartyButton").Grow();

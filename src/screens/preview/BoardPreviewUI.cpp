@@ -1,5 +1,7 @@
 #include "screens/preview/BoardPreviewUI.h"
 
+#include <exception>
+
 #include "board/Spot.h"
 #include "board/SpotGrill.h"
 #include "engine/base/Log.h"
@@ -122,7 +124,12 @@ void BoardPreviewUI::Init(const LevelData& levelData) {
         Log("BoardPreviewUI.Init skipping a level of {} x {} cells", levelData.boardCols, levelData.boardRows);
         return;
     }
-    CreatePreviewBoard(levelData);
+    // A record that cannot be drawn whole is shown as far as it goes.
+    try {
+        CreatePreviewBoard(levelData);
+    } catch (const std::exception& exception) {
+        Log("BoardPreviewUI.Init CreatePreviewBoard threw exception: {}", exception.what());
+    }
 }
 
 void BoardPreviewUI::DeInit() {

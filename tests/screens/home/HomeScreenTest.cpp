@@ -6,12 +6,22 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/ScrollView.h"
+#include "events/coins/FestManager.h"
 #include "events/coins/PowerupPartyManager.h"
+#include "events/prizes/PrizeGridEventManager.h"
+#include "events/prizes/PrizeLadderEventManager.h"
+#include "events/schedule/TimedEvents.h"
 #include "foundation/utils/Utils.h"
 #include "hub/language/LanguageManager.h"
+#include "hub/player/PowerupDataManager.h"
 #include "hub/unlocks/TipPanelManager.h"
+#include "kit/Badge.h"
+#include "kit/GlossButton.h"
 #include "kit/Ui.h"
+#include "screens/home/HomeTitle.h"
+#include "screens/home/LevelColumn.h"
 #include "screens/home/announcements/CalloutUI.h"
 #include "screens/tips/Tip.h"
 #include "support/HomeTest.h"
@@ -222,6 +232,24 @@ TEST_F(HomeScreenTest, ACalloutWaitsForAnOpenCardAndNeedsItsLink) {
     EXPECT_EQ(GameManager::GetLanguageCode(), "en");
 }
 
+// Nothing is announced over a layout that has not yet been scaled to the window: a callout that is due waits while
+// the level column has no room, and comes at the first check after the column has been laid out and scaled.
+TEST_F(HomeScreenTest, AnAnnouncementWaitsForTheLayoutToBeScaled) {
+    WinLevels(7);
+    RunFor(20);
+    GoHome(0.1);
+    const Ref<Node> room = Shown("scaleCenterMidRoom");
+    room->SetActive(false);
+    Home()->Init();
+    // A hidden column does not scroll, so the lead to the suggested level is taken out of the way.
+    Root().Find<LevelColumn>()->CancelAutoScrollClickLevelButton();
+    RunFor(70);
+    EXPECT_FALSE(Shown("calloutFreePlayCanvas"));
+    room->SetActive(true);
+    RunFor(60);
+    EXPECT_TRUE(Shown("calloutFreePlayCanvas"));
+}
+
 TEST_F(HomeScreenTest, TheLanguageLabelCyclesThroughTheLanguages) {
     GoHome();
     Tap("#settingsButton");
@@ -284,6 +312,127 @@ TEST_F(HomeScreenTest, TheTitleKeepsThePartysColoursInEveryLanguage) {
         RunFor(0.1);
         EXPECT_EQ(logo->PaintedGradient(), party) << language;
     }
+}
+
+// Where the drawn letters of a label lie on the canvas; nothing when it shows no text.
+std::optional<Rect> InkOf(Label& label) {
+    std::optional<Rect> ink;
+    const TextLayout& lines = label.Lines();
+    for (const PlacedGlyph& glyph : lines.glyphs) {
+        if (glyph.codePoint == ' ')
+            continue;
+        const Vec2 pen = label.Bounds().min + glyph.pen;
+        Rect box{pen - Vec2{0, 0.2f * lines.fontSize}, pen + Vec2{glyph.advance, 0.75f * lines.fontSize}};
+        if (ink)
+            box = {{std::min(ink->min.x, box.min.x), std::min(ink->min.y, box.min.y)},
+                   {std::max(ink->max.x, box.max.x), std::max(ink->max.y, box.max.y)}};
+        ink = box;
+    }
+    if (ink)
+        ink = label.ToWorld().Apply(*ink);
+    return ink;
+}
+
+// A count in its bubble never covers a text: with the events that run together, everything counted, in each
+// language and at each width, no letter of the home screen lies under a badge. The coin events' buttons wear the
+// foot of their logo's colours.
+TEST_F(HomeScreenTest, NoTextRunsUnderABadge) {
+    const auto spec = [](const char* name, const std::string& look) {
+        return fmt::format(R"([{{"internalName":"{}","startTimestamp":"20270110.000000",)"
+                           R"("endTimestamp":"20270120.000000"{}}}])",
+                           name, look);
+    };
+    const std::string coins = R"(,"logoGradientStart":"#fff3a8","logoGradientEnd":"#b8860b")";
+
+    // As the calendar has them: a fest with the prize grid, and a sticker party with the prize ladder.
+    const struct {
+        const char* coinEvent;
+        const char* coinSpec;
+        const char* prizeEvent;
+        const char* coinButton;
+        unsigned coins;
+    } weeks[] = {
+        {"FestSpecs", R"(,"festDisplayName":"snowflake fest")", "PrizeGridEventSpecs", "festRedeemButton", 120},
+        {"StickerPartySpecs", "", "PrizeLadderEventSpecs", "stickerPartyRedeemButton", 2}};
+    const Vec2 size = Screen::Size();
+    for (const auto& week : weeks) {
+        for (const char* file : {"FestSpecs", "StickerPartySpecs", "PrizeGridEventSpecs", "PrizeLadderEventSpecs"})
+            WriteAsset(fmt::format("{}/test.json", file), "[]");
+        WriteAsset(fmt::format("{}/test.json", week.coinEvent), spec("cointest", coins + week.coinSpec));
+        WriteAsset(fmt::format("{}/test.json", week.prizeEvent), spec("prizetest", ""));
+        Restart();
+        TimedEvents::UpdateOfficialTimestamp(DateTime::UtcNow());
+        GameManager::ResetAllPlayerData();
+        for (const PowerupData& powerup : GameManager::GetPlayerPowerupList(false))
+            GameManager::IncPowerupCount(powerup.internalName, 12);
+        Player().SetUnlockableIsComplete("arcade", "arcadetoken");
+        GameManager::IncArcadeTokenCount(9999);
+        for (const char* levelId : {"m1", "m2", "m3", "m4", "m5", "m6"}) {
+            Book(levelId, "victory");
+            GameManager::GetPrizeGridEventManager().IncAvailableCountIfLevelVictoryEligibile();
+            GameManager::GetPrizeLadderEventManager().IncAvailableCountIfLevelVictoryEligibile();
+        }
+        ClaimChallenges();
+        Player().IncLevelFestCoinCount("cointest", "m1", week.coins);
+        GoHome(1);
+        while (HomeUI::AnyModalPanelActive())
+            Tap(Shown("cancelButton") ? "#cancelButton" : "#doneButton");
+        EXPECT_EQ(Shown(week.coinButton).As<GlossButton>()->GetColor(), Color::Hex(0xb8860b));
+
+        for (const char* language : {"en", "es", "ru", "x-pig-latin"}) {
+            GameManager::SetLanguageCode(language);
+            for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
+                Screen::SetSize({width, Screen::canvasHeight});
+                RunFrame();
+                const std::vector<Ref<Badge>> badges = Root().FindAll<Badge>();
+                ASSERT_EQ(std::ranges::count_if(badges, [](const Ref<Badge>& badge) { return badge->IsShown(); }), 13)
+                    << "two events, ten powerups and the arcade";
+                for (const Ref<Badge>& badge : badges) {
+                    if (!badge->IsShown())
+                        continue;
+                    const Rect bubble = badge->CanvasBounds().Grown(2);
+                    for (const Ref<Label>& label : Root().FindAll<Label>()) {
+                        if (!label->IsShown() || label->IsInside(*badge))
+                            continue;
+                        const std::optional<Rect> ink = InkOf(*label);
+                        EXPECT_FALSE(ink && ink->Overlaps(bubble))
+                            << badge->Parent()->Name() << " covers \"" << label->Text() << "\" in " << language
+                            << " at " << width;
+                    }
+                }
+            }
+        }
+    }
+    Screen::SetSize(size);
+}
+
+// Once started, the title and a second name take turns: one fades into the other over 0.7 s, every 5 s, until
+// the title is set up again.
+TEST_F(HomeScreenTest, TheTitleCanTakeTurnsWithASecondName) {
+    GoHome();
+    const Ref<HomeTitle> title = Root().Find<HomeTitle>();
+    const Ref<Label> logo = title->Find("logoText").As<Label>();
+    const Ref<Label> alt = title->Find("logoAltText").As<Label>();
+    EXPECT_FALSE(alt->IsShown());
+    title->StartLogoAlt("party!", Time::Now() + 1);
+    RunFor(0.9);
+    EXPECT_FALSE(alt->IsShown());
+    RunFor(0.45);
+    EXPECT_TRUE(alt->IsShown());
+    EXPECT_NEAR(logo->GetColor().a, 0.5f, 0.05f);
+    EXPECT_NEAR(alt->GetColor().a + logo->GetColor().a, 1, 0.001f);
+    RunFor(0.4);
+    EXPECT_EQ(logo->Text(), "party!");
+    EXPECT_EQ(logo->GetColor().a, 1);
+    EXPECT_FALSE(alt->IsShown());
+    RunFor(5.1);
+    EXPECT_TRUE(alt->IsShown()) << "the next turn";
+    EXPECT_EQ(alt->Text(), "flOnk!");
+
+    title->InitLogoAlt();
+    RunFor(6);
+    EXPECT_EQ(logo->Text(), "flOnk!");
+    EXPECT_FALSE(alt->IsShown());
 }
 
 TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {

@@ -144,6 +144,19 @@ TEST_F(LevelColumnTest, OwnLevelsAreFramedByCreateEntriesAndCanBeDeleted) {
 TEST_F(LevelColumnTest, AFirstWinScrollsOnAndPressesTheNextLevel) {
     ComeHomeFromAWin();
     EXPECT_TRUE(Shown("inputBlockingPanel"));
+
+    // The strip beside the column gives every entry an equal cell, and the cells touch.
+    const Ref<Widget> strip = Shown("levelPackProgressContainer").As<Widget>();
+    ASSERT_TRUE(strip);
+    const std::vector<Ref<Node>> cells = strip->Children();
+    ASSERT_EQ(cells.size(), Entries().size());
+    float top = strip->CanvasBounds().max.y;
+    for (const Ref<Node>& cell : cells) {
+        const Rect bounds = cell.As<Widget>()->CanvasBounds();
+        EXPECT_NEAR(bounds.max.y, top, 0.01f);
+        EXPECT_NEAR(bounds.Height(), strip->CanvasBounds().Height() / static_cast<float>(cells.size()), 0.01f);
+        top = bounds.min.y;
+    }
     Entries()[11]->GetEventBadge().Show({Sprite("home/bubblegold")}, {Sprite("home/bubblegray")}, 1, 3);
     RunFor(1.2);
     ExpectFits("scrolled");
@@ -178,6 +191,43 @@ TEST_F(LevelColumnTest, WhateverInterruptsTheLeadLeavesTheColumnUsable) {
         EXPECT_FALSE(HomeUI::AnyModalPanelActive()) << &interrupt - interruptions;
         Home()->LevelDataSourceChanged("", 0);
         GameManager::ResetAllPlayerData();
+    }
+}
+
+// A press that acts for the player takes back only the press that the column was about to make for them: a scroll
+// under way goes on to the suggested level, which then glows, whether the press comes during the scroll or while
+// the level is lit up just before its press.
+TEST_F(LevelColumnTest, APressForThePlayerTakesBackTheAutomaticPressButNotTheScroll) {
+    const std::pair<const char*, const char*> presses[] = {{"#livesButton", ""},
+                                                           {"#helpButton", "#doneButton"},
+                                                           {"#settingsButton", "#doneButton"},
+                                                           {"#copyrightButton", "#doneButton"},
+                                                           {"#rewardButton", "#doneButton"}};
+    const auto isLit = [&] { return Entries()[12]->Find("borderImage")->IsShown() && !Entries()[12]->IsGlowing(); };
+    for (const bool whileLit : {false, true}) {
+        for (const auto& [button, closeButton] : presses) {
+            ComeHomeFromAWin();
+            ASSERT_FALSE(isLit());
+            if (whileLit) {
+                ASSERT_TRUE(RunUntil(isLit, 3));
+            }
+            driver.Tap(button);
+            const float before = Scroll()->Offset();
+            RunFor(3);
+            if (*closeButton)
+                Tap(closeButton);
+            const std::string when = fmt::format("{} {}", button, whileLit ? "while lit" : "during the scroll");
+            if (whileLit) {
+                EXPECT_EQ(Scroll()->Offset(), before) << when;
+            } else {
+                EXPECT_GT(Scroll()->Offset(), before) << when;
+            }
+            EXPECT_TRUE(Entries()[12]->IsGlowing()) << when;
+            EXPECT_FALSE(Shown("levelDetailCanvas")) << when;
+            EXPECT_FALSE(Shown("inputBlockingPanel")) << when;
+            Home()->LevelDataSourceChanged("", 0);
+            GameManager::ResetAllPlayerData();
+        }
     }
 }
 

@@ -16,10 +16,10 @@ CoinEventButton::CoinEventButton(Ref<CoinShopUI> shop, Ref<AudioSource> soundAud
     GameManager::AddUpdateLanguageListener({this, &CoinEventButton::ShowTitle});
 }
 
-// The face is a shade darker than the logo's foot, so that the light texts stand out on it.
+// The face takes the colour of the logo's foot, and the texts that of its head.
 void CoinEventButton::Init() {
     const CoinEventSpec& look = event.GetLook();
-    SetColor(Lerp(look.logoGradientEnd, Color::Black(), 0.2f).WithAlpha(1));
+    SetColor(look.logoGradientEnd);
     IconImage()->SetSprite(look.sprite);
     ShowTitle();
     TitleText()->SetColor(look.logoGradientStart);

@@ -12,7 +12,8 @@ EventButton::EventButton(TimedEventManager& manager, Color face, const std::stri
     auto ui = Ui<GlossButton>(this).Icon(std::move(icon), 72).Gap(14).Pad({16, 16, 10, 14});
     Ui(TitleText()).FontSize(28);
     timerText = Ui(SubtitleText()).Named("timerText").FontSize(20).Wrap();
-    availableValueText = ui.Badge("availableValueText").Hidden();
+    // The count sits on the picture's outer corner, where it covers no text in any language or width.
+    availableValueText = Ui(IconImage()).Badge("availableValueText").Pin(anchor::topLeft, {-10, 10}).Hidden();
     clicked.Add({this, &EventButton::Pressed});
     // The timer is put together from pieces, so no localizer keeps it in the player's language.
     GameManager::AddUpdateLanguageListener({this, &EventButton::UpdateTimer});

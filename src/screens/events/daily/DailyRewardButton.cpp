@@ -16,7 +16,7 @@ Color FaceOf(DailyRewardButton::Status status) {
 
 } // namespace
 
-DailyRewardButton::DailyRewardButton(const std::string& prizeName, Status rewardStatus, unsigned dayNumber)
+DailyRewardButton::DailyRewardButton(const std::string& prizeName, Status rewardStatus, int dayNumber)
     : Button(Sprite("events/tile")), rewardStatus(rewardStatus) {
     const bool isToday = rewardStatus == Status::Unlocked;
     const Color ink = isToday ? Color::Black() : palette::text;
@@ -24,7 +24,8 @@ DailyRewardButton::DailyRewardButton(const std::string& prizeName, Status reward
     SetInteractable(isToday);
 
     auto ui = Ui(this).Tint(FaceOf(rewardStatus)).Size(tileSize.x, tileSize.y).AsColumn(10).Pad({10, 10, 12, 16});
-    ui.Text("dayText").Tint(ink)->SetText(Localize("day") + " " + std::to_string(dayNumber + 1));
+    ui.Text("dayText").Tint(ink)->SetText(dayNumber < 0 ? Localize("bonus reward!")
+                                                        : Localize("day") + " " + std::to_string(dayNumber + 1));
     auto picture = ui.Picture("rewardImage", LargePrizeSprite(prizeName), 104);
     ui.Paragraph("mainText").FontSize(20).Height(54).Tint(ink)->SetText(PrizeText(prizeName));
     claimedImage = picture.Picture("claimedImage", Sprite("home/tick"), 56).Pin(anchor::bottomRight, {22, -8});

@@ -11,8 +11,8 @@ public:
 
     static constexpr Vec2 tileSize{168, 250};
 
-    // Days count from 0.
-    DailyRewardButton(const std::string& prizeName, Status rewardStatus, unsigned dayNumber);
+    // Days count from 0; a day before the first is a bonus.
+    DailyRewardButton(const std::string& prizeName, Status rewardStatus, int dayNumber);
 
     void OnShown() override;
 

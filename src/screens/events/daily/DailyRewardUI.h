@@ -6,7 +6,7 @@ namespace flonk {
 
 class ScrollView;
 
-// The week of daily rewards, as a strip of days with the one just collected in the middle.
+// The week of daily rewards, as a strip of days that shows the one just collected.
 class DailyRewardUI : public Modal {
 public:
     DailyRewardUI();
@@ -20,6 +20,7 @@ private:
     void DoneButtonPressed() { SetActive(false); }
 
     Ref<ScrollView> strip;
+    bool needScroll = true; // the strip goes to today's entry once in a visit
 };
 
 } // namespace flonk

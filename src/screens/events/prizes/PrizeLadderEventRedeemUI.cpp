@@ -173,7 +173,6 @@ void PrizeLadderEventRedeemUI::RevealNext() {
     const std::string& name = image->Name();
     if (!name.starts_with("Rung")) {
         GameManager::PlaySound("celebrate", soundAudioSource);
-        Chuff(*image);
         return;
     }
     for (const char last : {'1', '2', '3', '4', '5'})

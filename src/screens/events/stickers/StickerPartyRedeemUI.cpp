@@ -222,7 +222,7 @@ void StickerPartyRedeemUI::ConfirmRedeem(const std::string& prizeName) {
     }
     CoinsSpent();
     RewardDataManager& rewards = GameManager::GetRewardDataManager();
-    confirmRewardImage->SetSprite(rewards.GetRewardPrizeLGSprite(prizeName));
+    confirmRewardImage->SetSprite(rewards.GetRewardPrizeSprite(prizeName));
     confirmRewardDescText->SetText(Localize(rewards.GetRewardPrizeDisplayName(prizeName)));
     confirmPanel->SetActive(true);
     Play("fanfare");

@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "foundation/SortingLayers.h"
 #include "hub/GameManager.h"
+#include "hub/language/LanguageLocalizer.h"
+#include "kit/LogoLabel.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -20,7 +22,8 @@ constexpr float coinSide = 64;
 
 EventLevelButton::EventLevelButton() {
     auto ui = Ui(this).AsRow(10).Pad(14, 8).OnClick({this, &EventLevelButton::OnPress});
-    logoText = ui.Title("logoText", GameManager::GetAppName()).FontSize(40).Grow();
+    logoText = ui.Add<LogoLabel>("logoText", 40.0f).Grow();
+    SetLocalizedText(logoText, GameManager::GetAppName());
     auto coin = ui.Stack().Size(coinSide, coinSide).Named("coin");
     festImageBg = coin.Picture("festImageBg", {}, coinSide);
     festImageMask = coin.Add<Widget>("festImageMask").Mask().Anchors({0, 0}, {1, 1});
