@@ -4,9 +4,14 @@
 
 namespace flonk {
 
+// The smallest size that any text on the screens is drawn at, in pixels of a window 872 high. Our font's lowercase
+// letters, which are nearly all that the game writes, then stand six and a half pixels tall; smaller, and a word
+// reads as a smudge.
+inline constexpr float readableSize = 12;
+
 // The style of the screens' texts: centred, and shrinking when a translation needs more room than there is.
 constexpr TextStyle FittingText(float size) {
-    return {.size = size, .minSize = std::min(12.0f, size * 0.6f)};
+    return {.size = size, .minSize = std::min(readableSize, size * 0.6f)};
 }
 
 } // namespace flonk

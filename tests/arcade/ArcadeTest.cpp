@@ -32,7 +32,7 @@ namespace {
 using testing::HasSubstr;
 
 // The point of the world at which a player holds the pointer.
-using Player = Vec2 (*)(Node& game);
+using Player = std::function<Vec2(Node& game)>;
 
 template <class Piece, class Cost>
 Ref<Piece> Cheapest(Node& game, Cost cost) {
@@ -193,6 +193,30 @@ TEST_F(ArcadeTest, EachGameCostsATokenRunsThirtySecondsAndCanBeReplayedAfresh) {
         EXPECT_EQ(game->Find("pieces")->ChildCount(), 0);
     }
     EXPECT_EQ(Root().FindAll<MiniGame>().size(), 4u);
+}
+
+// A window may hand over a quick click's press and release in one frame. The click that starts a game is meant for
+// the arcade's button, and takes no second off the countdown.
+TEST_F(ArcadeTest, TheClickThatStartsAGameIsNoTapOnItsCountdown) {
+    GameManager::EnableInfiniKeys();
+    GameManager::IncArcadeTokenCount(4);
+    OpenArcade();
+    for (const int number : {1, 2, 3, 4}) {
+        SCOPED_TRACE(number);
+        const std::string button = "miniGame" + std::to_string(number) + "Button";
+        const auto& buttons = driver.ReadScreen().buttons;
+        const auto found = std::ranges::find(buttons, button, &ScreenReport::Element::name);
+        ASSERT_NE(found, buttons.end());
+        Input::PointerDown({found->rect[0] + found->rect[2] / 2.0f, found->rect[1] + found->rect[3] / 2.0f});
+        Input::PointerUp();
+        const double start = Time::Now();
+        const auto game = Root().Find("minigame" + std::to_string(number)).As<MiniGame>();
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":30"; }));
+        EXPECT_NEAR(Time::Now() - start, 10.9, 0.05);
+        ASSERT_TRUE(RunUntil([&] { return game->IsEndLevelInProgress(); }));
+        driver.Tap(TextOf(game, "infoText").starts_with("rats") ? "oh well" : "all right!");
+    }
 }
 
 // Once the arcade has been shown a moment, a game reads nothing in the frame that first draws a piece of it.
@@ -367,6 +391,35 @@ TEST_F(ArcadeTest, TheBucketCarriesItsPileAndALostPrizeFallsAgain) {
     }));
 }
 
+// What the result counts is what the bucket shows, and goes on showing: here a marble perched on the rim as the time
+// runs out, which would roll off outside and be swept away with its prize won.
+TEST_F(ArcadeTest, TheMarblesCountedAreTheMarblesLeftInTheBucket) {
+    const auto game = Start(2, "");
+    const Ref<Node> bucket = game->Find("bucket");
+    Input::PointerMove(Camera::Main().WorldToScreen(bucket->WorldPosition()));
+    ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":01" && game->Find<MiniGame2Marble>(); }));
+    const auto perched = game->Find<MiniGame2Marble>();
+    const unsigned won = PlayOut(game, [&](Node&) {
+        if (!game->IsEndLevelInProgress()) {
+            game->Find("rocks")->DestroyChildren();
+            perched->JumpTo(bucket->Position() + Vec2{2.49f, 2.12f});
+            perched->SetVelocity({1.5f, 0});
+        }
+        return bucket->Position();
+    });
+
+    const auto countInBucket = [&] {
+        return std::ranges::count_if(game->FindAll<MiniGame2Marble>(), [&](const auto& marble) {
+            return marble->IsShown() && Rect{{-2.5f, -1}, {2.5f, 3}}.Contains(marble->Position() - bucket->Position());
+        });
+    };
+    ASSERT_GT(won, 0u);
+    EXPECT_EQ(countInBucket(), won);
+    RunFor(4);
+    EXPECT_EQ(countInBucket(), won);
+    EXPECT_TRUE(perched->IsShown());
+}
+
 // On a 4:3 window the bucket follows the pointer to either edge and no farther, so that both its walls stay in sight.
 TEST_F(ArcadeTest, TheBucketStaysInSightOnANarrowWindow) {
     const Vec2 size = Screen::Size();
@@ -427,6 +480,7 @@ struct SlopeFootprint {
 };
 constexpr SlopeFootprint pine{{-0.35f, -0.24f}, {0.35f, 0.63f}};
 constexpr SlopeFootprint gift{{-0.32f, -0.32f}, {0.32f, 0.32f}};
+constexpr SlopeFootprint skier{{-0.36f, -0.46f}, {0.36f, 0.46f}};
 
 bool Overlap(const Rect& one, const Rect& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
@@ -437,20 +491,22 @@ std::string At(Vec2 place) {
 }
 
 // Trees keep the half-unit grid and the slope's bounds, and more of them come through the play, yet none stands on
-// another or on a marker.
+// another, on a marker, or where the skier starts. By the end of a play the slope may have no room left; halfway
+// through it always has.
 TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGrowsDenser) {
     for (int seed = 0; seed < 12; ++seed) {
         SCOPED_TRACE(seed);
         Stage::Open("", {});
         Random::Seed(seed);
         const auto game = Start(4, "random");
-        ASSERT_TRUE(RunUntil([&] { return game->IsEndLevelInProgress(); }));
+        const Vec2 start = game->Find("skier")->Position();
+        ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":15"; }));
         std::vector<Vec2> trees;
         for (const Ref<Node>& piece : game->FindAll<Node>())
             if (piece->Name() == "tree")
                 trees.push_back(piece->Position());
         const auto markers = game->FindAll<MiniGame4Prize>();
-        EXPECT_GT(trees.size(), 120u);
+        EXPECT_GT(trees.size(), 90u);
 
         std::vector<std::string> faults;
         for (std::size_t i = 0; i < trees.size(); ++i) {
@@ -464,6 +520,8 @@ TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGro
             for (const auto& marker : markers)
                 if (Overlap(tree, gift.Around(marker->Position())))
                     faults.push_back("a tree at " + At(trees[i]) + " on a marker at " + At(marker->Position()));
+            if (Overlap(tree, skier.Around(start)))
+                faults.push_back("a tree at " + At(trees[i]) + " on the skier's start");
         }
         EXPECT_THAT(faults, testing::IsEmpty());
         game->Destroy();

@@ -18,6 +18,16 @@ def drawn_event_pictures():
         sys.path.pop(0)
 
 
+def contrast(first, second):
+    """How far apart two "#rrggbb" colours are in lightness, as a ratio from 1 (the same) to 21 (black and white)."""
+    def lightness(colour):
+        channels = [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    darker, lighter = sorted((lightness(first), lightness(second)))
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 def windows(specs):
     read = lambda text: datetime.strptime(text, "%Y%m%d.%H%M%S")
     return [(read(spec["startTimestamp"]), read(spec["endTimestamp"]), spec["internalName"]) for spec in specs]
@@ -63,6 +73,12 @@ class CalendarTest(unittest.TestCase):
             self.assertTrue({name, f"it's the flOnk! {name}!"} <= english, f"{name} needs its lines in en.tsv")
         for spec in self.folders["StickerPartySpecs"]:
             self.assertTrue(all(spec[f"reward{n}Color"].startswith("#") for n in (1, 2, 3)), spec["internalName"])
+
+    def test_a_coin_events_texts_read_on_its_home_button(self):
+        # The button wears the foot of the logo's colours, and its title and timer the head.
+        for spec in self.folders["FestSpecs"] + self.folders["StickerPartySpecs"]:
+            ratio = contrast(spec["logoGradientStart"], spec["logoGradientEnd"])
+            self.assertGreaterEqual(ratio, 2.5, f'{spec["sprite"]}: {spec["logoGradientStart"]} on {spec["logoGradientEnd"]}')
 
 
 if __name__ == "__main__":

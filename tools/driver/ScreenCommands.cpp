@@ -2,6 +2,7 @@
 #include "driver/Gallery.h"
 #include "engine/Engine.h"
 #include "engine/data/Json.h"
+#include "engine/draw/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/TextField.h"
 #include "hub/GameManager.h"
 #include "hub/language/LanguageManager.h"
+#include "kit/Typography.h"
 
 namespace flonk {
 namespace {
@@ -39,12 +41,19 @@ ScreenReport::Element Describe(const ScreenSurvey& survey, const ScreenSurvey::E
         .interactable = !control || control->IsInteractable()};
 }
 
+// The size of the letters as the window shows them: the label's own, after it has shrunk to fit, times whatever
+// scales it and the canvas.
+float DrawnSize(Label& label) {
+    return label.Lines().fontSize * label.ToWorld().Scale().y * Screen::CanvasToPixels().Scale().y;
+}
+
 } // namespace
 
 void ScreenReport::Element::Fields(FieldVisitor& field) {
     field("name", name);
     field("text", text);
     field("rect", rect);
+    field("size", size);
     field("covered", covered);
     field("interactable", interactable);
 }
@@ -54,6 +63,7 @@ void ScreenReport::Fields(FieldVisitor& field) {
     field("labels", labels);
     field("buttons", buttons);
     field("clipped", clipped);
+    field("small", small);
     field("untranslated", untranslated);
 }
 
@@ -102,8 +112,11 @@ ScreenReport Driver::ReadScreen() {
     for (const ScreenSurvey::Entry& entry : survey.Entries()) {
         if (const Ref<Label> label = entry.widget.As<Label>(); label && !label->Text().empty()) {
             report.labels.push_back(Describe(survey, entry, label->Text()));
+            report.labels.back().size = DrawnSize(*label);
             if (!label->Fits())
                 report.clipped.push_back(label->Text());
+            if (report.labels.back().size < readableSize)
+                report.small.push_back(label->Text());
         } else if (entry.widget.As<Control>() && !entry.widget.As<ScrollView>()) {
             report.buttons.push_back(Describe(survey, entry, FirstText(*entry.widget)));
         }

@@ -13,6 +13,7 @@ struct ScreenReport {
         std::string name;
         std::string text;
         std::vector<int> rect; // x, y, width and height in pixels
+        float size = 0;        // of a label's letters as drawn, in pixels
         bool covered = false;
         bool interactable = true;
 
@@ -23,6 +24,7 @@ struct ScreenReport {
     std::vector<Element> labels;
     std::vector<Element> buttons; // and every other control
     std::vector<std::string> clipped;
+    std::vector<std::string> small; // texts drawn smaller than `readableSize`
     std::vector<std::string> untranslated;
 
     void Fields(FieldVisitor& field);

@@ -57,7 +57,7 @@ FESTS = [
 STICKERS = [
     stickers("smiley", ("#fff3a8", "#b8860b"), ("#ffc928", "#7a4408"),
              ("#fff3a8", "#ffc928", "#d98210")),
-    stickers("rainbow", ("#ff8f93", "#4aa3ff"), ("#b5e2ff", "#172f78"),
+    stickers("rainbow", ("#ff8f93", "#2656b8"), ("#b5e2ff", "#172f78"),
              ("#ff8f93", "#a8f58f", "#4aa3ff")),
     stickers("paw", ("#d3c2ff", "#5636c9"), ("#d3c2ff", "#2b1a72"),
              ("#d3c2ff", "#8d66ff", "#5636c9")),

@@ -48,7 +48,7 @@ constexpr float enemySpawnMaxDeltaTime = 1.5f;
 MiniGameTexts Texts() {
     return {.title = "space bugs minigame!",
             .instructions = {"at the top are your prizes",
-                             "at the bottom is your zapper, touch the screen to aim (it fires automatically)",
+                             "at the bottom is your zapper, move the mouse to aim (it fires automatically)",
                              "space bugs will try to steal your prizes --",
                              "zap them and save as many prizes as you can!"},
             .onePrize = {"good zapping!", "you saved 1 prize from the space bugs:"},

@@ -61,9 +61,12 @@ void MiniGame::Init(const std::string& miniGameConfig, VoidDelegate done) {
     InitTutorial();
 }
 
+// The press of the click that started the play may reach the countdown in the next frame, window events being handed
+// over a frame at a time. It was meant for the arcade's button, so the countdown heeds presses from the frame after.
 void MiniGame::InitTutorial() {
     readoutUI->ShowHelpInfo();
     tutorialEndTime = Time::Now() + tutorialDeltaTime + cushionTime;
+    tutorialStartFrame = Time::FrameCount();
     UpdateTutorial();
 }
 
@@ -81,7 +84,8 @@ void MiniGame::ReturnToMainGame() {
 
 void MiniGame::OnFrame() {
     const double now = Time::Now();
-    if (!Time::Reaches(now, tutorialEndTime - tutorialUnskippableTime) && Input::WasPointerPressed() &&
+    const bool isNewTap = Input::WasPointerPressed() && Time::FrameCount() > tutorialStartFrame + 1;
+    if (!Time::Reaches(now, tutorialEndTime - tutorialUnskippableTime) && isNewTap &&
         Time::Reaches(now, tutorialTapDelayTime)) {
         tutorialEndTime -= 1;
         tutorialTapDelayTime = now + tutorialTapDelayDeltaTime;

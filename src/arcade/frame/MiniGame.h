@@ -86,6 +86,7 @@ private:
     bool endLevelInProgress = false;
     double tutorialEndTime = 0;
     double tutorialTapDelayTime = 0;
+    std::uint64_t tutorialStartFrame = 0;
     double gameCurrTime = 0; // when the timer was last refreshed
     double gameEndTime = 0;
 };

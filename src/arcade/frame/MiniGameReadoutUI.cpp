@@ -3,11 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Scene.h"
-#include "events/RewardDataManager.h"
-#include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "hub/language/Localize.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -32,14 +29,12 @@ MiniGameReadoutUI::MiniGameReadoutUI(MiniGameTexts gameTexts, VoidDelegate leave
     infoGround = info;
     infoText = info.Paragraph("infoText").FontSize(26);
     infoText->EditStyle().lineSpacing = 1.45f;
-    prizeRow = info.Row(8).Named("prizeRow").Hug();
     infoButton =
         info.Button("infoButton", "", palette::green).Width(280).OnClick({this, &MiniGameReadoutUI::InfoButtonPressed});
 }
 
 void MiniGameReadoutUI::Init() {
     HideHelpInfo();
-    prizeRow->SetActive(false);
     infoButton->SetActive(false);
     SetActive(true);
 }
@@ -66,12 +61,6 @@ void MiniGameReadoutUI::Victory(const PrizeNames& prizeNames, bool wonThemAll) {
     const auto count = static_cast<unsigned>(prizeNames.size());
     const auto& praise = wonThemAll ? texts.allPrizes : count > 1 ? texts.somePrizes : texts.onePrize;
     ShowInfo({Localize(praise.heading), Localize(praise.countLine, count), DescribePrizes(prizeNames)}, solidGround);
-
-    prizeRow->DestroyChildren();
-    prizeRow->SetActive(true);
-    for (const std::string& name : prizeNames)
-        if (!prizeRow->Find(name))
-            Chuff(*Ui(prizeRow).Picture(name, GameManager::GetRewardDataManager().GetRewardPrizeSprite(name), 62));
     ShowButton("all right!");
 }
 

@@ -36,7 +36,6 @@ private:
     VoidDelegate leaveCallback;
     Ref<Panel> infoGround;
     Ref<Label> infoText;
-    Ref<Widget> prizeRow;
     Ref<GlossButton> infoButton;
     Ref<Label> gameTimerText;
 };

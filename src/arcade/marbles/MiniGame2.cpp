@@ -28,11 +28,12 @@ constexpr float rockVertStartPos = 9;
 // A marble counts when it is in this box around the bucket's middle, and no faster than this.
 constexpr Rect catchBox{{-2.5f, -1}, {2.5f, 3}};
 constexpr float fastestCatch = 7;
+constexpr float betweenTheWalls = 1.82f; // how far from the middle a marble fits inside the bucket
 
 MiniGameTexts Texts() {
     return {.title = "marble catch minigame!",
             .instructions = {"prize marbles and decoys will fall from the top",
-                             "your bucket is at the bottom, touch the screen to move it",
+                             "your bucket is at the bottom, move it with the mouse",
                              "try to catch as many marbles as you can!"},
             .onePrize = {"good catch!", "you collected 1 prize marble:"},
             .somePrizes = {"great catching!", "you collected 2 prize marbles:"},
@@ -124,13 +125,19 @@ bool MiniGame2::IsCaught(const MiniGame2Marble& marble) const {
     return catchBox.Contains(marble.Position() - bucket->Position()) && Length(marble.Velocity()) <= fastestCatch;
 }
 
+// A won marble between the walls settles in the bucket. One over a wall, perched on the rim or about to land on it,
+// stays where it was caught: it would otherwise roll off outside, and the result would count a prize that the bucket
+// no longer shows.
 void MiniGame2::EndLevel() {
     PrizeNames prizeNames;
     for (const Ref<MiniGame2Marble>& marble : marbles) {
-        if (IsCaught(*marble))
+        if (IsCaught(*marble)) {
             prizeNames.push_back(marble->GetPrizeName());
-        else
+            if (std::abs(marble->Position().x - bucket->Position().x) > betweenTheWalls)
+                marble->SetColliding(false);
+        } else {
             marble->SetActive(false);
+        }
     }
     rocks->Destroy();
     PayOut(prizeNames);

@@ -31,7 +31,7 @@ struct MiniGame3PrizeSpec {
 MiniGameTexts Texts() {
     return {.title = "brick pong minigame!",
             .instructions = {"prizes are hidden behind the bricks",
-                             "your paddle is in the middle, touch the screen to move it",
+                             "your paddle is in the middle, move it with the mouse",
                              "hit the ball toward the bricks to reveal as many prizes as you can!"},
             .onePrize = {"good ponging!", "you collected 1 prize:"},
             .somePrizes = {"great ponging!", "you collected 2 prizes:"},
@@ -115,6 +115,10 @@ MiniGame3::Bricks MiniGame3::InitBricks(int levelNumber) {
     const int brickBaseHue = MiniGame3Brick::DrawBrickBaseHue();
     Bricks bricks;
     for (const Cell pos : GetBrickLayout(levelNumber)) {
+        if (pos.col < 0 || pos.col >= brickCols || pos.row < 0 || pos.row >= brickRows) {
+            Log("Minigame3.InitBoard invalid brick pos {}, {}, ignored", pos.col, pos.row);
+            continue;
+        }
         const bool isTimersPlace = pos.row == 0 && (pos.col == 4 || pos.col == 5);
         if (isTimersPlace)
             continue;

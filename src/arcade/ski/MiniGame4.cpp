@@ -33,7 +33,7 @@ constexpr int treeRangeGranularity = 2;
 MiniGameTexts Texts() {
     return {.title = "downhill ski minigame!",
             .instructions = {"prizes and decoys are scattered among the trees",
-                             "your skier will move from top to bottom, touch the screen to turn",
+                             "your skier will move from top to bottom, move the mouse to turn",
                              "avoid the trees and ski over as many prizes as you can!"},
             .onePrize = {"good skiing!", "you collected 1 prize:"},
             .somePrizes = {"great skiing!", "you collected 2 prizes:"},
@@ -68,13 +68,14 @@ private:
     std::map<int, int> triesByCol;
 };
 
-// What a piece's picture covers, about its place: a tree's pine (its shadow aside), a marker's gift.
+// What a piece's picture covers, about its place: a tree's pine (its shadow aside), a marker's gift, the skier.
 struct Footprint {
     Vec2 center;
     Vec2 halfSize;
 };
 const Footprint treeFootprint{{0, 0.195f}, {0.35f, 0.435f}};
 const Footprint markerFootprint{{0, 0}, {0.32f, 0.32f}};
+const Footprint skierFootprint{{0, 0}, {0.36f, 0.46f}};
 
 bool Overlap(Vec2 place, const Footprint& footprint, Vec2 otherPlace, const Footprint& otherFootprint) {
     const Vec2 apart = place + footprint.center - otherPlace - otherFootprint.center;
@@ -82,25 +83,27 @@ bool Overlap(Vec2 place, const Footprint& footprint, Vec2 otherPlace, const Foot
     return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
 }
 
-// Trees stand on a half-unit grid over the slope. A tree goes where its picture covers neither another tree nor a
-// marker, each such spot as likely as the next. The slope only grows denser, so once it has no such room left a tree
-// goes anywhere on the grid.
+// Trees stand on a half-unit grid over the slope. A tree goes where its picture covers neither another tree, nor a
+// marker, nor the skier's place at the top, each such spot as likely as the next. The slope only grows denser, so
+// once it has no such room left a tree goes anywhere on the grid.
 Vec2 DrawTreeSpot(const Node& pieces) {
     constexpr int cols = treeHorizRangeDelta * treeRangeGranularity;
     constexpr int rows = treeVertRangeDelta * treeRangeGranularity;
     constexpr float step = 1.0f / treeRangeGranularity;
     constexpr int reach = 2 * treeRangeGranularity; // beyond two units no footprint meets a tree's
     std::vector<bool> blocked((2 * cols + 1) * (2 * rows + 1));
-    for (const Ref<Node>& piece : pieces.ChildList()) {
-        const bool isMarker = static_cast<bool>(piece.As<MiniGame4Prize>());
-        if (piece->IsDestroyed() || (!isMarker && piece->Name() != "tree"))
-            continue;
-        const Vec2 place = piece->Position();
+    const auto block = [&](Vec2 place, const Footprint& footprint) {
         const int nearCol = RoundToInt(place.x / step), nearRow = RoundToInt(place.y / step);
         for (int col = std::max(nearCol - reach, -cols); col <= std::min(nearCol + reach, cols); ++col)
             for (int row = std::max(nearRow - reach, -rows); row <= std::min(nearRow + reach, rows); ++row)
-                if (Overlap({col * step, row * step}, treeFootprint, place, isMarker ? markerFootprint : treeFootprint))
+                if (Overlap({col * step, row * step}, treeFootprint, place, footprint))
                     blocked[(col + cols) * (2 * rows + 1) + row + rows] = true;
+    };
+    block(MiniGame4Skier::initPos, skierFootprint);
+    for (const Ref<Node>& piece : pieces.ChildList()) {
+        const bool isMarker = static_cast<bool>(piece.As<MiniGame4Prize>());
+        if (!piece->IsDestroyed() && (isMarker || piece->Name() == "tree"))
+            block(piece->Position(), isMarker ? markerFootprint : treeFootprint);
     }
     std::vector<Vec2> free;
     for (int col = -cols; col <= cols; ++col)

@@ -8,7 +8,6 @@
 namespace flonk {
 namespace {
 
-constexpr Vec2 skierInitPos{0, 5.5f};
 constexpr float skierMinMoveSpeed = 0.5f;
 constexpr float skierMaxMoveSpeed = 4.5f;
 constexpr float skierTreeDamperFactor = 0.2f;
@@ -29,14 +28,14 @@ MiniGame4Skier::MiniGame4Skier(Callback<Ref<PhysicsBody>> onContact)
 
 void MiniGame4Skier::StandAtTop() {
     SetRotation(180);
-    JumpTo(skierInitPos);
+    JumpTo(initPos);
     SetActive(true);
     skierMoveSpeed = skierMinMoveSpeed;
 }
 
 void MiniGame4Skier::Ski(float targetX) {
     if (Position().y - skierMinY <= skierMoveTolerance)
-        JumpTo({Position().x, skierInitPos.y});
+        JumpTo({Position().x, initPos.y});
 
     const float height = Position().y - skierMinY;
     const float reach = MiniGame::SeenReach(skierHorizRangeDelta, skierHalfWidth);

@@ -98,7 +98,7 @@ void EditLevelUI::BuildSettings(Ref<Widget> column) {
     auto prefill = panel.Row(6);
     auto prefillTexts = prefill.Column(0).Grow();
     prefillTexts.Text("labelText", "prefill").FontSize(settingFontSize).Left();
-    precreateItemsInfoText = prefillTexts.Caption("precreateItemsInfoText").FontSize(14).Left();
+    precreateItemsInfoText = prefillTexts.Caption("precreateItemsInfoText").FontSize(14).Left().Wrap();
     precreateItemsToggle =
         prefill.Switch("precreateItemsToggle").OnChange(this, &EditLevelUI::PrecreateItemsToggleChanged);
     BuildColorsRow(panel);
@@ -116,7 +116,7 @@ void EditLevelUI::BuildGoals(Ref<Widget> column) {
     gameModeValueText = mode->valueText;
     mode->decButton->clicked.Add({editBoard, &EditBoard::DecGameModeIndex});
     mode->incButton->clicked.Add({editBoard, &EditBoard::IncGameModeIndex});
-    gameModeDescText = panel.Caption("gameModeDescText").FontSize(noteFontSize);
+    gameModeDescText = panel.Caption("gameModeDescText").FontSize(noteFontSize).Wrap();
     editGoalPanelContainer = panel.Add<EditGoalListUI>("editGoalPanelContainer", editBoard);
 }
 

@@ -95,7 +95,8 @@ void HomeUI::OnFixedStep() {
     StepBackgroundHue();
     CheckRestoreProgress();
     OpenFanfares();
-    if (fanfareCanvas->IsShown())
+    // The lead and the announcements wait for the level column to have its place, and for any fanfare.
+    if (levelColumn->Height() <= 0 || fanfareCanvas->IsShown())
         return;
     levelColumn->DoAutoScrollClickLevelButton();
     ScheduleCalloutCheck();

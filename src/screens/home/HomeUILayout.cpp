@@ -134,15 +134,17 @@ void HomeUI::BuildRightColumn(Widget& column) {
     powerupShelf->arcadeButtonListeners.Add({this, &HomeUI::ArcadeButtonPressed});
     BuildEventButtons(column);
 
+    // The help button takes the room its word needs, and the settings button, whose word is the longer in every
+    // language, all the rest.
     auto buttons = ui.Row(10).Named("buttonRow");
     buttonRow = buttons;
     const auto addButton = [&](const std::string& name, const std::string& word, Listener<> onClick) {
-        auto button = buttons.Button(name, word, palette::navy).Icon(Icon(word), 28).Grow().Gap(8).Pad({10, 10, 6, 12});
+        auto button = buttons.Button(name, word, palette::navy).Icon(Icon(word), 28).Gap(8).Pad({10, 10, 6, 12});
         Ui(button.OnClick(onClick)->TitleText()).FontSize(24);
         return button;
     };
     addButton("helpButton", "help", {this, &HomeUI::HelpButtonPressed});
-    settingsButton = addButton("settingsButton", "settings", {this, &HomeUI::SettingsButtonPressed});
+    settingsButton = addButton("settingsButton", "settings", {this, &HomeUI::SettingsButtonPressed}).Grow();
 }
 
 // Measured on the parts at their own sizes, so that scaling again, after a reset or when the window changes its

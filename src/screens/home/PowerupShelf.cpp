@@ -10,10 +10,10 @@
 namespace flonk {
 
 PowerupShelf::PowerupShelf() {
-    auto ui = Ui(this).Pad(16, 14).Gap(14);
+    auto ui = Ui(this).Pad(10, 14).Gap(14);
     powerupTitleText =
         Ui(ui.Add<ScaleBox>("powerupTitleBox")).Text("powerupTitleText", "powerups").Tint(palette::softText);
-    powerupButtonContainer = ui.Grid(4, 10).Named("powerupButtonContainer");
+    powerupButtonContainer = ui.Grid(4, 4).Named("powerupButtonContainer");
 
     GameManager::AddUpdatePowerupCountListener({this, &PowerupShelf::OnUpdatePowerupCount});
     GameManager::AddUpdateArcadeTokenCountListener({this, &PowerupShelf::OnUpdateArcadeTokenCount});

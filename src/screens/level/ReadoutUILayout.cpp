@@ -112,7 +112,7 @@ void ReadoutUI::BuildControlColumn(Use use, BoardSceneRefs& refs) {
 }
 
 void ReadoutUI::BuildPowerupPanel(BoardSceneRefs& refs) {
-    auto panel = Ui(refs.rightUIPanel).Panel("powerupPanel").Pad({12, 12, 12, 8}).Gap(8);
+    auto panel = Ui(refs.rightUIPanel).Panel("powerupPanel").Pad({8, 8, 12, 8}).Gap(8);
     panel.Caption("powerupTitleText", "powerups");
     hoverInfoText = panel.Caption("hoverInfoText").FontSize(16).Wrap().Height(60);
     refs.powerupUI = panel.Add<LevelPowerupUI>("powerupGridPanel", hoverInfoText);

@@ -233,7 +233,7 @@ TEST_F(HomeScreenTest, ACalloutWaitsForAnOpenCardAndNeedsItsLink) {
 }
 
 // Nothing is announced over a layout that has not yet been scaled to the window: a callout that is due waits while
-// the level column has no room, and comes at the first check after the column has been laid out and scaled.
+// the level column has no room, and comes 4 s after the column has been laid out and scaled.
 TEST_F(HomeScreenTest, AnAnnouncementWaitsForTheLayoutToBeScaled) {
     WinLevels(7);
     RunFor(20);
@@ -241,12 +241,14 @@ TEST_F(HomeScreenTest, AnAnnouncementWaitsForTheLayoutToBeScaled) {
     const Ref<Node> room = Shown("scaleCenterMidRoom");
     room->SetActive(false);
     Home()->Init();
-    // A hidden column does not scroll, so the lead to the suggested level is taken out of the way.
+    // The lead to the suggested level is taken out of the way, as an announcement waits for it too.
     Root().Find<LevelColumn>()->CancelAutoScrollClickLevelButton();
     RunFor(70);
     EXPECT_FALSE(Shown("calloutFreePlayCanvas"));
     room->SetActive(true);
-    RunFor(60);
+    RunFor(3.9);
+    EXPECT_FALSE(Shown("calloutFreePlayCanvas"));
+    RunFor(1);
     EXPECT_TRUE(Shown("calloutFreePlayCanvas"));
 }
 
@@ -433,6 +435,23 @@ TEST_F(HomeScreenTest, TheTitleCanTakeTurnsWithASecondName) {
     RunFor(6);
     EXPECT_EQ(logo->Text(), "flOnk!");
     EXPECT_FALSE(alt->IsShown());
+
+    // To the step: a fade of 0.7 s shows the second name through 35 fixed steps, and the next turn comes 250 later.
+    struct StepCounter : Node {
+        void OnFixedStep() override { (alt->IsShown() ? shown : hidden) += 1; }
+        Ref<Label> alt;
+        int shown = 0;
+        int hidden = 0;
+    };
+    const Ref<StepCounter> counter = Root().Add<StepCounter>("stepCounter");
+    counter->alt = alt;
+    title->StartLogoAlt("party!", Time::Now());
+    ASSERT_TRUE(RunUntil([&] { return counter->shown > 0; }, 1));
+    counter->hidden = 0;
+    ASSERT_TRUE(RunUntil([&] { return counter->shown > 35 || counter->hidden > 0; }, 2));
+    EXPECT_EQ(counter->shown, 35);
+    ASSERT_TRUE(RunUntil([&] { return counter->shown > 35; }, 6));
+    EXPECT_EQ(counter->hidden, 250);
 }
 
 TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {

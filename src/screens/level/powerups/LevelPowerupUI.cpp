@@ -16,7 +16,7 @@ constexpr double powerupHoverInfoResetDeltaTime = 7;
 
 } // namespace
 
-LevelPowerupUI::LevelPowerupUI(Ref<Label> hoverInfoText) : Widget(Layout::Grid(3, 9)), hoverInfoText(hoverInfoText) {
+LevelPowerupUI::LevelPowerupUI(Ref<Label> hoverInfoText) : Widget(Layout::Grid(3, 5)), hoverInfoText(hoverInfoText) {
     hoverInfoText->SetText(GameManager::GetLanguageManager().LocalizeNewlineString(defaultPowerupHoverInfo));
 }
 

@@ -18,8 +18,10 @@ constexpr std::array altTitles{"ouch, quit it", "don't you have anything better 
 TitleButton::TitleButton() {
     auto ui = Ui(this).Gap(0).Pad(14, 10).OnClick({this, &TitleButton::TitleButtonPressed});
     levelNumberText = ui.Text("levelNumberText").FontSize(24).Tint(palette::gold);
-    levelNameText = ui.Paragraph("levelNameText").FontSize(20).Height(76);
+    // A level of many goals lists them all here, in lines set close so that they stay readable in the box.
+    levelNameText = ui.Paragraph("levelNameText").FontSize(20).Height(92);
     levelNameText->EditStyle().minSize = 9;
+    levelNameText->EditStyle().lineSpacing = 1;
 }
 
 void TitleButton::Init(unsigned levelNumber, const std::string& levelTitle, const std::string& goalsDesc,

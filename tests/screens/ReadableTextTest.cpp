@@ -1,0 +1,63 @@
+// Every text that a screen shows is drawn at least at the readable size, in each language and at 4:3 and 16:9, however
+// far it has shrunk or been scaled to fit. The stops are the screens whose texts are the longest or get the least room.
+#include "driver/Driver.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Stage.h"
+#include "hub/SceneNames.h"
+#include "support/GameTest.h"
+
+namespace flonk {
+namespace {
+
+struct Stop {
+    const char* name;
+    std::vector<std::string> commands; // from the home screen
+};
+
+// The home screen keeps the source that the player chose last, so the stops at the player's own levels come last.
+const std::vector<Stop> stops{
+    {"home", {}},
+    {"settings", {"tap #settingsButton", "wait 1"}},
+    {"help", {"tap #helpButton", "wait 1"}},
+    {"powerup", {"tap #itemzapButton", "wait 1"}},
+    {"level card", {"tap #levelButton1", "wait 1"}},
+    {"chapter picker", {"tap #levelDataSourceButton", "wait 1"}},
+    {"arcade", {"tap #arcadeButton", "wait 2"}},
+    {"level of many goals", {"level main 70 1", "wait 2"}},
+    {"pause", {"level main 1 1", "settle", "tap #pauseButton", "wait 1"}},
+    {"versus", {"level zapbot1 1 1", "wait 2"}},
+    {"own levels", {"tap #levelDataSourceDecButton", "wait 2"}},
+    {"editor", {"tap #levelButton0", "wait 3"}},
+    {"tryout", {"tap #levelButton0", "wait 3", "tap #tryoutButton", "wait 3"}},
+};
+
+class ReadableTextTest : public GameTest, public testing::WithParamInterface<std::tuple<const char*, float>> {
+protected:
+    ReadableTextTest() {
+        savedSize = Screen::Size();
+        Screen::SetSize({std::get<1>(GetParam()), Screen::canvasHeight});
+    }
+    ~ReadableTextTest() override { Screen::SetSize(savedSize); }
+
+    Vec2 savedSize;
+    Driver driver;
+};
+
+TEST_P(ReadableTextTest, NoShownTextIsDrawnBelowTheReadableSize) {
+    driver.Run(std::string("set language ") + std::get<0>(GetParam()));
+    for (const Stop& stop : stops) {
+        Stage::Load(sceneNames::home);
+        RunFor(1);
+        driver.Run("set unlockall 1");
+        RunFor(2);
+        for (const std::string& command : stop.commands)
+            driver.Run(command);
+        EXPECT_THAT(driver.ReadScreen().small, testing::IsEmpty()) << stop.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguageAndShape, ReadableTextTest,
+                         testing::Combine(testing::Values("en", "es", "ru"), testing::Values(1163.0f, 1550.0f)));
+
+} // namespace
+} // namespace flonk
