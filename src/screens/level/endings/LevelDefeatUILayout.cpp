@@ -25,7 +25,7 @@ void LevelDefeatUI::BuildRescueOffers() {
     auto powerup = offers.Button("useBonusMovesPowerupButton", "use a\n5-move powerup", palette::purple).Grow();
     powerup.Icon(Sprite("powerups/bonusmoves5"), 76).OnClick({this, &LevelDefeatUI::UseBonusMovesPowerupButtonPressed});
     useBonusMovesPowerupButton = powerup;
-    Ui(powerup->TitleText()).Named("useBonusMovesTitleText").FontSize(25);
+    Ui(powerup->TitleText()).Named("useBonusMovesTitleText").FontSize(25).Wrap().Grow();
     useBonusMovesCountText = Ui(powerup->SubtitleText()).Named("useBonusMovesCountText");
 
     auto spin = offers.Button("spinForMovesButton", "", palette::green).Grow();
