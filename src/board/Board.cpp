@@ -32,8 +32,9 @@ Board::Board() : Board(std::make_unique<BoardProtocol>()) {}
 
 Board::Board(std::unique_ptr<IBoardProtocol> host)
     : state(std::make_unique<BoardPlayState>()), boardStateManager(std::make_unique<BoardStateManager>(*this)),
-      shuffleFailMessage("no valid moves left! you can try using powerups to finish the level or tap the pause button "
-                         "and retry or quit"),
+      shuffleFailMessage(
+          "no valid moves left! you can try using powerups to finish the level or click the pause button "
+          "and retry or quit"),
       boardProtocol(std::move(host)), sceneRefs(std::make_unique<BoardSceneRefs>()),
       matchTemplateManager(std::make_unique<MatchTemplateManager>()) {
     audio = Add<BoardAudio>("audio");

@@ -24,7 +24,7 @@ struct Kind {
     unsigned uses;
 };
 
-// The game's own pickers, in the order in which the kinds are unlocked.
+// The kinds that the pickers offer, in the order in which a player unlocks them.
 constexpr Kind kinds[] = {
     {"diagbomb", plain | loose | disc},
     {"zapgun", 0},

@@ -42,8 +42,8 @@
 
 namespace flonk {
 
-// Our own choice of which class makes each kind, of the places that it stays out of and of its traits. Beside each
-// family stands how the look-ahead treats it, which a new kind of that family shares.
+// Which class makes each kind, the places that it stays out of, and its traits. Beside each family stands how the
+// look-ahead treats it, which a new kind of that family shares.
 void RegisterItemTemplates() {
     // The plain item fills every board, and a level asks for its colours; it is drawn in its colour alone.
     RegisterItemKind<Item>(

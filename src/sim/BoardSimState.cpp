@@ -22,7 +22,7 @@ SimGround Survey(Ref<Spot> spot) {
             .portalSource = portal ? std::optional(portal->GetSource()) : std::nullopt};
 }
 
-// The game's own letters for the debug log; a kind without one shows a question mark.
+// One letter for each kind in the debug log; a kind without one shows a question mark.
 std::string DebugLetters(const Item& item) {
     static const std::map<std::string_view, char> flavorLetters{{"symbol", 's'},        {"hzap", 'h'},
                                                                 {"vzap", 'v'},          {"hvzap", '+'},

@@ -228,7 +228,7 @@ TEST_F(PrizeEventScreensTest, AFirstWinInALevelEarnsAPickAndAClimbThatTheButtons
     Tap("#doneButton");
     AwaitScene(sceneNames::home);
     RunFor(1);
-    EXPECT_THAT(Texts("timerText"), ElementsAre("4 days left • tap for prizes", "4 days left • tap for prizes"));
+    EXPECT_THAT(Texts("timerText"), ElementsAre("4 days left • click for prizes", "4 days left • click for prizes"));
     EXPECT_THAT(Texts("countText"), testing::IsSupersetOf({"1"}));
 }
 

@@ -214,7 +214,7 @@ TEST_F(GameManagerTest, SourceColoursAndSkillLevelsFallBack) {
 TEST_F(GameManagerTest, TheCatalogueLoadsOnDemandInOrderAndKeepsTheFirstOfTwoNamesakes) {
     ExpectProblem("duplicate powerup swap");
     WriteAsset("Powerups/again.json", R"({"internalName":"swap","guide":"second","seq":999})");
-    EXPECT_EQ(GameManager::GetPowerupDataManager().GetPowerupGuide("swap"), "tap two items to swap them");
+    EXPECT_EQ(GameManager::GetPowerupDataManager().GetPowerupGuide("swap"), "click two items to swap them");
     EXPECT_FALSE(GameManager::GetPowerupDataManager().IsValidPowerupName("extralife"));
 
     std::vector<std::string> inGame;

@@ -127,5 +127,17 @@ TEST_F(ShippedLanguageTest, NoEnglishIdOrTextIsUsedTwice) {
     EXPECT_THAT(texts, Contains("zap 2 red items"));
 }
 
+// The tables are merged line by line, keeping both sides, so a text changed on two branches at once can come back
+// twice under its id, the stale line winning or not by where it landed. Translations may repeat a text, never an id.
+TEST_F(ShippedLanguageTest, NoTranslationHoldsAnIdTwice) {
+    for (const std::string code : {"es", "ru"}) {
+        const LanguageData table(Resources::LoadText("LanguageData/" + code + ".tsv").value());
+        std::set<unsigned> ids;
+        for (const auto& [id, text] : table.Entries())
+            EXPECT_TRUE(ids.insert(id).second) << code << " " << id << " " << text;
+        EXPECT_GT(ids.size(), 1000u) << code;
+    }
+}
+
 } // namespace
 } // namespace flonk

@@ -308,6 +308,19 @@ TEST_F(ShippedTextsTest, TheEnglishSpellsTheAmericanWay) {
         EXPECT_FALSE(std::regex_search(text, british)) << id << " " << text;
 }
 
+// The game is played with the mouse, so no text asks the player to tap or touch. The one "taps" is a level's name
+// for its emitters, as water taps.
+TEST_F(ShippedTextsTest, TheTextsSpeakOfTheMouse) {
+    const std::set<std::string> names{"taps"};
+    for (const auto& [code, touchWords] :
+         {std::pair("en", std::regex(R"(\b(tap|taps|tapping|tapped|touch|touches|touching)\b)", std::regex::icase)),
+          {"es", std::regex(R"(\b(toca|tocar|tocando|toque|toques)\b)", std::regex::icase)},
+          {"ru", std::regex("косн|касан|палец|пальц")}})
+        for (const auto& [id, text] : ReadTable(code).texts)
+            EXPECT_FALSE(std::regex_search(text, touchWords) && !names.contains(text))
+                << code << " " << id << " " << text;
+}
+
 // The editor matches a level's goal rows by their names, so no two may read alike in any language.
 TEST_F(ShippedTextsTest, TheEditorsGoalNamesStayDistinctInEveryLanguage) {
     for (const std::string code : {"en", "es", "ru", "x-pig-latin"}) {

@@ -1,5 +1,6 @@
 // Every kind of item is in every place where the game meets kinds, unless its registration says that it stays out of
 // one; and no place names a kind that nobody registers. Each failure names the kind and the place that lacks it.
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -158,11 +159,28 @@ TEST_F(KindRecipeTest, NoVocabularyEntryOrThemeKeyNamesAKindThatNobodyRegisters)
     for (const char* color : {"Red", "Orange", "Yellow", "Green", "Blue", "Purple", "White", "Gray"})
         keys.insert(std::string("itemColor") + color + "Sprite");
 
-    static const std::regex key(R"re("([A-Za-z]+)"\s*:)re");
+    static const std::regex key(R"re("([^"]+)"\s*:)re");
     for (const ThemeFile& file : ThemeFiles())
         for (std::sregex_iterator it(file.json.begin(), file.json.end(), key), end; it != end; ++it)
             EXPECT_TRUE(keys.contains((*it)[1]))
                 << "the theme assets/" << file.path << " has the key " << (*it)[1] << ", which no kind has";
+}
+
+// A theme may share the default theme's plain pieces or draw its own, but not some of each: a board would mix them.
+TEST_F(KindRecipeTest, EveryThemeThatDrawsPlainPiecesOfItsOwnDrawsEveryColour) {
+    for (const ThemeFile& file : ThemeFiles()) {
+        if (file.json.find("\"itemColor") == std::string::npos)
+            continue;
+        for (std::string color : Board::GetBaseItemColors()) {
+            const Sprite sprite = file.theme.GetItemColorSprite(color);
+            color[0] = static_cast<char>(std::toupper(color[0]));
+            EXPECT_NE(file.json.find("\"itemColor" + color + "Sprite\""), std::string::npos)
+                << "the theme assets/" << file.path << " draws plain pieces of its own, but gives no itemColor" << color
+                << "Sprite";
+            EXPECT_TRUE(sprite) << "the theme assets/" << file.path << " has no picture for itemColor" << color
+                                << "Sprite (the theme names none, or one that assets/art/items/*.py does not draw)";
+        }
+    }
 }
 
 TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLanguage) {

@@ -88,6 +88,26 @@ TEST_F(PieceTest, AFactoryBuildsUpBlockersAndRestsBetweenShots) {
     EXPECT_EQ(ItemAt(2, 0)->flavor, "hzap");
 }
 
+// A zap that reaches an active factory while it cools is turned away at once, and is not counted as a shot.
+TEST_F(PieceTest, AFactoryTurnsAwayAZapWhileItCools) {
+    legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{1, "", "", ""})}}};
+    Start({"_ Y _"});
+    const Ref<FactoryItem> factory = ItemAt<FactoryItem>(1, 0);
+    ZapInPlace({1, 0});
+    ASSERT_FALSE(factory->IsDormant());
+    const auto zapNow = [&] {
+        bool done = false;
+        factory->Zap([&] { done = true; });
+        return done;
+    };
+    EXPECT_FALSE(zapNow()); // the first shot
+    const unsigned stage = factory->GetConfig().stageCount;
+    ASSERT_TRUE(RunUntil([&] { return !factory->IsZapAsyncing(); }));
+    ASSERT_FALSE(factory->IsZappable()); // cooling still
+    EXPECT_TRUE(zapNow());
+    EXPECT_EQ(factory->GetConfig().stageCount, stage);
+}
+
 TEST_F(PieceTest, AFactorysShotAddsNoLayerToABlockerOnItsWayOut) {
     legend = {{"Y", {"factoryitem", "", ToJson(FactoryItemExtraSpec{1, "breakdownblocker", "", ""})}},
               {"X", {"breakdownblocker", "", R"({"stageCount":2})"}}};

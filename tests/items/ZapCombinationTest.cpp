@@ -1,7 +1,11 @@
 #include <set>
 
 #include "engine/scene/Time.h"
+#include "hub/themes/KindTraits.h"
+#include "items/zap/SzapItem.h"
 #include "items/zap/TzapItem.h"
+#include "sim/BoardSim.h"
+#include "sim/BoardSimState.h"
 #include "support/BoardTest.h"
 
 namespace flonk {
@@ -91,6 +95,27 @@ TEST_F(ZapCombinationTest, EachItemHitsItsOwnPattern) {
         EXPECT_EQ(hit, CellsOf(mask));
         EXPECT_EQ(board->GetScore(), ownScores.at(flavor));
         EXPECT_EQ(board->GetPlayerZapCount(flavor), 1u);
+    }
+}
+
+// The look-ahead foresees what a zap item hits on the board, for every zap item: one pattern serves both. The target
+// zap and the colour zap choose their cells by luck.
+TEST_F(ZapCombinationTest, EveryZapItemHitsTheSameCellsInTheLookAhead) {
+    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
+        if (!kind.traits.isZapItem)
+            continue;
+        Deal({{centre, {kind.flavor, "green"}}});
+        if (ItemAt<TzapItem>(centre.col, centre.row) || ItemAt<SzapItem>(centre.col, centre.row))
+            continue;
+        BoardSim lookAhead(*board, {}, 1, 1.0f, false);
+        lookAhead.SimItemZap(centre.col, centre.row, kind.flavor, "green");
+        CellSet foreseen;
+        for (int col = 0; col < size; ++col)
+            for (int row = 0; row < size; ++row)
+                if (lookAhead.GetCurrState().GetZapCount(fmt::format("shade{}{}", col, row)) > 0)
+                    foreseen.insert({col, row});
+        Zap(centre);
+        EXPECT_EQ(foreseen, hit) << kind.flavor << " hits other cells in the look-ahead than on the board";
     }
 }
 
@@ -194,6 +219,36 @@ TEST_F(ZapCombinationTest, ALoneColorZapClearsAColourOfTheBoard) {
     Zap(centre);
     EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 6}}));
     EXPECT_EQ(board->GetScore(), 5000u);
+}
+
+// A kind that registers to combine as another is that kind to every zap item that combines by a pattern of the pair,
+// whichever of the two is dragged: the same cells and the same score, a cross zap that two line zaps make included.
+// A target zap or a colour zap sets the kind off as itself instead.
+TEST_F(ZapCombinationTest, AKindThatCombinesAsAnotherCombinesJustAsThatKind) {
+    const auto outcome = [&](const std::string& dragged, const std::string& waiting) {
+        Deal({{beside, {dragged, "green"}}, {centre, {waiting, "green"}}});
+        Play(beside, centre);
+        return std::pair(hit, board->GetScore());
+    };
+    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
+        const std::string standIn(kind.traits.combinesAs);
+        if (standIn.empty())
+            continue;
+        for (const RegisteredItemKind& partner : RegisteredItemKinds()) {
+            if (!partner.traits.isZapItem)
+                continue;
+            Deal({{centre, {partner.flavor, "green"}}});
+            if (ItemAt<TzapItem>(centre.col, centre.row) || ItemAt<SzapItem>(centre.col, centre.row))
+                continue;
+            // Two of the kind combine as two of the kind that it stands in for.
+            const std::string other = partner.flavor == kind.flavor ? standIn : partner.flavor;
+            EXPECT_EQ(outcome(kind.flavor, partner.flavor), outcome(standIn, other))
+                << kind.flavor << " dragged onto " << partner.flavor << " does not combine as " << standIn
+                << " would: a kind that combines as another is best made a subclass of it (items/zap/)";
+            EXPECT_EQ(outcome(partner.flavor, kind.flavor), outcome(other, standIn))
+                << partner.flavor << " dragged onto " << kind.flavor << " does not combine as onto " << standIn;
+        }
+    }
 }
 
 TEST_F(ZapCombinationTest, APresetTargetZapIgnoresTheGoals) {

@@ -54,14 +54,14 @@ bool HoldsAugmentable(const Spot& spot, const std::string& flavor) {
     return item && item->flavor == flavor && item->IsAugmentable() && !item->IsQueuedForDestroy();
 }
 
-// The game's own settings for pieces that a pellet makes.
+// The settings of the pieces that a pellet makes.
 std::string PelletItemExtra(const std::string& flavor) {
     if (flavor == "crystalitem" || flavor == "zapbug")
         return fmt::format(R"({{"stageCount":{}}})", Random::Int(3, 6));
     return {};
 }
 
-// The game's own settings for what a factory makes: its blockers come with one layer, and later shots add more.
+// The settings of what a factory makes: its blockers come with one layer, and later shots add more.
 std::string FactoryItemExtra(const std::string& flavor) {
     if (flavor == "breakdownblocker" || flavor == "slipstickblocker")
         return R"({"stageCount":1})";

@@ -9,7 +9,8 @@
 namespace flonk::editorFeatures {
 namespace {
 
-// The game's own feature names. A kind that no feature guards is always offered.
+// The feature that unlocks each kind in the editor, named as the unlock packs name it. A kind that no feature
+// guards is always offered.
 const std::map<std::string, std::string> featureOfFlavor = {
     {"emitter", "spotemitters"},
     {"spawn", "spotspawns"},

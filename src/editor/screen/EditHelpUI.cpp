@@ -18,11 +18,11 @@ struct Topic {
 
 constexpr Topic topics[] = {
     {"editor/spot", "spots",
-     "tap a spot, then use the arrows at the right to change it. its settings appear below them"},
-    {"editor/drop", "drops", "tap a drop to switch it off, or to give it its own colors and special items"},
+     "click a spot, then use the arrows at the right to change it. its settings appear below them"},
+    {"editor/drop", "drops", "click a drop to switch it off, or to give it its own colors and special items"},
     {"level/goal", "goals",
      "a level has up to three goals. whatever a goal asks for must be on the board, or drop into it"},
-    {"icons/copy", "cloning", "select a spot or a drop and tap clone. then tap wherever you want a copy"},
+    {"icons/copy", "cloning", "select a spot or a drop and click clone. then click wherever you want a copy"},
     {"icons/warp", "warps",
      "items fall into one end of a warp, and out of the other. each end needs an edge or a missing spot", "portals"},
     {"icons/zip", "zip paths",

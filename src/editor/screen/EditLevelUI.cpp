@@ -178,8 +178,8 @@ void EditLevelUI::ShowCloning(bool isCloning) {
     helpButton->SetActive(!isCloning);
     SetLocalizedText(cloneGuideText,
                      details == Details::Spot
-                         ? "tap the spots to clone into,\nthen tap outside the board\nwhen you're done cloning"
-                         : "tap the drops to clone into,\nthen tap outside the board\nwhen you're done cloning");
+                         ? "click the spots to clone into,\nthen click outside the board\nwhen you're done cloning"
+                         : "click the drops to clone into,\nthen click outside the board\nwhen you're done cloning");
     ShowTools();
 }
 

@@ -179,8 +179,8 @@ void EditLevelUI::BuildDetailsInfo(Ref<Widget> parent) {
         row.Paragraph("hintText", english).FontSize(20).Left().Grow();
         return picture;
     };
-    hint("editor/spot", "tap a spot on the board to choose what goes there");
-    hint("editor/drop", "tap a drop above the board to choose what falls from it");
+    hint("editor/spot", "click a spot on the board to choose what goes there");
+    hint("editor/drop", "click a drop above the board to choose what falls from it");
     hint("icons/play", "try your level out as often as you like: it never costs a try").Tint(palette::sky);
 }
 

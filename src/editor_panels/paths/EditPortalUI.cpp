@@ -8,9 +8,9 @@ namespace flonk {
 namespace {
 
 constexpr auto setPortalSourceMessage =
-    "tap the warp that items will fall into, or tap the X above this message to cancel";
+    "click the warp that items will fall into, or click the X above this message to cancel";
 constexpr auto setPortalTargetMessage =
-    "tap the warp that items will fall out of, or tap the X above this message to cancel";
+    "click the warp that items will fall out of, or click the X above this message to cancel";
 constexpr auto noMorePortalsMessage = "sorry, nowhere to put a new warp";
 constexpr auto missingSourceOrTargetMessage = "warp must have both a source and a target";
 constexpr auto blockedSourceMessage = "warp source must not be permanently blocked";

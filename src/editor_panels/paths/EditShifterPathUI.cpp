@@ -9,7 +9,7 @@ namespace flonk {
 namespace {
 
 constexpr auto recordPathMessage =
-    "drag from the first spot to the last spot for the new zip path, or tap the X above this message to cancel";
+    "drag from the first spot to the last spot for the new zip path, or click the X above this message to cancel";
 constexpr auto duplicatePathMessage = "zip path must be unique";
 constexpr auto overlapLinkedPathMessage = "zip path cannot overlap another zip path that it is linked to";
 constexpr auto overlapTrackCarPathMessage = "zip path cannot overlap track car path";

@@ -9,8 +9,9 @@
 namespace flonk {
 namespace {
 
-constexpr auto recordPathMessage = "starting from track car spot, drag a loop or open-ended path for the track, or tap "
-                                   "the X above this message to cancel";
+constexpr auto recordPathMessage =
+    "starting from track car spot, drag a loop or open-ended path for the track, or click "
+    "the X above this message to cancel";
 constexpr auto pathTooShortMessage = "track car path must be at least 3 spots long";
 constexpr auto invalidPathStartMessage = "track car path must begin on track car spot";
 constexpr auto overlapShifterPathMessage = "track car path cannot overlap zip path";

@@ -20,7 +20,7 @@ struct Wording {
 
 const Wording raceWording{"finish", "track car race lap", "track car race laps"};
 
-// The game's own verbs. A new kind whose goal is worded otherwise than "zap" joins here.
+// The verbs of the goal sentences. A new kind whose goal is worded otherwise than "zap" joins here.
 const std::map<std::string, Wording> goalWordings{
     {"score", {"score", "point", "points"}},
     {"magnetitem", {"feed", "item to magnets", "items to magnets"}},

@@ -76,7 +76,10 @@ void FactoryItem::MatchListenerNotify(int matchCol, int matchRow, VoidDelegate d
     ZapOwnSpotIfBeside(*this, {matchCol, matchRow}, ExtraSpec::kindName, std::move(done));
 }
 
+// An active factory takes no zap while it fires or cools, and such a zap is not counted as a shot.
 void FactoryItem::SafetyWrappedZap(VoidDelegate done) {
+    if (!isDormant && (isZapAsyncing || cooldown.IsCooling()))
+        return done();
     ++stage;
     if (isDormant)
         return Charge(std::move(done));

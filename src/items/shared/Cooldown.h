@@ -6,8 +6,8 @@
 namespace flonk {
 
 // The rest that a device needs after a shot. Quick shots tire it, so that two devices cannot keep each other firing,
-// and only more than a few seconds after a cooldown ended count as rest: a shot early in the game, or soon after a
-// move ended the last cooldown, still finds the device tired.
+// and only more than a few seconds after a cooldown ended count as rest. A move ends the cooldown as if it had ended
+// when the game began, so a shot in the game's first seconds still finds the device tired, move or none.
 class Cooldown {
 public:
     bool IsCooling() const { return !Time::IsReached(endTime); }

@@ -1,6 +1,7 @@
 #include "items/zap/StraightZapItem.h"
 
 #include "board/zap/MultiZapManager.h"
+#include "hub/themes/KindTraits.h"
 
 namespace flonk {
 namespace {
@@ -30,7 +31,8 @@ void StraightZapItem::CollectCombination(const std::string& targetFlavor, MultiZ
 }
 
 void StraightZapItem::Combine(Ref<Item> target, VoidDelegate done) {
-    if (!target.As<StraightZapItem>())
+    // Two line zaps make a cross zap; so does a line zap with a kind that combines as one.
+    if (const std::string partner = CombinesAs(target->flavor); partner != "hzap" && partner != "vzap")
         return ZapPowerItem::Combine(std::move(target), std::move(done));
     Discard();
     FireNewItem(GetCell(), "hvzap", color, std::move(done));

@@ -36,7 +36,7 @@ unsigned CoinEventButton::AvailableCount() const {
 }
 
 std::string CoinEventButton::ActiveTimerSuffix() const {
-    return " • " + Localize("tap for rewards");
+    return " • " + Localize("click for rewards");
 }
 
 void CoinEventButton::OpenScreen() {

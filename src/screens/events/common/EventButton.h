@@ -36,7 +36,7 @@ protected:
     // What the badge counts while the event is active; 0 hides it.
     virtual unsigned AvailableCount() const { return 0; }
 
-    // Follows the time left while the event is active, such as " • tap for prizes"; localised.
+    // Follows the time left while the event is active, such as " • click for prizes"; localised.
     virtual std::string ActiveTimerSuffix() const { return ""; }
 
     Ref<Label> timerText;

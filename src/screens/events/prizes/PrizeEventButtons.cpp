@@ -20,7 +20,7 @@ unsigned PrizeEventButton::AvailableCount() const {
 }
 
 std::string PrizeEventButton::ActiveTimerSuffix() const {
-    return AvailableCount() > 0 ? " • " + Localize("tap for prizes") : "";
+    return AvailableCount() > 0 ? " • " + Localize("click for prizes") : "";
 }
 
 void PrizeEventButton::OpenScreen() {

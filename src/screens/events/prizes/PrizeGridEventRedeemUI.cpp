@@ -50,7 +50,7 @@ PrizeGridEventRedeemUI::PrizeGridEventRedeemUI()
     countPanel = status.Panel("countPanel").AsRow(10).Pad(18, 8);
     Ui(countPanel).Caption("countTitleText", "picks:").FontSize(22);
     countValueText = Ui(countPanel).Title("countValueText").FontSize(34).Tint(palette::gold);
-    tapToRedeemText = status.Text("tapToRedeemText", "tap a cell!");
+    tapToRedeemText = status.Text("tapToRedeemText", "click a cell!");
     BuildTimer(status);
     BuildDoneButton();
 }
