@@ -69,6 +69,45 @@ TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFitAndCentresItsLastLine) {
     EXPECT_EQ(last->CanvasBounds().Center(), Vec2(0, -30));
 }
 
+TEST_F(LayoutTest, AGridThatHoldsItsContentWidensALongWordsCellAtTheCostOfItsLine) {
+    for (const bool holds : {false, true}) {
+        Layout layout = Layout::Grid(3, 10);
+        layout.cellsHoldContent = holds;
+        const auto grid = Frame({320, 0}, layout);
+        std::vector<Ref<Label>> labels;
+        for (const char* text : {"a", "extraordinarily", "b", "c"}) {
+            labels.push_back(grid->Add<Label>("label", text, TextStyle{.size = 24, .minSize = 24, .wrap = true}));
+            labels.back()->HoldLines(1);
+        }
+        const float need = labels[1]->LeastWidth();
+        ASSERT_GT(need, 120);
+        EXPECT_EQ(labels[1]->Fits(), holds);
+        EXPECT_NEAR(labels[1]->Width(), holds ? need : 100, 0.01f);
+        EXPECT_NEAR(labels[0]->Width(), holds ? (300 - need) / 2 : 100, 0.01f);
+        EXPECT_NEAR(labels[2]->CanvasBounds().max.x, 160, 0.01f);
+        // A short last line keeps its cells and its place.
+        EXPECT_EQ(labels[3]->CanvasBounds(),
+                  (Rect{{-50, labels[3]->CanvasBounds().min.y}, {50, labels[3]->CanvasBounds().max.y}}));
+        grid->Destroy();
+    }
+}
+
+TEST_F(LayoutTest, ALabelAsksForTheLeastWidthThatKeepsItsTextInItsLines) {
+    const TextStyle style{.size = 30, .minSize = 15, .wrap = true};
+    const std::string text = "a fairly long name";
+    for (const int lines : {1, 2, 3}) {
+        const auto label = canvas->Add<Label>("label", text, style);
+        label->HoldLines(lines);
+        const float least = label->LeastWidth();
+        const TextStyle smallest{.size = 15, .wrap = true};
+        const TextLayout there = LayOutText(text, smallest, {least, 0});
+        EXPECT_TRUE(there.fits) << lines;
+        EXPECT_LE(there.lineCount, lines);
+        EXPECT_GT(LayOutText(text, smallest, {least - 2, 0}).lineCount, lines) << lines;
+        label->Destroy();
+    }
+}
+
 TEST_F(LayoutTest, AnchorsFollowTheWindow) {
     const auto corner = Box(canvas, {100, 50});
     corner->Pin(anchor::topRight, {-10, -20});

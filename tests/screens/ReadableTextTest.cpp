@@ -57,7 +57,8 @@ TEST_P(ReadableTextTest, NoShownTextIsDrawnBelowTheReadableSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguageAndShape, ReadableTextTest,
-                         testing::Combine(testing::Values("en", "es", "ru"), testing::Values(1163.0f, 1550.0f)));
+                         testing::Combine(testing::Values("en", "es", "ru", "x-pig-latin"),
+                                          testing::Values(1163.0f, 1550.0f)));
 
 } // namespace
 } // namespace flonk

@@ -22,8 +22,14 @@ TextStyle& Label::EditStyle() {
     return style;
 }
 
+void Label::HoldLines(int lines) {
+    heldLines = lines;
+    ForgetLines();
+}
+
 void Label::ForgetLines() {
     linesBox.reset();
+    leastWidth.reset();
     Invalidate();
 }
 
@@ -32,6 +38,29 @@ const TextLayout& Label::Lines() {
     if (std::exchange(linesBox, box) != box)
         lines = LayOutText(text, style, {std::max(box.x, slack), std::max(box.y, slack)});
     return lines;
+}
+
+// Found by halving the range between nothing and the whole text on one line.
+float Label::LeastWidth() {
+    if (heldLines <= 0 || text.empty())
+        return Widget::LeastWidth();
+    if (!leastWidth) {
+        TextStyle smallest = style;
+        smallest.size = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
+        smallest.minSize = 0;
+        const auto holds = [&](float width) {
+            const TextLayout layout = LayOutText(text, smallest, {width, 0});
+            return layout.fits && layout.lineCount <= heldLines;
+        };
+        float low = 0;
+        float high = LayOutText(text, smallest).size.x + slack;
+        while (high - low > 0.25f) {
+            const float middle = (low + high) / 2;
+            (holds(middle) ? high : low) = middle;
+        }
+        leastWidth = std::max(high + slack, Widget::LeastWidth());
+    }
+    return *leastWidth;
 }
 
 float Label::ContentWidth() {

@@ -32,6 +32,11 @@ public:
     const TextLayout& Lines();
     bool Fits() { return Lines().fits; }
 
+    // Asks, as its least width, for the room that shows the whole text at its smallest size in at most that many
+    // lines; 0 asks for none.
+    void HoldLines(int lines);
+    float LeastWidth() override;
+
     Color shadowColor = Color::Clear();
 
 protected:
@@ -48,6 +53,8 @@ private:
     Gradient gradient;
     TextLayout lines;
     std::optional<Vec2> linesBox;
+    int heldLines = 0;
+    std::optional<float> leastWidth;
 };
 
 } // namespace flonk

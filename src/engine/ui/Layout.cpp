@@ -106,8 +106,50 @@ std::vector<float> NaturalHeights(Children children, float room) {
 struct Grid {
     std::size_t columns;
     float cellWidth;
+    std::vector<float> widths; // of each child's cell
     std::vector<float> rowHeights;
 };
+
+// The cells of one line, as wide as the grid's cells or, where a child needs more, as wide as it needs. The line then
+// takes up to the whole room, and what it still lacks the other cells share out, none below its own need.
+void WidenCells(Children children, float cellWidth, float room, std::span<float> widths) {
+    std::vector<float> needs;
+    float wanted = 0;
+    for (Widget* child : children) {
+        needs.push_back(child->LeastWidth());
+        wanted += std::max(needs.back(), cellWidth);
+    }
+    const float cells = cellWidth * static_cast<float>(widths.size());
+    if (wanted <= cells)
+        return;
+    const float span = std::clamp(wanted, cells, room);
+
+    // A cell whose need is above an equal share of what the others leave keeps its need; the rest share again.
+    std::vector<bool> held(needs.size());
+    float share = 0;
+    for (bool changed = true; changed;) {
+        float rest = span;
+        float sharers = 0;
+        for (std::size_t i = 0; i < needs.size(); ++i) {
+            if (held[i])
+                rest -= needs[i];
+            else
+                ++sharers;
+        }
+        share = sharers > 0 ? rest / sharers : 0;
+        changed = false;
+        for (std::size_t i = 0; i < needs.size(); ++i)
+            if (!held[i] && needs[i] > share)
+                held[i] = changed = true;
+    }
+    float total = 0;
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        total += widths[i] = held[i] ? needs[i] : share;
+    // Needs that the room cannot meet are all cut alike.
+    if (total > span)
+        for (float& width : widths)
+            width *= span / total;
+}
 
 Grid MeasureGrid(const Layout& layout, Children children, float room) {
     const float widest = std::max(Widest(children), 1.0f);
@@ -117,10 +159,18 @@ Grid MeasureGrid(const Layout& layout, Children children, float room) {
     if (std::ranges::all_of(children, [](Widget* child) { return child->GetSizing().fixed.x > 0; }))
         grid.cellWidth = std::min(grid.cellWidth, widest);
 
-    const std::vector<float> heights = NaturalHeights(children, grid.cellWidth);
+    grid.widths.assign(children.size(), grid.cellWidth);
     grid.rowHeights.resize((children.size() + grid.columns - 1) / grid.columns);
-    for (std::size_t i = 0; i < heights.size(); ++i)
-        grid.rowHeights[i / grid.columns] = std::max(grid.rowHeights[i / grid.columns], heights[i]);
+    for (std::size_t row = 0; row < grid.rowHeights.size(); ++row) {
+        const std::size_t first = row * grid.columns;
+        const std::size_t count = std::min(grid.columns, children.size() - first);
+        if (layout.cellsHoldContent)
+            WidenCells(children.subspan(first, count), grid.cellWidth, room - Gaps(count, layout.gap),
+                       std::span(grid.widths).subspan(first, count));
+        for (std::size_t i = first; i < first + count; ++i)
+            grid.rowHeights[row] =
+                std::max(grid.rowHeights[row], children[i]->HeightFor(WidthIn(*children[i], grid.widths[i])));
+    }
     return grid;
 }
 
@@ -163,15 +213,17 @@ std::vector<Rect> ArrangeColumn(const Layout& layout, Children children, const R
 // A last line that is not full follows the alignment, like the whole.
 std::vector<Rect> ArrangeGrid(const Layout& layout, Children children, const Rect& room) {
     const Grid grid = MeasureGrid(layout, children, room.Width());
-    const float pitch = grid.cellWidth + layout.gap;
     float y = room.max.y - (room.Height() - Span(grid.rowHeights, layout.gap)) * (1 - layout.align.y);
     std::vector<Rect> places;
     for (const float height : grid.rowHeights) {
         const std::size_t count = std::min(grid.columns, children.size() - places.size());
-        float x = room.min.x + (room.Width() + layout.gap - pitch * static_cast<float>(count)) * layout.align.x;
-        for (std::size_t i = 0; i < count; ++i, x += pitch)
-            places.push_back(
-                PlaceInCell(*children[places.size()], {{x, y - height}, {x + grid.cellWidth, y}}, anchor::center));
+        const std::vector<float> line(grid.widths.begin() + static_cast<std::ptrdiff_t>(places.size()),
+                                      grid.widths.begin() + static_cast<std::ptrdiff_t>(places.size() + count));
+        float x = room.min.x + (room.Width() - Span(line, layout.gap)) * layout.align.x;
+        for (const float width : line) {
+            places.push_back(PlaceInCell(*children[places.size()], {{x, y - height}, {x + width, y}}, anchor::center));
+            x += width + layout.gap;
+        }
         y -= height + layout.gap;
     }
     return places;
@@ -186,6 +238,18 @@ float Layout::NaturalWidth(Children children) const {
     if (kind == Kind::Grid)
         across = columns > 0 ? static_cast<std::size_t>(columns) : children.size();
     return padding.Total().x + Widest(children) * static_cast<float>(across) + Gaps(across, gap);
+}
+
+float Layout::LeastWidth(Children children) const {
+    float least = 0;
+    for (Widget* child : children)
+        least = kind == Kind::Row ? least + child->LeastWidth() : std::max(least, child->LeastWidth());
+    std::size_t across = kind == Kind::Row ? children.size() : 1;
+    if (kind == Kind::Grid) {
+        across = columns > 0 ? static_cast<std::size_t>(columns) : 1;
+        least *= static_cast<float>(across);
+    }
+    return padding.Total().x + least + Gaps(across, gap);
 }
 
 float Layout::HeightFor(Children children, float width) const {

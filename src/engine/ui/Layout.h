@@ -35,7 +35,8 @@ inline constexpr Vec2 bottomLeft{0, 0}, bottom{0.5f, 0}, bottomRight{1, 0};
 // How a widget places its children: over one another, left to right, top to bottom, or in lines of equal cells.
 // Along a row or column a child takes its natural size, and those that grow share what is left; a row that is too
 // narrow squeezes the children of no fixed width. Across it, and in a stack or a cell, a child is stretched unless
-// it has a fixed size or hugs its content.
+// it has a fixed size or hugs its content. A grid whose cells hold their content widens a cell that is narrower than
+// its child's least width, and the other cells of its line give up the room.
 struct Layout {
     enum class Kind { Stack, Row, Column, Grid };
     using Children = std::span<Widget* const>;
@@ -47,6 +48,7 @@ struct Layout {
     }
 
     float NaturalWidth(Children children) const;
+    float LeastWidth(Children children) const;
     float HeightFor(Children children, float width) const;
 
     // One rectangle for each child.
@@ -57,6 +59,7 @@ struct Layout {
     Insets padding;
     Vec2 align = anchor::center; // where the children stand when there is room to spare
     int columns = 0;             // of a grid; 0 is as many as fit
+    bool cellsHoldContent = false;
 };
 
 } // namespace flonk

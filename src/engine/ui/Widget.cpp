@@ -113,6 +113,13 @@ float Widget::HeightFor(float width) {
     return lastMeasured->y;
 }
 
+float Widget::LeastWidth() {
+    if (sizing.fixed.x > 0)
+        return sizing.fixed.x;
+    ListChildren();
+    return std::max(sizing.min.x, layout.LeastWidth(laidOutChildren));
+}
+
 float Widget::ContentWidth() {
     ListChildren();
     return layout.NaturalWidth(laidOutChildren);

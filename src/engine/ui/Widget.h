@@ -56,6 +56,9 @@ public:
     // The size that the widget would like, with its content and its sizing.
     float NaturalWidth();
     float HeightFor(float width);
+    // The narrowest that the widget can be and still show its content whole: its fixed width, or what its children
+    // ask for in its layout, and at least its minimum width.
+    virtual float LeastWidth();
 
     // The active child widgets, from the back to the front. Canvases stand by themselves and are left out.
     const std::vector<Widget*>& ActiveWidgets();

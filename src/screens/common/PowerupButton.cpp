@@ -11,8 +11,11 @@ namespace flonk {
 PowerupButton::PowerupButton() {
     auto ui = Ui(this).AsColumn(0).Pad({1, 1, 6, 9}).Height(90);
     powerupImage = ui.Add<Image>("powerupImage").Grow(1.6f);
+    // A name keeps to two lines at the readable size, and asks its grid for the width that takes.
     nameText = ui.Paragraph("nameText").FontSize(13).Grow();
     nameText->EditStyle().lineSpacing = 1;
+    nameText->EditStyle().minSize = readableSize;
+    nameText->HoldLines(2);
     countImage = ui.Badge("countImage");
 
     const auto longPress = Add<ButtonLongPress>("longPress");

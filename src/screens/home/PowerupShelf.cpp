@@ -14,6 +14,7 @@ PowerupShelf::PowerupShelf() {
     powerupTitleText =
         Ui(ui.Add<ScaleBox>("powerupTitleBox")).Text("powerupTitleText", "powerups").Tint(palette::softText);
     powerupButtonContainer = ui.Grid(4, 4).Named("powerupButtonContainer");
+    powerupButtonContainer->EditLayout().cellsHoldContent = true;
 
     GameManager::AddUpdatePowerupCountListener({this, &PowerupShelf::OnUpdatePowerupCount});
     GameManager::AddUpdateArcadeTokenCountListener({this, &PowerupShelf::OnUpdateArcadeTokenCount});
@@ -34,7 +35,9 @@ void PowerupShelf::AddArcadeButton() {
         Ui(powerupButtonContainer).Button("arcadeButton", "", palette::pink).AsColumn(0).Pad({3, 3, 6, 9});
     arcadeButton.OnClick({this, [this] { arcadeButtonListeners.Notify(); }});
     arcadeButton.Picture("tokenImage", Sprite("prizes/arcadetoken"), 50);
-    arcadeButton.Text("nameText", "arcade").FontSize(14);
+    const Ref<Label> name = arcadeButton.Text("nameText", "arcade").FontSize(14);
+    name->EditStyle().minSize = readableSize;
+    name->HoldLines(1);
     arcadeTokenBadge = arcadeButton.Badge("arcadeTokenBadge");
     RefreshArcadeTokens();
 }

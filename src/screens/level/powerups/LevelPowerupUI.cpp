@@ -17,6 +17,7 @@ constexpr double powerupHoverInfoResetDeltaTime = 7;
 } // namespace
 
 LevelPowerupUI::LevelPowerupUI(Ref<Label> hoverInfoText) : Widget(Layout::Grid(3, 5)), hoverInfoText(hoverInfoText) {
+    EditLayout().cellsHoldContent = true;
     hoverInfoText->SetText(GameManager::GetLanguageManager().LocalizeNewlineString(defaultPowerupHoverInfo));
 }
 
