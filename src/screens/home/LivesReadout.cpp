@@ -23,12 +23,6 @@ std::string HeartPicture() {
     return "home/livescharging" + std::to_string(GameManager::GetMaxRegenLives() - GameManager::GetLives());
 }
 
-std::string Caption() {
-    if (LivesReadout::AreLivesUnlimited())
-        return "unlimited tries";
-    return GameManager::GetLives() < GameManager::GetMaxRegenLives() ? "next life in" : "lives are full";
-}
-
 std::string TimeLeft() {
     if (LivesReadout::IsSourceFree() || GameManager::IsInfiniTriesEnabled())
         return {};
@@ -43,9 +37,7 @@ LivesReadout::LivesReadout() {
     livesButton = Ui(ui.Add<ScaleBox>("livesButtonBox")).Add<Button>("livesButton").Size(96, 96);
     livesValueText = Ui(livesButton).Text("livesValueText").FontSize(29).Size(34, 36);
 
-    auto texts = ui.Column(0).Grow();
-    livesCaptionText = texts.Caption("livesCaptionText").FontSize(22).Wrap();
-    livesTimerText = texts.Text("livesTimerText").FontSize(36);
+    livesTimerText = ui.Text("livesTimerText").FontSize(36).Grow();
 
     auto badges = ui.Column(2);
     infiniKeyPanel = badges.Picture("infiniKeyPanel", Sprite("prizes/infinikeys"), 44);
@@ -69,7 +61,6 @@ void LivesReadout::OnUpdateLives() {
     livesValueText->SetText(AreLivesUnlimited() ? "" : std::to_string(lives));
     livesValueText->SetColor(lives > 0 ? someLivesColor : noLivesColor);
     livesButton->SetSprite(Sprite(HeartPicture()));
-    SetLocalizedText(livesCaptionText, Caption());
     infiniTryPanel->SetActive(GameManager::IsInfiniTriesEnabled());
     nextLivesTimerUpdate = 0;
 }

@@ -27,7 +27,6 @@ private:
     void UpdateLivesTimer();
 
     Ref<Label> livesValueText;
-    Ref<Label> livesCaptionText;
     Ref<Label> livesTimerText;
     Ref<Widget> infiniKeyPanel;
     Ref<Widget> infiniTryPanel;

@@ -52,7 +52,6 @@ PlayerNameUI::PlayerNameUI() : Modal(760, defaultOrder + 1) {
     auto ui = Ui(card);
     titleText = ui.Text("titleText", "your player name:").FontSize(30);
     playerNameText = ui.Well().Title("playerNameText").Tint(palette::gold);
-    ui.Caption("hintText", "other players see this name on the levels that you share").Wrap();
     suspendedPanel = AddNotice(card, "suspendedPanel",
                                "your account is suspended, so you can't share levels or change your name for now");
     revokedPanel = AddNotice(card, "revokedPanel",

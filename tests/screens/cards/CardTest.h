@@ -47,6 +47,15 @@ protected:
 
     void ExpectAllTextsFit() { EXPECT_THAT(driver.ReadScreen().clipped, testing::IsEmpty()); }
 
+    // Every text that the screen shows, in the order it reports them.
+    std::vector<std::string> ShownTexts() {
+        std::vector<std::string> texts;
+        for (const auto& label : driver.ReadScreen().labels)
+            if (!label.text.empty())
+                texts.push_back(label.text);
+        return texts;
+    }
+
     Driver driver;
 };
 

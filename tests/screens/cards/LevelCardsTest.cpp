@@ -11,7 +11,6 @@ namespace {
 
 using namespace OnScreen;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class LevelCardsTest : public CardTest {
@@ -38,19 +37,27 @@ TEST_F(LevelCardsTest, TheOpenCardTellsThePlayersResultsAndKey) {
     EXPECT_EQ(SpriteOf("chapterKeyImage"), "home/keygray");
     ExpectAllTextsFit();
 
+    // The key panel tells by its picture alone.
+    const auto lockedKeyTexts = ShownTexts();
     GameManager::EnableInfiniKeys();
+    card->Init(12, {.status = "victory", .score = 1234567, .tryCount = 3}, act);
+    EXPECT_EQ(SpriteOf("chapterKeyImage"), "home/keygold");
+    EXPECT_EQ(ShownTexts(), lockedKeyTexts);
+
     card->Init(12, {.status = "defeat", .score = 40, .tryCount = 1}, act);
     EXPECT_EQ(TextOf("levelScoreText"), "your top score: 40");
     EXPECT_FALSE(Has("levelCompletionImage"));
-    EXPECT_EQ(SpriteOf("chapterKeyImage"), "home/keygold");
 
+    // With no lives left the card reads the same; the press is the home screen's to refuse.
+    card->Init(11, {.score = 40}, act);
+    const auto withLives = ShownTexts();
     GameManager::DecLives(GameManager::GetLives());
     card->Init(11, {.score = 40}, act);
+    EXPECT_EQ(ShownTexts(), withLives);
     EXPECT_EQ(TextOf("levelScoreText"), "");
     EXPECT_FALSE(Has("chapterKeyPanel"));
     Tap("play");
     EXPECT_THAT(actions, ElementsAre("play 11 hard"));
-    EXPECT_THAT(TextOf("outOfLivesText"), HasSubstr("no lives left"));
     ExpectAllTextsFit();
 }
 
@@ -86,7 +93,7 @@ TEST_F(LevelCardsTest, ALockedLevelIsOnlyNamedAndAMissingOneOpensNothing) {
     EXPECT_FALSE(Has("card"));
 
     locked->Init(2);
-    EXPECT_EQ(TextOf("levelNumberText"), "level 2  •  a chapter");
+    EXPECT_THAT(ShownTexts(), ElementsAre("level 2  •  a chapter", "a title"));
     ExpectAllTextsFit();
 }
 

@@ -16,7 +16,6 @@ private:
 
     Ref<Widget> chapterKeyPanel;
     Ref<Image> chapterKeyImage;
-    Ref<Label> chapterKeyText;
 };
 
 } // namespace flonk

@@ -14,9 +14,7 @@ LockedLevelDetailUI::LockedLevelDetailUI() : Modal(700) {
     const auto heading = ui.Column(2).Pad(24, 0);
     levelNumberText = heading.Caption("levelNumberText").FontSize(24);
     levelNameText = heading.Title("levelNameText");
-    const auto note = ui.Well().Pad(20, 26);
-    note.Picture("lockImage", Icon("lock"), 110).Tint(palette::softText);
-    note.Paragraph("lockedText", "play the levels before this one to unlock it");
+    ui.Picture("lockImage", Icon("lock"), 110).Tint(palette::softText).Pad(0, 20);
     AddCloseButton({this, &LockedLevelDetailUI::CancelButtonPressed}, "cancelButton");
 }
 

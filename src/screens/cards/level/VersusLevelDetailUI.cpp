@@ -6,7 +6,6 @@
 #include "hub/player/LevelTrySpec.h"
 #include "kit/Ui.h"
 #include "screens/VersusPrizes.h"
-#include "screens/cards/level/OutOfLivesNote.h"
 #include "screens/cards/level/VersusMarks.h"
 #include "screens/cards/level/ZapbotPlayButton.h"
 
@@ -25,9 +24,7 @@ VersusLevelDetailUI::VersusLevelDetailUI() {
     victoryMarks = detailPanel->Add<VersusMarks>("victoryMarks", 64);
     BuildReward();
 
-    const auto play = Ui(levelPanel).Column(4);
-    playButtons = AddZapbotPlayButtons(*play.Row());
-    play.Add<OutOfLivesNote>("outOfLivesNote");
+    playButtons = AddZapbotPlayButtons(*Ui(levelPanel).Row());
 }
 
 void VersusLevelDetailUI::BuildReward() {
