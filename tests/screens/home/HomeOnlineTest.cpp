@@ -1,6 +1,7 @@
 // What the home screen and its cards do with the game server.
 #include "engine/platform/DateClock.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "support/HomeTest.h"
 #include "support/ServerTest.h"
@@ -8,6 +9,7 @@
 namespace flonk {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class HomeOnlineTest : public HomeTest<ServerTest> {
@@ -96,6 +98,12 @@ TEST_F(HomeOnlineTest, AFailedSharedChapterGivesWayToTheMainOnesUntilTheNextVisi
 
 TEST_F(HomeOnlineTest, ANameIsCheckedSentAndThenKeptForAWeek) {
     OpenNameCard();
+    std::vector<std::string> cardTexts;
+    for (const Ref<Label>& label : Shown("playerNameCanvas")->FindAll<Label>())
+        if (label->IsShown() && !label->Text().empty())
+            cardTexts.push_back(label->Text());
+    EXPECT_THAT(cardTexts,
+                ElementsAre("your preassigned player name is", testing::_, "change your player name", "done"));
     Tap("change your player name");
     for (const std::string& name : {std::string("  abcd "), std::string(36, 'a')}) {
         Save(name);
