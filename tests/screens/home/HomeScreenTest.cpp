@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "events/coins/FestManager.h"
 #include "events/coins/PowerupPartyManager.h"
@@ -64,6 +65,11 @@ TEST_F(HomeScreenTest, TheHeartFollowsTheLivesAndOnlyFreeLevelsStartWithoutOne) 
     EXPECT_EQ(Heart(), "home/livescharging5");
     EXPECT_EQ(TextOf("livesValueText"), "0");
     EXPECT_NE(TextOf("livesTimerText"), "");
+    std::vector<std::string> readout; // the count and the time, and no words
+    for (const Ref<Label>& label : Shown("livesReadout")->FindAll<Label>())
+        if (label->IsShown())
+            readout.push_back(label->Name());
+    EXPECT_THAT(readout, testing::UnorderedElementsAre("livesValueText", "livesTimerText"));
     ExpectFits("nolives");
     Home()->LevelActionButtonPressed(1, "play");
     EXPECT_FALSE(Shown("tipPanelContainer"));
