@@ -84,10 +84,10 @@ TEST_F(UnlocksTest, AFullResetClosesPacksDropsTheirAnnouncementAndAnnouncesThemA
     EXPECT_THAT(Tips().GetFanfareSpec(), Optional(FieldsAre("tippanel", "3 new gameplay tips unlocked", "more")));
     EXPECT_FALSE(Tips().GetFanfareSpec());
 
-    // A pack of one tip puts its count in the same line.
+    // A pack of one tip says so in the singular.
     WriteTips("one", 3, {"TipPanelC1"});
     Play(2, "victory");
-    EXPECT_THAT(Tips().GetFanfareSpec(), Optional(FieldsAre("tippanel", "1 new gameplay tips unlocked", "one")));
+    EXPECT_THAT(Tips().GetFanfareSpec(), Optional(FieldsAre("tippanel", "a new gameplay tip unlocked", "one")));
 }
 
 TEST_F(UnlocksTest, ALevelsOwnTipsComeFirstEvenWhileClosed) {

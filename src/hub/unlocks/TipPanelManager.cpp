@@ -92,7 +92,8 @@ std::optional<FanfareSpec> TipPanelManager::GetFanfareSpec() {
     if (player.GetUnlockedTipPackLevelNumber(mainChapters) < pack->unlockLevelNumber)
         player.SetUnlockedTipPackLevelNumber(mainChapters, pack->unlockLevelNumber);
     const auto tipCount = static_cast<unsigned>(pack->tipPanelTemplates.size());
-    return FanfareSpec{"tippanel", Localize("2 new gameplay tips unlocked", tipCount), Localize(pack->desc)};
+    return FanfareSpec{"tippanel", Localize("a new gameplay tip unlocked", "2 new gameplay tips unlocked", tipCount),
+                       Localize(pack->desc)};
 }
 
 void TipPanelManager::LoadTipPanelListFromResources() {
