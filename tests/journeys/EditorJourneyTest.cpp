@@ -154,6 +154,19 @@ TEST_F(EditorJourneyTest, ATryoutThatNeverRestsIsEndedByForce) {
     BoardDriver::Settle();
 }
 
+// A try-out never ends by itself, so a test player's part ends when the goals are reached or the moves are spent,
+// and it then stops.
+TEST_F(EditorJourneyTest, ATestPlayerPlaysATryoutUntilItIsDecidedAndStops) {
+    Open();
+    StartTryout();
+    BoardDriver::PlayWithBot("firstmove");
+    EXPECT_TRUE(board->GetRemainingMoveCount() == 0 || board->AllPlayerLevelGoalsReached());
+    const unsigned used = board->GetUsedMoveCount();
+    EXPECT_GT(used, 0u);
+    RunFor(10);
+    EXPECT_EQ(board->GetUsedMoveCount(), used);
+}
+
 TEST_F(EditorJourneyTest, CustomDropsAndTheirClonesDeliverInTryout) {
     LevelData level = PlainLevel();
     level.precreateItems = false;

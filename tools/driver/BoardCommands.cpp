@@ -2,6 +2,7 @@
 
 #include "arcade/frame/MiniGame.h"
 #include "board/Board.h"
+#include "board/IBoardProtocol.h"
 #include "driver/BoardReport.h"
 #include "driver/Driver.h"
 #include "engine/Engine.h"
@@ -34,6 +35,13 @@ bool RunUntil(const std::function<bool()>& condition, double mostSeconds) {
 // A won chapter-key level goes on with its special challenge before the victory screen: the player's part ends there.
 bool HasEnded(const Board& board) {
     return board.IsEndLevelInProgress() && (GameManager::IsGamePaused() || Scene::Current().Root().Find<MiniGame>());
+}
+
+// The editor's try-out keeps no record of victory or defeat and never ends by itself, so there the bot's part ends once
+// the goals are reached or the moves are spent, and the board is at rest.
+bool IsTryoutPlayedOut(Board& board) {
+    return !board.GetBoardProtocol().TrackVictoryDefeat() &&
+           (board.GetRemainingMoveCount() == 0 || board.AllPlayerLevelGoalsReached()) && !board.IsDoingStuff();
 }
 
 // The marker on the first item of a swap keeps the board active, though nothing moves.
@@ -192,14 +200,17 @@ void PlayWithBot(const std::string& botName) {
     CloseKeyCard();
     director->SetBotIndex(static_cast<int>(bot - bots.begin()));
 
-    while (board && !HasEnded(*board)) {
+    const auto isOver = [&] { return !board || HasEnded(*board) || IsTryoutPlayedOut(*board); };
+    while (!isOver()) {
         const unsigned usedMoveCount = board->GetUsedMoveCount();
-        const auto hasMovedOn = [&] { return !board || HasEnded(*board) || board->GetUsedMoveCount() > usedMoveCount; };
+        const auto hasMovedOn = [&] { return isOver() || board->GetUsedMoveCount() > usedMoveCount; };
         if (!RunUntil(hasMovedOn, mostBotMoveSeconds / GameManager::GetSpeed())) {
             director->SetBotIndex(TestBotDirector::noBot);
             throw DriverError("the level stalled");
         }
     }
+    if (board && IsTryoutPlayedOut(*board))
+        director->SetBotIndex(TestBotDirector::noBot);
 }
 
 std::string Result() {
