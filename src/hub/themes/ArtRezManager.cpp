@@ -39,6 +39,23 @@ Sprite ArtRezManager::GetRezSprite(Sprite sprite) const {
     return Counterpart(sprite, rezDelta, 1);
 }
 
+namespace {
+
+// A node's own picture is swapped once for itself and once more as one of the tree's pictures, so with finer
+// variants at hand it moves a step further than those below it. FindAll lists only what is below the node.
+template <typename Picture, typename SetOne>
+void SetOwnAndBelow(const Ref<Node>& node, const SetOne& setOne) {
+    if (!node)
+        return;
+    const Ref<Picture> own = node.As<Picture>();
+    setOne(own);
+    setOne(own);
+    for (const Ref<Picture>& picture : node->FindAll<Picture>())
+        setOne(picture);
+}
+
+} // namespace
+
 Sprite ArtRezManager::GetRezSprite(Sprite sprite, int extraRezDelta) const {
     return Counterpart(sprite, rezDelta + extraRezDelta, 2);
 }
@@ -59,12 +76,7 @@ void ArtRezManager::SetImageArrayRezSprites(const std::vector<Ref<Image>>& image
 }
 
 void ArtRezManager::SetImageChildrenRezSprites(const Ref<Node>& node) const {
-    if (!node)
-        return;
-    const Ref<Image> own = node.As<Image>();
-    SetImageRezSprite(own);
-    SetImageRezSprite(own);
-    SetImageArrayRezSprites(node->FindAll<Image>());
+    SetOwnAndBelow<Image>(node, [this](const Ref<Image>& image) { SetImageRezSprite(image); });
 }
 
 void ArtRezManager::SetRendererRezSprite(const Ref<SpriteRenderer>& renderer) const {
@@ -78,12 +90,8 @@ void ArtRezManager::SetRendererArrayRezSprites(const std::vector<Ref<SpriteRende
 }
 
 void ArtRezManager::SetRendererChildrenRezSprites(const Ref<Node>& node) const {
-    if (!node)
-        return;
-    const Ref<SpriteRenderer> own = node.As<SpriteRenderer>();
-    SetRendererRezSprite(own);
-    SetRendererRezSprite(own);
-    SetRendererArrayRezSprites(node->FindAll<SpriteRenderer>());
+    SetOwnAndBelow<SpriteRenderer>(node,
+                                   [this](const Ref<SpriteRenderer>& renderer) { SetRendererRezSprite(renderer); });
 }
 
 float ArtRezManager::GetImageActualPPU(const Image& image) const {
