@@ -4,7 +4,6 @@
 #include "board/Spot.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/draw/ParticleBurst.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Animator.h"
 #include "foundation/SortingLayers.h"
@@ -145,8 +144,6 @@ void SpotGrill::EndSqueeze() {
 
 void SpotGrill::BreakUp() {
     ShowStage();
-    spot->Add<ParticleBurst>("shards", BurstSpec{.sprite = Sprite("board/grills/shard"), .size = 0.3f, .drop = 0.6f},
-                             layers::effects);
     spot->GetBoard()->IncZapCount(spot->GetFlavor());
     if (!canCascade)
         spot->GetBoard()->SetNeedCascade();

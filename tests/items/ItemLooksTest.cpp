@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/draw/ParticleBurst.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "items/blockers/GhostBlockerItem.h"
@@ -57,6 +60,83 @@ TEST_F(ItemLooksTest, OnlyThePiecesWithoutALookOfTheirOwnGoInABurst) {
         Start({fmt::format("{} . .", pair).c_str()});
         BoardDriver::Drag({0, 0}, {1, 0});
         EXPECT_FALSE(BurstsUntilRest());
+    }
+}
+
+// A zap item that a combination makes, delivers or converts goes off as it is: only the garage and the race flag
+// bulge. The zapped flavours show that each path made its item.
+TEST_F(ItemLooksTest, AZapItemThatACombinationMakesGoesOffWithoutABulge) {
+    const struct {
+        const char* what;
+        BoardPicture picture;
+        std::string made;
+    } cases[] = {
+        {"two line zaps make a cross zap", {"o y o y", "r- b| y o"}, "hvzap"},
+        {"a target zap delivers a row zap", {"o y o y", "r@ b- y o"}, "hzap"},
+        {"a colour zap turns blue items into row zaps", {"o b o y", "S b- y b"}, "hzap"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Start(test.picture);
+        std::multiset<std::string> zapped;
+        board->AddZapListener({board, [&](Ref<Item> item, VoidDelegate done) {
+                                   zapped.insert(item->flavor);
+                                   done();
+                               }});
+        BoardDriver::Drag({0, 0}, {1, 0});
+        std::set<std::string> bulged;
+        EXPECT_TRUE(RunUntil([&] {
+            for (const Ref<Item>& item : board->FindAll<Item>())
+                if (item->IsAnimating("Bulge"))
+                    bulged.insert(item->flavor);
+            return IsAtRest();
+        }));
+        EXPECT_GT(zapped.count(test.made), 0u);
+        EXPECT_EQ(bulged, std::set<std::string>{});
+    }
+}
+
+// The zap item that a match leaves comes with the match's own sound alone: no hatching and no flash of its own.
+TEST_F(ItemLooksTest, AZapItemThatAMatchMakesAppearsWithoutAHatchOrAFlash) {
+    Start({"r r g r", "o y r p"});
+    BoardDriver::Drag({2, 0}, {2, 1});
+    std::vector<Ref<Node>> effects;
+    const auto countNewEffects = [&] {
+        unsigned fresh = 0;
+        for (const Ref<Node>& node : board->Children())
+            if (node->Name() == "zapEffect" && std::ranges::find(effects, node) == effects.end()) {
+                effects.push_back(node);
+                ++fresh;
+            }
+        return fresh;
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        const unsigned fresh = countNewEffects();
+        const Ref<Item> made = ItemAt(2, 1);
+        if (!made || made->flavor != "vzap")
+            return false;
+        EXPECT_FALSE(made->IsAnimating("Hatch"));
+        EXPECT_EQ(fresh, 0u) << "the vzap came with a flash";
+        return true;
+    }));
+    EXPECT_FALSE(effects.empty()) << "the matched items shatter";
+}
+
+// A grill goes with its last squeeze; the item that it held shatters as ever.
+TEST_F(ItemLooksTest, AGrillThatWearsOutThrowsNoShards) {
+    for (const char* grill : {"grillcascade", "grillnocascade"}) {
+        SCOPED_TRACE(grill);
+        LevelData level = LevelFromPicture({"r o y"});
+        level.spotSpecs.push_back(GrillSpec(0, 0, grill, 1));
+        Start(level);
+        bool hasShards = false;
+        BoardDriver::Zap({0, 0});
+        EXPECT_TRUE(RunUntil([&] {
+            hasShards = hasShards || !SpotAt(0, 0)->FindAll<ParticleBurst>().empty();
+            return IsAtRest();
+        }));
+        EXPECT_EQ(SpotAt(0, 0)->GetGrillRemStages(), 0);
+        EXPECT_FALSE(hasShards);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "items/Item.h"
-#include "items/shared/ZapEffects.h"
 
 namespace flonk {
 namespace {
@@ -52,10 +51,7 @@ public:
 
         board->PlaySoundItemCreate();
         const std::string flavor = MatchTemplateManager::GetSpecialItemFlavorFromMatchTemplateName(templateName);
-        if (const Ref<Item> item = board->CreateSpotItem(cell.col, cell.row, flavor, color)) {
-            item->PlayHatchAnimation();
-            ZapEffects::Shockwave(*item, 1.1f);
-        }
+        board->CreateSpotItem(cell.col, cell.row, flavor, color);
     }
 
 private:

@@ -82,14 +82,9 @@ void Shatter(const Item& item) {
                            .drop = 0,
                            .spin = 90,
                            .additive = true};
-    Spawn<Flash>(item, TintOf(item), 0.72f, AtGameSpeed(0.32f));
+    Spawn<Flash>(item, TintOf(item), flashRadius, AtGameSpeed(0.32f));
     Spawn<ParticleBurst>(item, shards, layers::effects, 1);
     Spawn<ParticleBurst>(item, sparks, layers::effects, 2);
-}
-
-void Shockwave(const Item& item, float radius) {
-    radius = std::min(radius, widestShockwave);
-    Spawn<Flash>(item, TintOf(item), radius, AtGameSpeed(0.3f + 0.07f * radius));
 }
 
 } // namespace flonk::ZapEffects

@@ -11,11 +11,10 @@ namespace flonk::ZapEffects {
 // A flash, with shards and sparks flying from it.
 void Shatter(const Item& item);
 
-// A ring of light that spreads as far as the radius, in cells, up to the widest.
-constexpr float widestShockwave = 8;
-void Shockwave(const Item& item, float radius);
+// How far a flash's ring spreads, in cells.
+constexpr float flashRadius = 0.72f;
 
-// The most that the lights of a flash or a shockwave enlarge their pictures.
-constexpr float largestLight = 2.6f * widestShockwave;
+// The most that the lights of a flash enlarge their pictures.
+constexpr float largestLight = 2.6f * flashRadius;
 
 } // namespace flonk::ZapEffects

@@ -133,7 +133,6 @@ CellList SzapItem::ConvertItems(const CellList& cells, const Item& target, const
         if (!CanBeHit(item) || (item != &target && item->flavor != "symbol"))
             continue;
         const Ref<Item> copy = board->DestroyThenCreateSpotItem(cell.col, cell.row, target.flavor, targetColor);
-        copy->PlayBulgeAnimation();
         converted.push_back(cell);
         if (const Ref<TzapItem> tzap = copy.As<TzapItem>(); tzap && !tzapTargets.empty())
             tzap->PresetTargetItemPos(Random::Take(tzapTargets));

@@ -89,8 +89,7 @@ void ZapPowerItem::VanishWith(Item& target) {
 
 void ZapPowerItem::FireNewItem(Cell cell, const std::string& newFlavor, const std::string& newColor,
                                VoidDelegate done) {
-    if (const Ref<Item> item = board->DestroyThenCreateSpotItem(cell.col, cell.row, newFlavor, newColor))
-        item->PlayBulgeAnimation();
+    board->DestroyThenCreateSpotItem(cell.col, cell.row, newFlavor, newColor);
     board->ZapSpotItem(cell.col, cell.row, std::move(done));
 }
 

@@ -56,4 +56,3 @@ def pictures():
         yield f"swivelClosedTurning{stage}", grill(left, RING, "", BRASS, PIVOTS)
 
     yield "swivelBase", svg(rod(SLATS_OPEN, 3.6), STEEL)
-    yield "shard", svg(rod("M20 70L80 30", 20), STEEL)
