@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "engine/scene/Time.h"
 #include "hub/themes/KindTraits.h"
@@ -219,6 +220,35 @@ TEST_F(ZapCombinationTest, ALoneColorZapClearsAColourOfTheBoard) {
     Zap(centre);
     EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 6}}));
     EXPECT_EQ(board->GetScore(), 5000u);
+}
+
+// The board gives a combination to the dragged item if it takes the other for a partner, else to the other: so of a
+// pair of kinds that both take the other, each acts in its turn, and the two must fire alike. The target zap and the
+// colour zap choose their cells by luck, so with them only the score and what goes off are compared.
+TEST_F(ZapCombinationTest, EveryPairOfZapItemsCombinesAlikeWhicheverIsDragged) {
+    const auto outcome = [&](const std::string& dragged, const std::string& waiting) {
+        Deal({{beside, {dragged, "green"}}, {centre, {waiting, "green"}}});
+        bool byLuck = false;
+        for (const Cell cell : {beside, centre})
+            byLuck = byLuck || ItemAt<TzapItem>(cell.col, cell.row) || ItemAt<SzapItem>(cell.col, cell.row);
+        Play(beside, centre);
+        if (byLuck)
+            hit.clear();
+        std::multiset<std::string> firedKinds;
+        for (const Firing& firing : fired)
+            firedKinds.insert(firing.item->flavor);
+        return std::tuple(hit, board->GetScore(), firedKinds);
+    };
+    std::vector<std::string> zapItems;
+    for (const RegisteredItemKind& kind : RegisteredItemKinds())
+        if (kind.traits.isZapItem)
+            zapItems.push_back(kind.flavor);
+    for (auto one = zapItems.begin(); one != zapItems.end(); ++one)
+        for (auto other = std::next(one); other != zapItems.end(); ++other)
+            EXPECT_EQ(outcome(*one, *other), outcome(*other, *one))
+                << *one << " and " << *other << " fire otherwise when " << *other << " is dragged: a pair goes to the "
+                << "higher ranking of the two whichever is dragged, so only that one may list the other among its "
+                << "partners (items/zap/)";
 }
 
 // A kind that registers to combine as another is that kind to every zap item that combines by a pattern of the pair,
