@@ -4,6 +4,8 @@
 #include <regex>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "editor/config/EditorFeatures.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Text.h"
@@ -192,6 +194,39 @@ TEST_F(ShippedLevelIdsTest, EveryEditorFeatureAndArcadeGameOpensAtOneLevel) {
     for (const std::string& feature : features)
         EXPECT_EQ(opened[feature].size(), 1u) << feature << " is listed by " << opened[feature].size()
                                               << " packs of assets/UnlockableFeatures, not by one";
+}
+
+// A pack opens as the player reaches its level, so one that names no main level never opens: its features never reach
+// the editor, and its tips never show. A pack of tips numbered 0 is open from the start.
+TEST_F(ShippedLevelIdsTest, EveryFeatureAndTipPackIsNamedAfterTheMainLevelThatOpensIt) {
+    unsigned lastMainLevel = 0;
+    for (const std::string& name : ShippedSuiteNames())
+        if (const LevelSuite suite = LoadShippedSuite(name); IsMain(name))
+            lastMainLevel =
+                std::max(lastMainLevel, suite.firstLevelNumber + static_cast<unsigned>(suite.GetLevelCount()) - 1);
+    ASSERT_GE(lastMainLevel, 100u);
+
+    const auto check = [&](const std::string& folder, const std::string& file, unsigned number, unsigned first) {
+        const std::string path = "assets/" + folder + "/" + file + ".json";
+        const std::string prefix = folder == "TipPanels" ? "TipPack" : "UnlockPack";
+        EXPECT_TRUE(number >= first && number <= lastMainLevel)
+            << path << " opens at level " << number << ", which no main chapter has (they run from 1 to "
+            << lastMainLevel << ")";
+        EXPECT_EQ(file, fmt::format("{}{:03}", prefix, number))
+            << path << " is not named after the level that opens it, " << number;
+    };
+    for (const std::string& file : Resources::List("UnlockableFeatures")) {
+        UnlockableFeaturePack pack;
+        std::string error;
+        ASSERT_TRUE(FromJson(Resources::LoadText("UnlockableFeatures/" + file + ".json").value_or(""), pack, error));
+        check("UnlockableFeatures", file, pack.unlockLevelNumber, 1);
+    }
+    for (const std::string& file : Resources::List("TipPanels")) {
+        TipPanelPack pack;
+        std::string error;
+        ASSERT_TRUE(FromJson(Resources::LoadText("TipPanels/" + file + ".json").value_or(""), pack, error));
+        check("TipPanels", file, pack.unlockLevelNumber, 0);
+    }
 }
 
 } // namespace
