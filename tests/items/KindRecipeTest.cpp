@@ -103,6 +103,52 @@ protected:
     }
 };
 
+// A kind that stays out of a place escapes whatever is checked there, so the places that kinds stay out of are few, and
+// each is written down here with its reason. Those that the editor offers from the start are held by the editor's own
+// test below, both ways.
+TEST_F(KindRecipeTest, EveryKindStaysOutOfThePlacesWrittenDownForItAndNoOthers) {
+    using namespace kindOmits;
+    const std::map<std::string, unsigned> written = {
+        {"symbol", icon | goal | soak | mixed},   // every board is made of it, and a level asks for its colours
+        {"noitem", name | editor | soak | mixed}, // an empty cell's stand-in
+        {"randomitem", goal | editor | mixed},    // it is another kind by the time anyone plays it
+        {"trackcarflag", name | icon | editor | soak | mixed}, // its track car lays it
+        {"trolleystation", goal | soak | mixed},               // its trolley lays it
+        {"festitem", themes | name | editor | soak | mixed},   // the running fest gives it
+        {"firecrackerpellet", pellet}, // what firecrackers and glitter poppers fire is only a picture
+        {"glitterpellet", pellet},
+    };
+    const struct {
+        unsigned bit;
+        const char *place, *cost;
+    } places[] = {
+        {themes, "the themes", "leaves its vocabulary line, template and icon unchecked"},
+        {name, "the names", "leaves its names, its goal and its glossary words unchecked"},
+        {goal, "the goals", "leaves its goal menu entry, verb and goal sentences unchecked"},
+        {editor, "the editor",
+         "leaves its editor row, its pictures, the colour that it registers and its look-ahead unchecked"},
+        {soak, "the soak", "keeps it out of the random levels that the soak plays"},
+        {mixed, "the mixed levels", "keeps it out of the levels that every test bot and the zapbot play to an end"},
+        {icon, "the icons", "leaves its icon unchecked"},
+        {pellet, "the pieces", "keeps it out of nearly every check: it has no template, and is only a picture"},
+    };
+    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
+        const auto entry = written.find(kind.flavor);
+        const unsigned expected = entry == written.end() ? 0 : entry->second;
+        for (const auto& place : places) {
+            if ((kind.traits.omits & place.bit) == (expected & place.bit))
+                continue;
+            if (expected & place.bit)
+                ADD_FAILURE() << kind.flavor << " no longer stays out of " << place.place << ": strike that from the "
+                              << "places written down for it here";
+            else
+                ADD_FAILURE() << kind.flavor << " stays out of " << place.place << " (its .omits in "
+                              << "items/ItemTemplates.cpp), which " << place.cost << ": give it its place there, or "
+                              << "write the omission down here with the reason that it cannot have one";
+        }
+    }
+}
+
 TEST_F(KindRecipeTest, EveryKindHasItsVocabularyEntryTemplateAndIconInEveryTheme) {
     const ItemThemeManager& themes = GameManager::GetItemThemeManager();
     const ItemThemeData* defaultTheme = themes.GetItemThemeData("");

@@ -9,7 +9,8 @@ namespace flonk {
 
 // The places where a kind is left out on purpose. A kind registered without any of them is met wherever kinds are:
 // the item themes, the goals, the language tables, the editor, the level preview, the soak and the mixed levels, and
-// KindRecipeTest fails, naming the place, for each one that lacks it.
+// KindRecipeTest fails, naming the place, for each one that lacks it. A place left out is a check escaped, so the
+// test also holds each kind to the places written down for it there, with the reason.
 namespace kindOmits {
 constexpr unsigned themes = 1 << 0;  // the themes do not give its template: the board takes it from elsewhere
 constexpr unsigned name = 1 << 1;    // it has no name to show, so it is no goal either
