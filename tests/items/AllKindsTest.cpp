@@ -155,10 +155,14 @@ TEST_F(AllKindsTest, EveryBotPlaysLevelsOfEveryKindAtWorkToTheirEnd) {
         }
 }
 
-// The zapbot plays the same board through the same look-ahead, from the other side, with each kind at work.
+// The zapbot plays the same board through the same look-ahead, from the other side, with each kind at work. Its last
+// turn follows the player's last move, when the try is over and the board no longer shuffles: a board left without a
+// move then makes it give up that turn, as it should, whichever cells the kinds stand on. It gives up no other.
 TEST_F(AllKindsTest, TheZapbotAtEachSkillPlaysLevelsOfEveryKindAtWorkToTheirEnd) {
     AllowProblem("ShuffleItems found no valid way");
+    AllowProblem("called with no valid moves, forfeiting turn");
     rules = {};
+    int forfeits = 0;
     for (LevelData level : {WorkshopLevel(), OddmentsLevel()}) {
         level.gameMode = "versus";
         level.initMoveCount = 8;
@@ -166,6 +170,13 @@ TEST_F(AllKindsTest, TheZapbotAtEachSkillPlaysLevelsOfEveryKindAtWorkToTheirEnd)
             SCOPED_TRACE(level.levelId + " against the " + skill + " zapbot");
             GameManager::SetZapbotSkillLevel(skill);
             Start(level);
+            forfeits = log.Count("forfeiting turn");
+            board->AddPostMoveListener({board, [&] {
+                                            const int before = std::exchange(forfeits, log.Count("forfeiting turn"));
+                                            EXPECT_TRUE(forfeits == before || board->GetRemainingMoveCount() == 0)
+                                                << "the zapbot gave up a turn with " << board->GetRemainingMoveCount()
+                                                << " of the player's moves to come";
+                                        }});
             BoardDriver::PlayWithBot("firstmove");
             ASSERT_NE(BoardDriver::Result(), "");
             // It ends for a reason: the player's goals met, the zapbot's met, or every move used.
