@@ -21,7 +21,7 @@ Badge::Badge() : Image(Color::White(), diameter / 2) {
 
 void Badge::SetCount(unsigned count) {
     const std::string text = std::to_string(count);
-    if (IsShown() && !countText->Text().empty() && countText->Text() != text)
+    if (popsOnChange && IsShown() && !countText->Text().empty() && countText->Text() != text)
         Chuff(*this);
     countText->SetText(text);
 }

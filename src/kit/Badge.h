@@ -10,10 +10,12 @@ class Badge : public Image {
 public:
     Badge();
 
-    // Pops when the count changes in sight.
+    // Pops when the count changes in sight, unless it keeps still.
     void SetCount(unsigned count);
 
     Ref<Label> countText;
+    // A count that changes in a moment with a look of its own keeps still.
+    bool popsOnChange = true;
 
 protected:
     void Paint(Painter& painter) override;

@@ -34,4 +34,10 @@ inline constexpr Color shade = Color::Hex(0x07061a, 0.66f);
 
 inline constexpr ControlColors controls{.well = well, .accent = sky, .popup = Color::Hex(0x363c86), .ink = text};
 
+// How far apart two colours are in lightness, as a ratio from 1 (the same) to 21 (black and white).
+float Contrast(Color first, Color second);
+
+// The ink that reads best on a face of any colour: the usual white, or dark on a light face.
+Color InkOn(Color face);
+
 } // namespace flonk::palette

@@ -51,6 +51,14 @@ TEST_F(ChallengesTest, FiveNewWinsCompleteAChallengeThatPaysOnceAndMakesWayForTh
     EXPECT_EQ(TextOf("statusText"), "congratulations, you completed this challenge!");
     EXPECT_EQ(TextOf("detailText"), "this is a repeating challenge so get ready to go for it again!");
     EXPECT_EQ(GameManager::GetPowerupCount("hzap"), rowZaps + 1);
+    // The prize pops as it is won, and the stamp lands on it a moment later, just so.
+    const Ref<Node> detail = Shown("rewardDetailCanvas");
+    const Ref<Node> stamp = detail->Find("claimImage");
+    EXPECT_TRUE(detail->Find("statusImage")->Find("chuffAnimator"));
+    EXPECT_FALSE(stamp->IsActive());
+    RunFor(0.4);
+    EXPECT_TRUE(stamp->IsActive());
+    EXPECT_FALSE(stamp->Find("chuffAnimator"));
     Tap("#doneButton");
     EXPECT_EQ(TextOf("rewardTotalCountText"), "challenges completed: 1");
     EXPECT_EQ(Names().size(), before.size() + 1) << "the next round joins";

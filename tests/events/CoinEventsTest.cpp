@@ -14,16 +14,21 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Label.h"
+#include "events/RewardDataManager.h"
 #include "events/coins/FestManager.h"
 #include "events/coins/PowerupPartyManager.h"
 #include "events/coins/StickerPartyManager.h"
 #include "events/schedule/TimedEvents.h"
 #include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
+#include "hub/language/Localize.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/PlayerDataManager.h"
 #include "items/Item.h"
+#include "kit/GlossButton.h"
+#include "kit/Palette.h"
 #include "screens/events/fest/FestRedeemUI.h"
+#include "screens/events/powerupparty/PowerupPartyInfoUI.h"
 #include "screens/events/stickers/StickerPartyRedeemUI.h"
 #include "screens/level/events/FestLevelButton.h"
 #include "screens/level/events/PowerupPartyLevelButton.h"
@@ -37,6 +42,7 @@ namespace flonk {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The look of a fest or a sticker party, running from yesterday for ten days.
@@ -92,6 +98,15 @@ protected:
         for (const ScreenReport::Element& label : driver.ReadScreen().labels)
             if (!label.covered)
                 texts.push_back(label.text);
+        return texts;
+    }
+
+    // The shown texts inside one node, in its order.
+    static std::vector<std::string> TextsIn(const Node& node) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : node.FindAll<Label>())
+            if (label->IsShown())
+                texts.push_back(label->Text());
         return texts;
     }
 
@@ -357,6 +372,75 @@ TEST_F(CoinEventsTest, AWinThanksForTheGoalsThenTheEventsAndLastForTheMovesLeftO
                                             "powerup party reward: item zap", "29 leftover moves collected"));
 }
 
+// A card of the three events shows its own parts and nothing beside them: no rules, captions or titles of ours.
+TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
+    using testing::StartsWith;
+    using testing::UnorderedElementsAre;
+    StartFest();
+    StartStickerParty();
+    StartPowerupParty();
+
+    EXPECT_THAT(TextsIn(*OpenCard<FestRedeemUI>()),
+                UnorderedElementsAre("it's the flOnk! snow fest!", "0", "20", "30", "40", "50",
+                                     "an item zap, a shuffle and a swap", "a row zap, a column zap and an area zap",
+                                     "a cross zap, a diagonal zap and a color zap", "three helpings of 5 bonus moves",
+                                     "done"));
+    EXPECT_THAT(TextsIn(*OpenCard<StickerPartyRedeemUI>()),
+                UnorderedElementsAre("0", "20", "30", "40", "spin!", "done"));
+    const Ref<PowerupPartyInfoUI> info = Root().AddHidden<PowerupPartyInfoUI>("card");
+    info->Init();
+    EXPECT_THAT(TextsIn(*info), UnorderedElementsAre("powerup party!", StartsWith("collect "), "0", "got it"));
+
+    level.levelGoalSpecs = {{"red", 60}};
+    Play();
+    ASSERT_TRUE(board->GetFestButton() && board->GetStickerPartyButton() && board->GetPowerupPartyButton());
+    EXPECT_THAT(TextsIn(*board->GetPowerupPartyButton()), testing::IsEmpty()) << "the bolt counter has no name";
+    const auto cardOf = [&](const std::string& button, const std::string& canvas) {
+        driver.Tap("#" + button);
+        std::vector<std::string> texts = TextsIn(*Root().Find(canvas));
+        driver.Tap("got it");
+        return texts;
+    };
+    EXPECT_THAT(cardOf("festButton", "festCanvas"),
+                UnorderedElementsAre("it's the flOnk! snow fest!", "collected on this level try: 0 of 5", "got it"));
+    EXPECT_THAT(cardOf("stickerPartyButton", "stickerPartyCanvas"),
+                UnorderedElementsAre("stickers collected on this level try: 0 of 15", "got it"));
+    EXPECT_THAT(cardOf("powerupPartyButton", "powerupPartyCanvas"),
+                UnorderedElementsAre("powerup party!", "collect 3 bolts and win the level to get: item zap",
+                                     "bolts collected on this level try: 0 of 3", "keep going!", "got it"));
+}
+
+// The offers and the wheels' buttons wear the event's colours as they are, the palest and the deepest alike, and
+// their words read on each at least as well as the texts on an event's home button.
+TEST_F(CoinEventsTest, TheOffersWearTheEventsOwnColoursAndTheirWordsReadOnThem) {
+    const char* faces[] = {"#fff3a8", "#d98210", "#172f78", "#6c3c14"};
+    const std::string colours = fmt::format(R"(,"reward1Color":"{}","reward2Color":"{}","reward3Color":"{}",)"
+                                            R"("reward4Color":"{}")",
+                                            faces[0], faces[1], faces[2], faces[3]);
+    WriteAsset("FestSpecs/test.json", CoinEventSpecJson("festtest", colours));
+    WriteAsset("StickerPartySpecs/test.json", CoinEventSpecJson("stickertest", colours));
+    const auto expectWorn = [&](const Ref<Node>& card, const std::string& buttonName, const char* face) {
+        const Ref<GlossButton> button = card->Find(buttonName).As<GlossButton>();
+        ASSERT_TRUE(button) << buttonName;
+        const Color wanted = Color::Hex(static_cast<std::uint32_t>(std::stoul(face + 1, nullptr, 16)));
+        const Color worn = button->GetColor();
+        EXPECT_NEAR(worn.r, wanted.r, 0.002f) << buttonName;
+        EXPECT_NEAR(worn.g, wanted.g, 0.002f) << buttonName;
+        EXPECT_NEAR(worn.b, wanted.b, 0.002f) << buttonName;
+        for (const Ref<Label>& label : button->FindAll<Label>()) {
+            if (label->IsShown()) {
+                EXPECT_GE(palette::Contrast(label->GetColor(), worn), 2.5f) << buttonName << ": " << label->Text();
+            }
+        }
+    };
+    const Ref<FestRedeemUI> shop = OpenCard<FestRedeemUI>();
+    for (int i = 0; i < 4; ++i)
+        expectWorn(shop, fmt::format("reward{}Button", i + 1), faces[i]);
+    const Ref<StickerPartyRedeemUI> wheels = OpenCard<StickerPartyRedeemUI>();
+    for (int i = 0; i < 3; ++i)
+        expectWorn(wheels, fmt::format("tier{}PrizeWheelButton", i + 1), faces[i]);
+}
+
 TEST_F(CoinEventsTest, TheShopSellsABundleOnceAndOnlyForEnoughCoins) {
     StartFest();
     const auto shop = OpenCard<FestRedeemUI>();
@@ -461,6 +545,9 @@ TEST_F(CoinEventsTest, AWheelSpinsForItsPriceAndPaysWhereItStops) {
     const std::string won = StickerPartyRedeemUI::prizeNames[0][static_cast<std::size_t>(rest.quarter)];
     for (const auto& [prize, count] : before)
         EXPECT_EQ(PrizeCount(prize), count + (prize == won ? 1 : 0)) << prize;
+    EXPECT_THAT(TextsIn(*Root().Find("confirmPanel")),
+                ElementsAre(Localize(GameManager::GetRewardDataManager().GetRewardPrizeDisplayName(won))))
+        << "the prize's picture and name alone";
     RunFrame();
     EXPECT_THAT(TierButtonsUnder(*Root().Find("confirmPanel").As<Widget>()), testing::IsEmpty());
 }

@@ -44,6 +44,13 @@ TEST_F(DailyRewardTest, TheFirstServerDayPaysNothingAndEachLaterDayPaysItsPrizeO
     ASSERT_TRUE(Shown("dailyRewardCanvas"));
     EXPECT_EQ(Player().GetLives(), lives + 1) << "day 1 is an extra life";
     EXPECT_EQ(Player().GetDailyRewardSeq(), 1u);
+    // The title, a day and a prize for each of the seven, and the done button: the closing entry is a picture.
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : Shown("dailyRewardCanvas")->FindAll<Label>())
+        if (label->IsShown())
+            texts.push_back(label->Text());
+    EXPECT_EQ(texts.size(), 1 + 7 * 2 + 1) << testing::PrintToString(texts);
+    EXPECT_FALSE(Shown("nextWeekEntry")->Find<Label>());
     Tap("yay me");
     EXPECT_FALSE(Shown("dailyRewardButton"));
 

@@ -1,5 +1,6 @@
 // The prize grid and the prize ladder: their schedule, what first wins earn, and what each pick or climb pays.
 #include <numeric>
+#include <set>
 
 #include "engine/audio/SoundCapture.h"
 #include "engine/data/Json.h"
@@ -209,6 +210,22 @@ protected:
     Ref<T> Named(const std::string& name) {
         return Root().FindIf([&](Node& node) { return node.Name() == name; }).template As<T>();
     }
+
+    // The texts and the pictures that a card shows, in its order.
+    std::vector<std::string> CardTexts(const std::string& card) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : Named(card)->FindAll<Label>())
+            if (label->IsShown())
+                texts.push_back(label->Text());
+        return texts;
+    }
+    std::set<std::string> CardPictures(const std::string& card) {
+        std::set<std::string> pictures;
+        for (const Ref<Image>& image : Named(card)->FindAll<Image>())
+            if (image->IsShown() && image->GetSprite())
+                pictures.insert(image->GetSprite().GetPicture()->path);
+        return pictures;
+    }
 };
 
 TEST_F(PrizeEventScreensTest, AFirstWinInALevelEarnsAPickAndAClimbThatTheButtonsShow) {
@@ -240,12 +257,18 @@ TEST_F(PrizeEventScreensTest, ACellOfTheGridUncoversItsPrizeOnceAndTheCountFollo
     Tap("#prizeGridEventRedeemButton");
     ASSERT_TRUE(Shown("prizeGridEventRedeemCanvas"));
     EXPECT_EQ(TextOf("countValueText"), "2");
+    EXPECT_THAT(CardTexts("prizeGridEventRedeemCanvas"),
+                ElementsAre(testing::StartsWith("win a level for the first time"), "2", "click a cell!", "done"));
     ExpectFits("the prize grid");
 
     const unsigned before = PrizeTotal();
     Tap("#prizeGridButton5");
     Tap("#prizeGridButton5");
     EXPECT_EQ(TextOf("countValueText"), "1");
+    // The cell and its fanfare greet the prize; the home button's count follows, still.
+    const Ref<Node> badge = Named("prizeGridEventRedeemButton")->Find("availableValueText");
+    EXPECT_EQ(badge->Find<Label>()->Text(), "1");
+    EXPECT_FALSE(badge->Find("chuffAnimator"));
     EXPECT_EQ(PrizeTotal(), before + 1);
     const std::string prize = Grid().GetGridValue(5);
     EXPECT_EQ(Named<Image>("prizeGridButton5")->Find("image").As<Image>()->GetSprite(), PrizeSprite(prize));
@@ -293,6 +316,11 @@ TEST_F(PrizeEventScreensTest, OpeningTheLadderClimbsRungByRungAndPaysTheTierReac
     EXPECT_EQ(shownRungs(), 4);
     EXPECT_TRUE(Shown("shineImage0"));
     EXPECT_FALSE(Named("shineImage0")->Find("chuffAnimator")) << "a tier mark arrives with its sound alone";
+    // The ladder, its marks and its rules: no picture of what a tier pays, and no title.
+    EXPECT_THAT(CardPictures("prizeLadderEventRedeemCanvas"),
+                testing::IsSubsetOf({"events/rail", "events/rung", "events/rungbg", "events/tiermark"}));
+    EXPECT_THAT(CardTexts("prizeLadderEventRedeemCanvas"),
+                ElementsAre(testing::StartsWith("win a level for the first time"), "done"));
 
     Tap("done");
     Tap("#prizeLadderEventRedeemButton");

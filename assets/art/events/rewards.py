@@ -1,6 +1,6 @@
 """What the rewards and the prize events show besides the prizes themselves."""
 
-from trinkets import BLUE, GOLD, GREEN, HEART, PINK, PURPLE, RED, disc, glossy, infinity, line, picture, placed, solid, star
+from trinkets import BLUE, GOLD, GREEN, PINK, PURPLE, RED, disc, glossy, line, picture, placed, solid, star
 
 BOLT = "M60 5 20 56h24l-8 39 44-54H55Z"
 
@@ -48,11 +48,6 @@ def ladder():
     return frame + placed(glossy(star(46, 22), PINK), y=-27, scale=0.5)
 
 
-def unlimited_hour():
-    clock = solid(disc(19, 77, 75), BLUE) + line("M77 64v11l8 5", width=4.5)
-    return placed(glossy(HEART, GOLD) + infinity(GOLD[3]), -3, -3, 0.94) + clock
-
-
 def wheel():
     """Light, to be tinted. The seams between its quarters are upright and level."""
     quarters = "".join(f'<path d="M200 200V22A178 178 0 0 1 378 200Z" transform="rotate({90 * i} 200 200)" '
@@ -83,7 +78,6 @@ def pictures():
     yield "tile", tile()
     yield "grid", picture(grid())
     yield "ladder", picture(ladder())
-    yield "unlimitedhour", picture(unlimited_hour())
     yield "rail", rail()
     yield "rung", rung()
     yield "rungbg", picture(f'<path d="{box(3, 3, 94, 14, 7)}" fill="#fff" fill-opacity=".16"/>', 100, 20, 'data-border="9"')

@@ -21,10 +21,9 @@ CoinShopUI::CoinShopUI(CoinEventManager& event, float width, const std::string& 
     coinImages.push_back(title.Picture("coinImage2", {}, 84));
 }
 
-void CoinShopUI::BuildStanding(const std::string& countCaption) {
+void CoinShopUI::BuildStanding() {
     const auto ui = Ui(card);
     auto count = ui.Well("countPanel").AsRow(10).Pad(20, 8);
-    count.Caption("countTitleText", countCaption);
     countValueText = count.Title("countValueText").FontSize(40).Tint(palette::gold);
     coinImages.push_back(count.Picture("countImage", {}, 48));
     countPanel = count;

@@ -36,7 +36,7 @@ protected:
     void CoinsSpent();
 
     // Builds the count and the wait under what the card holds so far, and the middle under them.
-    void BuildStanding(const std::string& countCaption);
+    void BuildStanding();
 
     // Builds the notice over the given part of the card, and returns it; call it after the part's other children.
     Ref<Widget> BuildNotice(Ref<Widget> middle, const std::string& english);

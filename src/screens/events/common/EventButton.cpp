@@ -14,6 +14,8 @@ EventButton::EventButton(TimedEventManager& manager, Color face, const std::stri
     timerText = Ui(SubtitleText()).Named("timerText").FontSize(20).Wrap();
     // The count sits on the picture's outer corner, where it covers no text in any language or width.
     availableValueText = Ui(IconImage()).Badge("availableValueText").Pin(anchor::topLeft, {-10, 10}).Hidden();
+    // It changes as prizes are taken on the event's own screen, which has its sounds and pops for that.
+    availableValueText->popsOnChange = false;
     clicked.Add({this, &EventButton::Pressed});
     // The timer is put together from pieces, so no localizer keeps it in the player's language.
     GameManager::AddUpdateLanguageListener({this, &EventButton::UpdateTimer});

@@ -55,7 +55,6 @@ void DailyRewardUI::AddClosingEntry() {
     auto entry = Ui(strip->Content()).Add<Image>("nextWeekEntry", Sprite("events/tile"), palette::purple);
     entry.Size(DailyRewardButton::tileSize.x, DailyRewardButton::tileSize.y).AsColumn().Pad(10, 16);
     entry.Picture("giftImage", Sprite("events/gift"), 104);
-    entry.Paragraph("nextWeekText", "and more next week!").FontSize(20);
 }
 
 } // namespace flonk

@@ -40,7 +40,7 @@ std::vector<std::string> FestRedeemUI::BundleOf(unsigned cost) {
 }
 
 FestRedeemUI::FestRedeemUI() : CoinShopUI(Fest(), 1060, "") {
-    BuildStanding("your festival items:");
+    BuildStanding();
     BuildOffers(middle);
     BuildConfirmPanel(middle);
     BuildNotice(middle, "not enough festival items for that one yet!");
@@ -63,7 +63,8 @@ void FestRedeemUI::BuildOffers(Ref<Widget> parent) {
                          .OnClick({this, [this, cost] { RedeemButtonPressed(cost); }});
         rewardImages[i] = offer.Picture("reward" + suffix + "Image", Sprite("events/bundle" + suffix), 120);
         auto price = offer.Row(6).Named("price");
-        price.Title("costText").FontSize(40).Tint(palette::gold)->SetText(suffix); // a number, not a text to translate
+        costTexts[i] = price.Title("costText").FontSize(40);
+        costTexts[i]->SetText(suffix); // a number, not a text to translate
         coinImages.push_back(price.Picture("costImage", {}, 40));
         rewardDescTexts[i] = offer.Paragraph("reward" + suffix + "DescText", bundleDescs[i]).FontSize(20).Grow();
         rewardButtons[i] = offer;
@@ -96,8 +97,13 @@ void FestRedeemUI::Refresh() {
     titleText->SetText(Fest().GetFestDisplayTitle());
     const Color rewardColors[] = {Fest().GetFestReward1Color(), Fest().GetFestReward2Color(),
                                   Fest().GetFestReward3Color(), Fest().GetFestReward4Color()};
-    for (std::size_t i = 0; i < rewardButtons.size(); ++i)
-        rewardButtons[i]->SetColor(Lerp(rewardColors[i], Color::Black(), 0.35f).WithAlpha(1));
+    // The offers wear the event's colours as they are, from its palest to its deepest, and their texts the ink
+    // that reads on each.
+    for (std::size_t i = 0; i < rewardButtons.size(); ++i) {
+        rewardButtons[i]->SetColor(rewardColors[i]);
+        costTexts[i]->SetColor(palette::InkOn(rewardColors[i]));
+        rewardDescTexts[i]->SetColor(palette::InkOn(rewardColors[i]));
+    }
 
     CancelCalls("HideConfirmPanel");
     HideConfirmPanel();

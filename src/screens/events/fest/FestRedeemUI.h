@@ -40,6 +40,7 @@ private:
     std::array<Ref<GlossButton>, 4> rewardButtons;
     std::array<Ref<Image>, 4> rewardImages;
     std::array<Ref<Label>, 4> rewardDescTexts;
+    std::array<Ref<Label>, 4> costTexts;
     Ref<Widget> confirmPanel;
     Ref<Label> confirmCostText;
     Ref<Label> confirmRewardDescText;

@@ -18,8 +18,6 @@ PowerupPartyInfoUI::PowerupPartyInfoUI() : Modal(900) {
     auto title = ui.Row(16).Named("titleRow");
     title.Picture("titleBoltImage", Sprite("events/bolt"), 80);
     title.Title("powerupPartyTitleText", "powerup party!").FontSize(40);
-    ui.Paragraph("descText", "every level can win you a free powerup! a bolt hovers over one of these items: zap that "
-                             "item to catch the bolt.");
     AddBoltItemPictures(card);
 
     auto reward = ui.Well("rewardPanel").AsRow(16);
@@ -27,9 +25,7 @@ PowerupPartyInfoUI::PowerupPartyInfoUI() : Modal(900) {
     rewardPowerupDescText = reward.Text("rewardPowerupDescText").FontSize(26).Wrap().Grow();
 
     auto count = ui.Well("countPanel").AsRow(12).Pad(20, 8);
-    count.Caption("countTitleText", "powerups won:");
     countValueText = count.Title("countValueText").FontSize(40).Tint(palette::gold);
-    count.Caption("nextTitleText", "next:");
     nextPowerupImage = count.Picture("nextPowerupImage", {}, 64);
     countPanel = count;
     auto timer = ui.Well("timerPanel").Pad(20, 8);

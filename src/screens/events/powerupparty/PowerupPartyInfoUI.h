@@ -4,7 +4,8 @@
 
 namespace flonk {
 
-// The powerup party's card at home: how bolts are caught, the party's powerups in turn, and what is won so far.
+// The powerup party's card at home: the items that the bolt hovers over, the party's powerups in turn, and what is
+// won so far.
 class PowerupPartyInfoUI : public Modal {
 public:
     static constexpr float powerupChangeDeltaTime = 3.5f;

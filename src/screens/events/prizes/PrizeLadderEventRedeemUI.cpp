@@ -6,7 +6,6 @@
 #include "hub/player/PlayerDataManager.h"
 #include "kit/Chuff.h"
 #include "kit/Ui.h"
-#include "screens/events/PrizeLook.h"
 
 namespace flonk {
 namespace {
@@ -16,6 +15,7 @@ constexpr float ladderFoot = 14;
 constexpr float ladderWidth = 170;
 constexpr float ladderHeight = ladderFoot * 2 + rungSpacing * PrizeLadderEventRedeemUI::rungCount;
 constexpr float railWidth = 16;
+constexpr float tierMarkSide = 64;
 
 PrizeLadderEventManager& Manager() {
     return GameManager::GetPrizeLadderEventManager();
@@ -35,15 +35,10 @@ std::string RungName(unsigned rungIndex) {
     return "Rung" + std::to_string(rungIndex / 6 + 1) + "-" + std::to_string(rungIndex % 6 + 1);
 }
 
-Sprite PrizePicture(const std::string& prizeName) {
-    return prizeName == PrizeLadderEventManager::unlimitedTriesForOneHourRewardName ? Sprite("events/unlimitedhour")
-                                                                                    : PrizeSprite(prizeName);
-}
-
 } // namespace
 
 PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
-    : PrizeEventRedeemUI(780, "prize ladder",
+    : PrizeEventRedeemUI(780,
                          "win a level for the first time to climb a rung. the stars on the way pay out their prizes!",
                          "you reached the top, awww yeah!") {
     const auto ui = Ui(card);
@@ -52,7 +47,7 @@ PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
     auto well = ui.Well("ladderWell").AsRow(24).Pad(24, 12);
     auto ladder = Ui(well).Stack().Size(ladderWidth, ladderHeight).Named("ladder");
     BuildLadder(*ladder);
-    auto tiers = Ui(well).Stack().Size(420, ladderHeight).Named("tiers");
+    auto tiers = Ui(well).Stack().Size(tierMarkSide, ladderHeight).Named("tiers");
     for (std::size_t i = 0; i < shineImages.size(); ++i)
         BuildTier(*tiers, i);
 
@@ -81,16 +76,14 @@ void PrizeLadderEventRedeemUI::BuildLadder(Widget& ladder) {
                             .Pin(anchor::bottom, {0, RungMiddle(i) - 7});
 }
 
-// A tier stands level with its rung: its mark, and the prizes it pays.
+// A tier's mark stands level with its rung, and shows once the climb reaches it.
 void PrizeLadderEventRedeemUI::BuildTier(Widget& tiers, std::size_t tierIndex) {
     const auto& tier = PrizeLadderEventManager::Tiers()[tierIndex];
-    auto row = Ui(&tiers).Row(6).Named("tier" + std::to_string(tierIndex)).Height(64);
-    row.Pin(anchor::bottomLeft, {0, RungMiddle(tier.rungIndex) - 32});
-    auto mark = row.Stack().Size(64, 64);
-    mark.Picture("shineSlot", Sprite("events/tiermark"), 56).Tint(palette::well);
-    shineImages[tierIndex] = mark.Picture("shineImage" + std::to_string(tierIndex), Sprite("events/tiermark"), 64);
-    for (const std::string& prizeName : tier.prizeNames)
-        row.Picture("prizeImage", PrizePicture(prizeName), 52);
+    auto mark = Ui(&tiers).Stack().Size(tierMarkSide, tierMarkSide).Named("tier" + std::to_string(tierIndex));
+    mark.Pin(anchor::bottom, {0, RungMiddle(tier.rungIndex) - tierMarkSide / 2});
+    mark.Picture("shineSlot", Sprite("events/tiermark"), tierMarkSide - 8).Tint(palette::well);
+    shineImages[tierIndex] =
+        mark.Picture("shineImage" + std::to_string(tierIndex), Sprite("events/tiermark"), tierMarkSide);
 }
 
 const TimedEventManager& PrizeLadderEventRedeemUI::Event() const {

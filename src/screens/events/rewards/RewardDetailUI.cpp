@@ -83,7 +83,6 @@ void RewardDetailUI::ShowStatus(Sprite mark, const std::string& status, const st
 
 void RewardDetailUI::ShowClaimImage() {
     claimImage->SetActive(true);
-    Chuff(*claimImage);
 }
 
 } // namespace flonk

@@ -43,14 +43,16 @@ StickerPartyRedeemUI::Rest StickerPartyRedeemUI::RestOf(float wheelAngle) {
     return {static_cast<float>(angle), std::clamp((angle - 1) / 90, 0, 3)};
 }
 
-StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "sticker party prize wheels!") {
+// The wheels have no title: the two stickers at the top stand alone.
+StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "") {
+    titleText->SetActive(false);
     auto items = Ui(card).Row(8).Named("itemRow");
     for (const char* color : itemColors) {
         const auto item = items.Add<ItemPicture>(std::string("item ") + color, 52);
         smallStickerImages.push_back(Ui(item).Picture("stickerImage", {}, 24).Pin(anchor::topRight, {4, 4}));
         itemColorImageMap[color] = item;
     }
-    BuildStanding("your stickers:");
+    BuildStanding();
 
     // The notice and the prize sit over the wheel, clear of the buttons that pick one.
     const Ref<Widget> wheels = BuildWheels(middle);
@@ -63,7 +65,6 @@ StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "sticke
                      .MaxWidth(wheelSide)
                      .Hidden();
     prize->rimColor = palette::gold;
-    prize.Title("confirmTitleText", "you won:").FontSize(30);
     confirmRewardImage = prize.Picture("confirmRewardImage", {}, 140);
     confirmRewardDescText = prize.Title("confirmRewardDescText").FontSize(36).Tint(palette::gold);
     confirmPanel = prize;
@@ -77,13 +78,6 @@ StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "sticke
                      .OnClick({this, &StickerPartyRedeemUI::DoneButtonPressed});
 }
 
-// Put together from pieces, so no localizer keeps them in the player's language.
-void StickerPartyRedeemUI::ShowTierTexts() {
-    for (int tier = 0; tier < 3; ++tier)
-        prizeWheelButtons[tier]->TitleText()->SetText(Localize("wheel") + " " + std::to_string(tier + 1) + "  •  " +
-                                                      Localize("1 sticker", "2 stickers", spinCosts[tier]));
-}
-
 Ref<Widget> StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
     auto panel = Ui(parent).Row(24).Named("rewardPanel");
     rewardPanel = panel;
@@ -93,13 +87,13 @@ Ref<Widget> StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
         auto button = tiers.Button("tier" + number + "PrizeWheelButton", "", palette::purple)
                           .Size(260, 96)
                           .OnClick({this, [this, tier] { TierPrizeWheelButtonPressed(tier); }});
+        // A wheel's button tells its price, in stickers; its colour is the wheel's.
+        Ui(button->TitleText()).FontSize(40)->SetText(std::to_string(spinCosts[tier]));
+        coinImages.push_back(Ui(button).Picture("costImage", {}, 48));
         prizeButtonBorders[tier] = Ui(button).Add<Widget>("tier" + number + "BorderPanel").Fill(-6);
         Ui(prizeButtonBorders[tier]).Add<Image>("rim", Sprite("home/border"), palette::gold).Fill();
         prizeWheelButtons[tier] = button;
     }
-    ShowTierTexts();
-    GameManager::AddUpdateLanguageListener({this, &StickerPartyRedeemUI::ShowTierTexts});
-
     auto wheels = panel.Stack().Size(wheelSide, wheelSide + 40).Named("wheels");
     for (int tier = 0; tier < 3; ++tier) {
         const std::string number = std::to_string(tier + 1);
@@ -146,7 +140,8 @@ void StickerPartyRedeemUI::Refresh() {
 
     const Color rewardColors[] = {Party().GetReward1Color(), Party().GetReward2Color(), Party().GetReward3Color()};
     for (std::size_t tier = 0; tier < 3; ++tier) {
-        prizeWheelButtons[tier]->SetColor(Lerp(rewardColors[tier], Color::Black(), 0.3f).WithAlpha(1));
+        prizeWheelButtons[tier]->SetColor(rewardColors[tier]);
+        prizeWheelButtons[tier]->TitleText()->SetColor(palette::InkOn(rewardColors[tier]));
         prizeWheelImages[tier]->SetColor(rewardColors[tier]);
         prizePointerImages[tier]->SetColor(rewardColors[tier]);
     }

@@ -50,7 +50,6 @@ public:
 private:
     void Refresh() override;
     Ref<Widget> BuildWheels(Ref<Widget> parent);
-    void ShowTierTexts();
     void SetWheelIndex(int index);
     void StartSpin();
     void StopSpin();

@@ -14,8 +14,6 @@ FestLevelUI::FestLevelUI() {
     festImage = title.Picture("festImage", {}, 90);
     festTitleText = title.Title("festTitleText").FontSize(38).Wrap().Grow();
     festImage2 = title.Picture("festImage2", {}, 90);
-    ui.Paragraph("festDescText", "zap the festival items as they drop in, then win the level to keep them. "
-                                 "spend them on powerups in the festival shop at home!");
 }
 
 void FestLevelUI::Init(Ref<Board> board, VoidDelegate callback) {

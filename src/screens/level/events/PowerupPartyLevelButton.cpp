@@ -9,7 +9,6 @@
 #include "events/coins/PowerupPartyManager.h"
 #include "foundation/SortingLayers.h"
 #include "hub/GameManager.h"
-#include "hub/language/Localize.h"
 #include "items/Item.h"
 #include "kit/Ui.h"
 
@@ -23,8 +22,8 @@ constexpr SortingLayer boltLayer = layers::effects;
 } // namespace
 
 PowerupPartyLevelButton::PowerupPartyLevelButton() {
-    // The party's name is longer than the game's, and a side panel is narrow at 4:3: closer together, the name on
-    // two lines.
+    // The bolt counter has no name on it: the level's powerup beside the bolt that fills.
+    logoText->SetActive(false);
     powerupImage =
         Ui(this).Gap(6).Pad(10, 8).Picture("powerupImage", {}, 46).Tint(Color::White().WithAlpha(faintAlpha));
 }
@@ -40,8 +39,6 @@ void PowerupPartyLevelButton::Init(Ref<Board> owner, VoidDelegate onPress) {
     levelRewardPowerupName = party.GetLevelRewardPowerupName();
     powerupImage->SetSprite(GameManager::GetRewardDataManager().GetRewardPrizeSprite(levelRewardPowerupName));
     powerupImage->SetColor(Color::White().WithAlpha(faintAlpha));
-    Ui(logoText).FontSize(24).Wrap();
-    logoText->SetText(Localize("powerup party"));
 
     const Gradient look{party.GetLogoGradientStart(), party.GetLogoGradientEnd()};
     Show(owner, std::move(onPress), look, Sprite("events/bolt"), Sprite("events/boltbg"));

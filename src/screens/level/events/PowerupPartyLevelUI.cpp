@@ -27,7 +27,6 @@ PowerupPartyLevelUI::PowerupPartyLevelUI() {
     auto title = ui.Row(16).Named("titleRow");
     title.Picture("titleBoltImage", Sprite("events/bolt"), 80);
     title.Title("powerupPartyTitleText", "powerup party!").FontSize(40);
-    ui.Paragraph("descText", "a bolt hovers over one of these items. zap that item to catch the bolt!");
     AddBoltItemPictures(card);
     auto reward = ui.Well("rewardPanel").AsRow(16);
     rewardPowerupImage = reward.Picture("rewardPowerupImage", {}, 96);
