@@ -396,9 +396,13 @@ TEST_F(EditBoardTest, AFailedWriteKeepsTheEditorOpenForAnotherGo) {
     Open(7); // there is no such level, so it is appended
     {
         const FullDisk fullDisk;
+        const SoundCapture sounds;
         Tap("#saveButton");
+        EXPECT_THAT(sounds.Names(), Contains("buzzer"));
     }
-    EXPECT_THAT(Complaint(), HasSubstr("could not be saved"));
+    EXPECT_TRUE(log.Contains("EditBoard.SaveEditLevelData failed"));
+    EXPECT_FALSE(IsAtHome());
+    EXPECT_EQ(Complaint(), "") << "a buzz, and no words";
     Save();
     EXPECT_EQ(GameManager::GetLevelSuite()->GetLevelCount(), 1);
 }
