@@ -64,7 +64,7 @@ ConfigTrackCarItemUI::ConfigTrackCarItemUI() {
     panelParts::Caption(track, "track");
     panelParts::Button(track, "editTrackButton", "draw track", "edit", palette::green)
         .OnClick({this, &ConfigTrackCarItemUI::EditTrack});
-    animatePathButton = panelParts::Lit(track, "animatePathButton", "show", "play")
+    animatePathButton = panelParts::Mode(track, "animatePathButton", "show", "play")
                             .OnClick({this, &ConfigTrackCarItemUI::AnimatePathButtonPressed});
     trackErrorText = panelParts::Warning(ui, "trackErrorText", "");
 }
