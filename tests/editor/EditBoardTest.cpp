@@ -9,6 +9,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -18,6 +19,7 @@
 #include "items/blockers/GhostBlockerItem.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
+#include "kit/Palette.h"
 #include "server/CloudDataManager.h"
 #include "support/EditorTest.h"
 #include "support/FullDisk.h"
@@ -396,9 +398,13 @@ TEST_F(EditBoardTest, AFailedWriteKeepsTheEditorOpenForAnotherGo) {
     Open(7); // there is no such level, so it is appended
     {
         const FullDisk fullDisk;
+        const SoundCapture sounds;
         Tap("#saveButton");
+        EXPECT_THAT(sounds.Names(), Contains("buzzer"));
     }
-    EXPECT_THAT(Complaint(), HasSubstr("could not be saved"));
+    EXPECT_TRUE(log.Contains("EditBoard.SaveEditLevelData failed"));
+    EXPECT_FALSE(IsAtHome());
+    EXPECT_EQ(Complaint(), "") << "a buzz, and no words";
     Save();
     EXPECT_EQ(GameManager::GetLevelSuite()->GetLevelCount(), 1);
 }
@@ -561,6 +567,45 @@ TEST_F(EditBoardTest, EachClearLeavesAnotherKindOfSelectionAlone) {
         RunFor(0.4);
         EXPECT_EQ(OnScreen::TextOf("detailsTitleText"), "details");
         EXPECT_FALSE(board->GetSelectedSpot());
+    }
+}
+
+// While a tool's mode is on, its face and its pressed colour have changed places; they change back once when it ends,
+// however often the screen is told of either.
+TEST_F(EditBoardTest, AToolShowsItsModeByExchangingItsColours) {
+    Open(level);
+    const auto lit = [] {
+        std::string on;
+        for (const std::string name : {"portalsButton", "shiftersButton", "cloneButton"}) {
+            const auto button = OnScreen::Find(name).As<Button>();
+            const bool isOn = button->GetColor() == palette::orange;
+            EXPECT_EQ(button->tints.pressed, isOn ? palette::purple : palette::orange) << name;
+            EXPECT_TRUE(isOn || button->GetColor() == palette::purple) << name;
+            on += isOn ? name : "";
+        }
+        return on;
+    };
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {[&] { Tap("#portalsButton"); }, "portalsButton"},
+        {[&] { board->SetPortalsSelected(); }, "portalsButton"},
+        {[&] { Tap("#shiftersButton"); }, "shiftersButton"},
+        {[&] { Tap("#shiftersButton"); }, ""},
+        {[&] { board->ClearShiftersSelected(true); }, ""},
+        {[&] {
+             BoardDriver::Tap({2, 2});
+         },
+         ""},
+        {[&] { Tap("#cloneButton"); }, "cloneButton"},
+        {[&] {
+             BoardDriver::Tap({3, 3});
+         },
+         "cloneButton"},
+        {[&] { PressOn("sceneTitleText"); }, ""},
+    };
+    for (const auto& [step, on] : steps) {
+        step();
+        RunFor(0.4);
+        EXPECT_EQ(lit(), on);
     }
 }
 

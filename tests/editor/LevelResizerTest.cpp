@@ -113,5 +113,20 @@ TEST_F(LevelResizerTest, AVehicleWhoseTrackLeavesTheBoardIsGoneForGood) {
     EXPECT_THAT(level.itemSpecs, ElementsAre(safeCar));
 }
 
+// The board makes the stations at the ends of a trolley's legs anew, one for each end; any other station record stays
+// where it is, off the board or not, and is never kept aside.
+TEST_F(LevelResizerTest, OnlyTheStationsAtTheEndsOfTrolleyLegsGo) {
+    const ItemSpec trolley{1, 1, "trolley", "",
+                           ToJson(TrolleyItemExtraSpec{.shifterSpecs = TrackThrough({{1, 1}, {2, 1}, {3, 1}})})};
+    const ItemSpec atNoEnd{4, 4, "trolleystation"}, offTheBoard{7, 6, "trolleystation"};
+    level.itemSpecs = {trolley, {3, 1, "trolleystation"}, {3, 1, "trolleystation"}, atNoEnd, offTheBoard};
+    Resize(7, 8);
+    EXPECT_THAT(level.itemSpecs, ElementsAre(trolley, ItemSpec{3, 1, "trolleystation"}, atNoEnd, offTheBoard));
+    EXPECT_TRUE(log.Contains("EditBoard.SaveOverflowItems found trolleystation at 7, 6, ignoring"));
+
+    Resize(8, 8);
+    EXPECT_EQ(level.itemSpecs.size(), 4u);
+}
+
 } // namespace
 } // namespace flonk

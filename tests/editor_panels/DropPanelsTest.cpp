@@ -1,5 +1,6 @@
 #include "editor_panels/PanelTest.h"
 #include "editor_panels/drops/ConfigEmitterUI.h"
+#include "engine/ui/Button.h"
 
 namespace flonk {
 namespace {
@@ -86,6 +87,24 @@ TEST_F(DropPanelsTest, ASpawnSpotMakesConfiguredItemsUntilItIsStandardAgain) {
     Click("standardEmitterButton");
     Select({0, 0});
     EXPECT_EQ(SourceFeeding({4, 4}), (EmitterSpec{4, 4, "spawn"}));
+}
+
+// The item settings button of a spawned item without settings can still be pressed, and opens nothing: its word is
+// greyed until the item has settings.
+TEST_F(DropPanelsTest, AnItemWithoutSettingsGreysTheWordOfItsSettingsButton) {
+    OpenWith();
+    Put({4, 4}, "spawn spot");
+    Click("customEmitterButton");
+    Click("specialItemAddButton");
+    const auto word = [this] { return Shown("itemSettingsButton/titleText").As<Label>()->GetColor(); };
+    EXPECT_TRUE(Shown("itemSettingsButton").As<Button>()->IsInteractable());
+    EXPECT_NE(word(), Color::White());
+    Click("itemSettingsButton");
+    EXPECT_FALSE(Shown("configStageCountPanel"));
+
+    StepTo("flavorIncButton", "itemNameText", "staged blocker");
+    EXPECT_EQ(word(), Color::White());
+    EXPECT_TRUE(Shown("configStageCountPanel")) << "the group was asked for";
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/LockItem.h"
 #include "items/devices/ZapGunItem.h"
+#include "items/vehicles/TrolleyItem.h"
+#include "support/TestTracks.h"
 
 namespace flonk {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -103,6 +106,37 @@ TEST_F(ItemPanelsTest, AnEmptySpotIsOnlyNamed) {
     EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("empty spot"));
     board->SetSpotConfig(3, 3, "puddle", "", "hzap", "", "", false);
     EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("row zap"));
+}
+
+// A panel shows the words of its own controls, and no note on what its spot or item does.
+TEST_F(ItemPanelsTest, APanelSaysNoMoreThanItsControls) {
+    const ItemSpec trolley{1, 1, "trolley", "",
+                           ToJson(TrolleyItemExtraSpec{.shifterSpecs = TrackThrough({{1, 1}, {2, 1}, {3, 1}})})};
+    OpenWith({.itemSpecs = {trolley}});
+    const std::pair<const char*, std::vector<std::string>> panels[] = {
+        {"no spot", {"no spot"}},
+        {"drop spot", {"drop spot", "standard", "custom"}},
+        {"spawn spot", {"spawn spot", "standard", "custom"}},
+        {"grill spot", {"grill spot", "stages", "5", "item under the grill", "none", "color", "--"}},
+        {"lockgrill spot", {"lockgrill spot", "stages", "5", "item under the grill", "item", "color", "red"}},
+        {"swivel grill spot",
+         {"swivel grill spot", "stages", "5", "starts open", "yes", "item under the grill", "none", "color", "--"}},
+        {"staged blocker", {"staged blocker", "stages", "5"}},
+        {"zap bug", {"zap bug", "body color", "white", "stages", "--"}},
+        {"zap car", {"zap car", "body color", "white", "direction", "down", "stages", "--"}},
+        {"track car", {"track car", "laps", "5", "track", "draw track", "show", ""}},
+    };
+    for (const auto& [title, texts] : panels) {
+        Put({5, 5}, title);
+        EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAreArray(texts)) << title;
+    }
+    Select({3, 1});
+    EXPECT_THAT(ShownTexts("configSpotPanel"), ElementsAre("zap trolley station"));
+    for (const char* list : {"portalsButton", "shiftersButton"}) {
+        Click(list);
+        EXPECT_THAT(ShownTexts(list == std::string("portalsButton") ? "configPortalsPanel" : "configShiftersPanel"),
+                    ElementsAre(list == std::string("portalsButton") ? "add warp" : "add zip path"));
+    }
 }
 
 TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {

@@ -1,7 +1,10 @@
 #include "board/Shifter.h"
 #include "editor_panels/PanelTest.h"
+#include "engine/ui/Button.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
+#include "kit/Palette.h"
+#include "support/TestTracks.h"
 
 namespace flonk {
 namespace {
@@ -180,6 +183,35 @@ TEST_F(PathPanelsTest, AHoleSaysWhenAWarpNeedsIt) {
     EXPECT_TRUE(Shown("portalWarningText"));
     Select({4, 5});
     EXPECT_FALSE(Shown("portalWarningText"));
+}
+
+// A row's animation is on while its button's face and pressed colour have changed places.
+TEST_F(PathPanelsTest, ARowsAnimateButtonShowsItsAnimationByExchangingItsColours) {
+    OpenWith(
+        {.itemSpecs = {{1, 1, "trackcar", "", ToJson(TrackCarItemExtraSpec{TrackThrough({{1, 1}, {2, 1}, {3, 1}})})}},
+         .portalSpecs = {{0, 0, 4, 7}}});
+    const auto isLit = [this](const std::string& path) {
+        const auto button = Shown(path).As<Button>();
+        const bool isOn = button->GetColor() == palette::green;
+        EXPECT_EQ(button->tints.pressed, isOn ? palette::navy : palette::green) << path;
+        return isOn;
+    };
+    AddZipPath({{5, 5}, {6, 5}, {7, 5}});
+    for (const auto& [list, row] : {std::pair{"portalsButton", "portalRow1/animateButton"},
+                                    {"shiftersButton", "shifterPathRow1/animatePathButton"},
+                                    {"", "animatePathButton"}}) {
+        SCOPED_TRACE(row);
+        if (*list)
+            Click(list);
+        else
+            Select({1, 1});
+        EXPECT_FALSE(isLit(row));
+        Click(row);
+        EXPECT_TRUE(isLit(row));
+        Click(row);
+        EXPECT_FALSE(isLit(row));
+        Click(row);
+    }
 }
 
 TEST_F(PathPanelsTest, ZipRowsRenumberAndRefuseWhatCannotWork) {

@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "engine/Engine.h"
 #include "engine/audio/SoundCapture.h"
+#include "engine/draw/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
@@ -93,7 +94,9 @@ TEST_F(OwnLevelCardTest, ShareEditSyncAfterTheCooldownAndUnshare) {
     EXPECT_EQ(TextOf("syncButtonStatusText"), "share level first");
     Tap("share");
     EXPECT_EQ(TextOf("cloudStatusText"), "level is shared");
+    EXPECT_EQ(TextOf("syncButtonStatusText"), "") << "cleared at the press, and left so";
     EXPECT_FALSE(IsUsable("deleteButton"));
+    EXPECT_EQ(TextOf("deleteButtonStatusText"), "");
 
     ComeBackAfter(10);
     EXPECT_EQ(TextOf("unshareButtonStatusText"), "available in 20 min");
@@ -282,6 +285,60 @@ TEST_F(OwnLevelCardTest, SharingIsRefusedWithAReason) {
     Open(2);
     EXPECT_EQ(TextOf("shareButtonStatusText"), "no internet");
     EXPECT_FALSE(IsUsable("shareButton"));
+}
+
+// Each button clicks when it is pressed, and only then: one that cannot be pressed stays silent.
+TEST_F(OwnLevelCardTest, EveryButtonOfTheCardClicks) {
+    const struct {
+        int level;
+        const char* button;
+        int clicks;
+    } presses[] = {
+        {1, "#boardPreviewButtonSmall", 1},
+        {1, "#syncButton", 0},
+        {1, "#deleteButton", 1},
+        {1, "#cancelButton", 1},
+        {2, "#shareButton", 1},
+        {2, "#deleteButton", 0},
+        {2, "#versusSkill3Button", 1},
+        {1, "#cloneLevelButton", 1},
+        {1, "#editLevelButton", 1},
+        {1, "#playButton", 1},
+    };
+    for (const auto& [level, button, clicks] : presses) {
+        SCOPED_TRACE(button);
+        GoHome();
+        Open(level);
+        const SoundCapture sounds;
+        Tap(button);
+        EXPECT_EQ(sounds.Count("itemClick"), clicks);
+    }
+    GoHome();
+    Open(1);
+    Tap("#boardPreviewButtonSmall");
+    const SoundCapture sounds;
+    Tap("#boardPreviewButtonLarge");
+    EXPECT_EQ(sounds.Count("itemClick"), 1);
+}
+
+// A button that cannot be pressed shows its icon faint; pressed, it holds its icon and title a little smaller.
+TEST_F(OwnLevelCardTest, TheServerButtonsGiveUnderTheFingerAndDimWhenTheyCannotBePressed) {
+    Open(1);
+    const auto iconAlpha = [this](const std::string& button) {
+        return Card()->Find(button + "Icon").As<Image>()->GetColor().a;
+    };
+    EXPECT_EQ(iconAlpha("shareButton"), 1);
+    EXPECT_FLOAT_EQ(iconAlpha("syncButton"), 0.2f);
+    EXPECT_EQ(iconAlpha("deleteButton"), 1);
+
+    const Ref<Widget> share = Card()->Find("shareButton").As<Widget>();
+    driver.Press(Screen::CanvasToPixels().Apply(share->CanvasBounds().Center()));
+    EXPECT_EQ(Card()->Find("shareButtonIcon")->Scale().x, 0.95f);
+    driver.Release();
+    RunFor(0.5);
+    EXPECT_EQ(Card()->Find("shareButtonIcon")->Scale().x, 1);
+    EXPECT_FLOAT_EQ(iconAlpha("shareButton"), 0.2f);
+    EXPECT_FLOAT_EQ(iconAlpha("deleteButton"), 0.2f) << "a shared level cannot be deleted";
 }
 
 TEST_F(OwnLevelCardTest, DeletingAsksFirstAndPlayingTakesTheChosenSkill) {

@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
-#include "hub/language/Localize.h"
 #include "hub/levels/LevelSuite.h"
 #include "server/CloudDataManager.h"
 
@@ -83,11 +82,16 @@ void EditBoard::SaveAndExit() {
     ClearSelection();
     UpdateEditLevelData();
     if (!ValidateEditLevelTitle() || !ValidateEditLevelInfo() || !ValidateEditLevelGoals() ||
-        !ValidateEditLevelStructure() || !SaveEditLevelData()) {
+        !ValidateEditLevelStructure()) {
         PlaySoundBuzzer();
         return;
     }
     HideValidationErrorMessage();
+    // A write that fails leaves the player here, with the level as it was, to try again.
+    if (!SaveEditLevelData()) {
+        PlaySoundBuzzer();
+        return;
+    }
     TransitionToHomeScene();
 }
 
@@ -104,7 +108,7 @@ bool EditBoard::SaveEditLevelData() {
         // Otherwise the next attempt would find the level's name taken by the level itself.
         suite->levels = levelsBefore;
         Log("EditBoard.SaveEditLevelData failed: {}", exception.what());
-        return Refuse(Localize("sorry, the level could not be saved"));
+        return false;
     }
 
     CloudDataManager& cloud = GameManager::GetCloudDataManager();

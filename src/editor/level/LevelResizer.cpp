@@ -4,6 +4,7 @@
 
 #include "board/Shifter.h"
 #include "editor/level/ZipPathRecords.h"
+#include "engine/base/Log.h"
 #include "items/vehicles/TrackCarItem.h"
 #include "items/vehicles/TrolleyItem.h"
 
@@ -92,8 +93,18 @@ void LevelResizer::SaveOverflowSpots() {
     MoveIf(level.spotSpecs, overflowSpotSpecs, [this](Cell cell) { return !Fits(cell); });
 }
 
+// A station is never kept aside: the board leaves a station off the board alone, and makes its own.
 void LevelResizer::SaveOverflowItems() {
-    MoveIf(level.itemSpecs, overflowItemSpecs, [this](Cell cell) { return !Fits(cell); });
+    TakeFrom(level.itemSpecs, [this](const ItemSpec& item) {
+        if (Fits(Cell{item.col, item.row}))
+            return false;
+        if (item.flavor == "trolleystation") {
+            Log("EditBoard.SaveOverflowItems found trolleystation at {}, {}, ignoring", item.col, item.row);
+            return false;
+        }
+        overflowItemSpecs.push_back(item);
+        return true;
+    });
 }
 
 void LevelResizer::RestoreOverflowSpots() {
@@ -165,14 +176,28 @@ void LevelResizer::RestoreOverflowPortals() {
     }
 }
 
-// All stations go, since the trolleys that remain make their own anew.
+// The stations at the ends of the trolleys' legs go, those of the trolleys that are deleted too, since the board makes
+// them anew from the tracks that remain: one station for each end. A station that stands at no end stays.
 void LevelResizer::DeleteStrandedVehicles() {
-    std::erase_if(level.itemSpecs, [this](const ItemSpec& item) {
-        if (item.flavor == "trackcar")
-            return !Fits(TrackCarItem::ParseExtraSpec(item.extra).shifterSpecs);
-        if (item.flavor == "trolley")
-            return !Fits(TrolleyItem::ParseExtraSpec(item.extra).shifterSpecs);
-        return item.flavor == "trolleystation";
+    TakeFrom(level.itemSpecs, [this](const ItemSpec& item) {
+        return item.flavor == "trackcar" && !Fits(TrackCarItem::ParseExtraSpec(item.extra).shifterSpecs);
+    });
+    std::multiset<Cell> legEnds;
+    TakeFrom(level.itemSpecs, [&](const ItemSpec& item) {
+        if (item.flavor != "trolley")
+            return false;
+        const Track track = TrolleyItem::ParseExtraSpec(item.extra).shifterSpecs;
+        for (const ShifterSpec& piece : track)
+            if (piece.extra == "endOfLine")
+                legEnds.insert(SourceOf(piece));
+        return !Fits(track);
+    });
+    TakeFrom(level.itemSpecs, [&](const ItemSpec& item) {
+        const auto end = legEnds.find(Cell{item.col, item.row});
+        if (item.flavor != "trolleystation" || end == legEnds.end())
+            return false;
+        legEnds.erase(end);
+        return true;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "editor/screen/EditAbortUI.h"
 #include "editor/screen/EditGoalListUI.h"
 #include "editor/screen/EditHelpUI.h"
+#include "editor/screen/ModeButton.h"
 #include "editor_panels/ConfigColorRestrictScrambleUI.h"
 #include "editor_panels/ConfigSpotUI.h"
 #include "editor_panels/drops/ConfigEmitterUI.h"
@@ -26,10 +27,6 @@ const char* TitleOf(EditLevelUI::Details details) {
            : details == Warps    ? "warp details"
            : details == ZipPaths ? "zip details"
                                  : "details";
-}
-
-void ShowToolOn(GlossButton& tool, bool isOn) {
-    tool.SetColor(isOn ? palette::orange : palette::purple);
 }
 
 } // namespace
@@ -185,9 +182,9 @@ void EditLevelUI::ShowCloning(bool isCloning) {
 
 void EditLevelUI::ShowTools() {
     const bool isCloning = cloneGuidePanel->IsActive();
-    ShowToolOn(*portalsButton, details == Details::Warps);
-    ShowToolOn(*shiftersButton, details == Details::ZipPaths);
-    ShowToolOn(*cloneButton, isCloning);
+    portalsButton->SetOn(details == Details::Warps);
+    shiftersButton->SetOn(details == Details::ZipPaths);
+    cloneButton->SetOn(isCloning);
 
     const std::string subject = details == Details::Spot ? " spot" : details == Details::Drop ? " drop" : "";
     cloneButton->SetInteractable(!subject.empty());

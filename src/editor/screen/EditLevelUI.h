@@ -17,6 +17,7 @@ class EditBoard;
 class EditGoalListUI;
 class EditHelpUI;
 class GlossButton;
+class ModeButton;
 class Label;
 class ScrollView;
 class TextField;
@@ -123,9 +124,9 @@ private:
     Ref<EditGoalListUI> editGoalPanelContainer;
 
     Ref<Widget> toolsPanel;
-    Ref<GlossButton> portalsButton;
-    Ref<GlossButton> shiftersButton;
-    Ref<GlossButton> cloneButton;
+    Ref<ModeButton> portalsButton;
+    Ref<ModeButton> shiftersButton;
+    Ref<ModeButton> cloneButton;
     Ref<GlossButton> helpButton;
     Ref<Widget> boardArea;
 

@@ -6,6 +6,7 @@
 #include "editor/screen/EditGoalListUI.h"
 #include "editor/screen/EditHelpUI.h"
 #include "editor/screen/EditLevelUI.h"
+#include "editor/screen/ModeButton.h"
 #include "editor_panels/ConfigColorRestrictScrambleUI.h"
 #include "editor_panels/ConfigSpotUI.h"
 #include "editor_panels/drops/ConfigEmitterUI.h"
@@ -36,11 +37,16 @@ Ref<ConfigIntegerPanelUI> NumberSetting(Ui<Widget> panel, const std::string& nam
     return Compact(SettingRow(panel, english).Add<ConfigIntegerPanelUI>(name)).Width(148);
 }
 
-Ui<GlossButton> SmallButton(Ui<Widget> row, const std::string& name, const std::string& english, Color face,
-                            float height) {
-    auto button = row.Button(name, english, face).MinSize(0, height).Height(height).Pad({10, 10, 2, 8}).Gap(7);
+template <class Kind>
+Ui<Kind> Dress(Ui<Kind> button, float height) {
+    button.MinSize(0, height).Height(height).Pad({10, 10, 2, 8}).Gap(7);
     Ui(button->TitleText()).FontSize(height > 60 ? 25 : 20);
     return button;
+}
+
+Ui<GlossButton> SmallButton(Ui<Widget> row, const std::string& name, const std::string& english, Color face,
+                            float height) {
+    return Dress(row.Button(name, english, face), height);
 }
 
 } // namespace
@@ -123,18 +129,23 @@ void EditLevelUI::BuildGoals(Ref<Widget> column) {
 void EditLevelUI::BuildTools(Ref<Widget> column) {
     auto row = Ui(column).Row(6).Named("toolsPanel");
     toolsPanel = row;
-    const auto tool = [&](const std::string& name, const std::string& english, const std::string& icon) {
-        return SmallButton(row, name, english, palette::purple, 56).Icon(Icon(icon), 24).Grow().MaxWidth(230);
+    constexpr float height = 56;
+    // The lists and cloning turn orange while they are on.
+    const auto mode = [&](const std::string& name, const std::string& english, const std::string& icon) {
+        const auto button = Dress(row.Add<ModeButton>(name, palette::purple, palette::orange), height);
+        SetLocalizedText(button->TitleText(), english);
+        return button.Icon(Icon(icon), 24).Grow().MaxWidth(230);
     };
-    portalsButton = tool("portalsButton", "warps", "warp").OnClick({editBoard, &EditBoard::OnPortalsButtonPressed});
+    portalsButton = mode("portalsButton", "warps", "warp").OnClick({editBoard, &EditBoard::OnPortalsButtonPressed});
     portalsButton->SetActive(editorFeatures::IsUnlocked("portals"));
-    shiftersButton = tool("shiftersButton", "zips", "zip").OnClick({editBoard, &EditBoard::OnShiftersButtonPressed});
+    shiftersButton = mode("shiftersButton", "zips", "zip").OnClick({editBoard, &EditBoard::OnShiftersButtonPressed});
     shiftersButton->SetActive(editorFeatures::IsUnlocked("shifters"));
     cloneButton =
-        tool("cloneButton", "clone", "copy").Grow(1.35f).OnClick({editBoard, &EditBoard::OnCloneButtonPressed});
-    helpButton = tool("helpButton", "help", "help")
+        mode("cloneButton", "clone", "copy").Grow(1.35f).OnClick({editBoard, &EditBoard::OnCloneButtonPressed});
+    helpButton = SmallButton(row, "helpButton", "help", palette::navy, height)
+                     .Icon(Icon("help"), 24)
                      .Grow(0.85f)
-                     .Tint(palette::navy)
+                     .MaxWidth(230)
                      .OnClick({this, &EditLevelUI::HelpButtonPressed});
 }
 

@@ -15,6 +15,9 @@ namespace flonk {
 EditLevelDetailUI::EditLevelDetailUI() {
     BuildVersusPanels();
     BuildButtons();
+    // Every button of the card clicks, once it has done its work.
+    for (const Ref<Button>& button : FindAll<Button>())
+        button->clicked.Add({this, [this] { GameManager::PlaySound("itemClick", soundAudioSource); }});
 }
 
 void EditLevelDetailUI::BuildVersusPanels() {
@@ -44,13 +47,15 @@ void EditLevelDetailUI::BuildButtons() {
                        .Add<CloudActionButton>("deletePanel", "deleteButton", "trash", palette::red,
                                                Listener<>{this, &EditLevelDetailUI::DeleteLevelButtonPressed})
                        .Grow();
-    sharingPanel->sharedCallback = WhileAlive([this] { deleteButton->Disable(Localize("unshare to delete")); });
+    deleteButton->AddSqueeze();
+    sharingPanel->sharedCallback = WhileAlive([this] { deleteButton->MakeUnusable(); });
 }
 
 void EditLevelDetailUI::Init(unsigned levelNumber, const LevelCompletionSpec& record, Ref<LevelButton> levelButton,
-                             LevelActionButtonDelegate callback, Ref<AudioSource> soundAudioSource) {
+                             LevelActionButtonDelegate callback, Ref<AudioSource> audioSource) {
     if (!FillLevel("your level", levelNumber, record, std::move(callback)))
         return;
+    soundAudioSource = audioSource;
 
     isVersusLevel = LevelDataManager::IsVersusLevel(levelData);
     versusPanel->SetActive(isVersusLevel);

@@ -32,6 +32,7 @@ private:
     std::array<Ref<GlossButton>, 3> versusSkillButtons;
     Ref<LevelSharingPanel> sharingPanel;
     Ref<CloudActionButton> deleteButton;
+    Ref<AudioSource> soundAudioSource;
     bool isVersusLevel = false;
     std::string zapbotSkillLevel;
 };

@@ -64,6 +64,7 @@ LevelSharingPanel::LevelSharingPanel(Widget& buttonRow) : Widget(Layout::Column(
                                 .Add<CloudActionButton>(action + "Panel", action + "Button", icon, palette::teal,
                                                         Listener<>{this, handler});
         button.Grow()->SetLook(action, true);
+        button->AddSqueeze();
         button->refreshSeconds = 1;
         return button;
     };
@@ -138,11 +139,10 @@ void LevelSharingPanel::ShowCloudStatus(const char* picture, const std::string& 
 }
 
 // Sends a change, which books it in the local record at once. By the reply the card may show another level, or none:
-// the record is settled all the same, and the card shows the outcome only for the same level.
+// the record is settled all the same, and the card shows the outcome only for the same level, a failure under the
+// button that was pressed.
 void LevelSharingPanel::BeginChange(SharedLevelAction action, Ref<CloudActionButton> button, VoidDelegate onSuccess) {
     const std::string levelId = levelData->levelId;
-    button->Disable();
-    syncButton->Disable();
     SharedLevelChanges::Send(*webManager, action, levelData, WhileAlive([=, this, badge = levelButton](bool succeeded) {
         if (badge)
             badge->UpdateLevelShared(GameManager::GetCloudDataManager().IsLevelShared(levelId));
@@ -160,10 +160,11 @@ void LevelSharingPanel::BeginChange(SharedLevelAction action, Ref<CloudActionBut
 void LevelSharingPanel::ShareButtonPressed() {
     if (!webManager)
         return;
+    shareButton->MakeUnusable();
+    syncButton->ClearStatus();
     BeginChange(SharedLevelAction::share, shareButton, [this] {
         GameManager::PlaySound("fanfare", soundAudioSource);
         shareButton->Disable(Localize("shared"));
-        syncButton->Disable(Localize("edit level first"));
         ShowCloudStatus(cloudCheckSprite, "level is shared");
         sharedCallback();
     });
@@ -172,6 +173,8 @@ void LevelSharingPanel::ShareButtonPressed() {
 void LevelSharingPanel::SyncButtonPressed() {
     if (!webManager)
         return;
+    syncButton->MakeUnusable();
+    unshareButton->ClearStatus();
     BeginChange(SharedLevelAction::sync, syncButton, [this] {
         GameManager::PlaySound("celebrate", soundAudioSource);
         syncButton->Disable(Localize("synced"));
@@ -182,6 +185,9 @@ void LevelSharingPanel::SyncButtonPressed() {
 void LevelSharingPanel::UnshareButtonPressed() {
     if (!webManager)
         return;
+    unshareButton->MakeUnusable();
+    syncButton->MakeUnusable();
+    syncButton->ClearStatus();
     BeginChange(SharedLevelAction::unshare, unshareButton, [this] {
         unshareButton->Disable(Localize("unshared"));
         ShowCloudStatus(cloudExSprite, "level is not shared");

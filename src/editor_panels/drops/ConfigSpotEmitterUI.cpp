@@ -8,8 +8,6 @@
 namespace flonk {
 
 ConfigSpotEmitterUI::ConfigSpotEmitterUI(EmitterKind kind) : kind(kind) {
-    AddNote(kind == EmitterKind::Drop ? "drops new items into the spot below it"
-                                      : "makes new items right on this spot");
     const auto modes = Ui(this).Grid(2, 6);
     standardEmitterButton =
         panelParts::Lit(modes, "standardEmitterButton", "standard").OnClick({this, [this] {

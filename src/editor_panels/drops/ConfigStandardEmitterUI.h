@@ -13,7 +13,6 @@ public:
         const auto pictures = Ui(this).Row(2);
         for (const std::string& color : playableColors)
             pictures.Add<ItemPicture>("symbolImage", 50.0f)->Show("symbol", color);
-        panelParts::Note(Ui(this), "noteText", "plain items in all of the level's colors");
     }
 };
 

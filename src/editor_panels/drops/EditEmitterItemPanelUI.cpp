@@ -24,6 +24,8 @@ constexpr Limit limits[] = {
     {"configMaxEmitIntervalPanel", "longest gap", &EmitItemSpec::maxEmitInterval, Emitter::maxValidEmitInterval},
 };
 
+constexpr Color itemlessLabelColor = Color::Gray(0.55f);
+
 } // namespace
 
 EditEmitterItemPanelUI::EditEmitterItemPanelUI(EmitterKind kind) {
@@ -102,7 +104,8 @@ void EditEmitterItemPanelUI::ConfigChanged() {
     const bool canShowItemSettings = configItemPanelXtd->HasItemSettings();
     const bool showsItemSettings = canShowItemSettings && openGroup == Group::Item;
     configItemPanelXtd->itemSettingsPanel->SetActive(showsItemSettings);
-    itemSettingsButton->SetInteractable(canShowItemSettings);
+    // It can still be pressed for an item that has no settings, which opens nothing; its word is greyed.
+    itemSettingsButton->TitleText()->SetColor(canShowItemSettings ? Color::White() : itemlessLabelColor);
     itemSettingsButton->SetOn(showsItemSettings);
     spawnSettingsButton->SetOn(showsLimits);
 }

@@ -16,7 +16,6 @@ private:
     Spec Read() const override { return {{configStageCountPanel->GetCount()}}; }
 
     Ref<ConfigIntegerPanelUI> configStageCountPanel = AddStageCount();
-    Ref<Label> noteText = AddNote("each zap, or match beside it, takes one stage");
 };
 
 } // namespace flonk

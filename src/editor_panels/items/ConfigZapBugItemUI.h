@@ -22,7 +22,6 @@ private:
 
     Ref<ConfigItemPanelLtdUI> configBodyColor = AddBodyColor();
     Ref<ConfigIntegerPanelUI> configStageCountPanel = AddStageCount(0);
-    Ref<Label> noteText = AddNote("a zap sets it off, and so does a match of its color beside it");
 };
 
 } // namespace flonk

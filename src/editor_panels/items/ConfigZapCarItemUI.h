@@ -27,7 +27,6 @@ private:
     Ref<ConfigChoiceUI> moveDirPanel =
         AddChoice("moveDir", "direction", choices::Directions({"down", "left", "up", "right"}));
     Ref<ConfigIntegerPanelUI> configStageCountPanel = AddStageCount(0);
-    Ref<Label> noteText = AddNote("a zap sets it off, and so does a match of its color beside it");
 };
 
 } // namespace flonk

@@ -9,7 +9,6 @@ namespace flonk {
 
 ConfigPortalsUI::ConfigPortalsUI() : Widget(Layout::Column(panelParts::gap)) {
     const auto ui = Ui(this);
-    panelParts::Note(ui, "noteText", "items that fall into one end of a warp come out of the other");
     editPortalPanelContainer = ui.Column(panelParts::gap).Named("editPortalPanelContainer");
     editPortalAddPanel = panelParts::Button(ui, "portalAddButton", "add warp", "plus", palette::green)
                              .OnClick({this, &ConfigPortalsUI::PortalAddButtonPressed});

@@ -8,7 +8,6 @@ namespace flonk {
 
 ConfigShiftersUI::ConfigShiftersUI() : Widget(Layout::Column(panelParts::gap)) {
     const auto ui = Ui(this);
-    panelParts::Note(ui, "noteText", "a zip path carries its items one spot along after each move");
     editShifterPathPanelContainer = ui.Column(panelParts::gap).Named("editShifterPathPanelContainer");
     editShifterAddPathPanel = panelParts::Button(ui, "shifterPathAddButton", "add zip path", "plus", palette::green)
                                   .OnClick({this, &ConfigShiftersUI::ShifterPathAddButtonPressed});

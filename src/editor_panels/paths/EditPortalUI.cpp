@@ -25,7 +25,7 @@ EditPortalUI::EditPortalUI(int portalIndex, Ref<Portal> portal, Ref<EditBoard> e
     }
     const auto buttons = panelParts::NumberedEntry(*this, "warp", portalIndex);
     animateButton =
-        panelParts::Lit(buttons, "animateButton", "show", "play").OnClick({this, &EditPortalUI::AnimateButtonPressed});
+        panelParts::Mode(buttons, "animateButton", "show", "play").OnClick({this, &EditPortalUI::AnimateButtonPressed});
     panelParts::DeleteButton(buttons).OnClick({this, &EditPortalUI::PortalDeleteButtonPressed});
 }
 

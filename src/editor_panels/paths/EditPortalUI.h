@@ -6,7 +6,7 @@
 namespace flonk {
 
 class EditBoard;
-class LitButton;
+class ModeButton;
 class Portal;
 
 // One row of the warp list. A row that has no warp yet makes one: the player picks its source, and then its target.
@@ -31,7 +31,7 @@ private:
     void PortalDeleteButtonPressed();
     void SetAnimating(bool on);
 
-    Ref<LitButton> animateButton;
+    Ref<ModeButton> animateButton;
     int portalIndex;
     Ref<Portal> portal; // none while it is being made
     Ref<EditBoard> editBoard;

@@ -26,7 +26,7 @@ EditShifterPathUI::EditShifterPathUI(int shifterPathIndex, Ref<EditBoard> editBo
                                      VoidDelegate onChangeCallback)
     : shifterPathIndex(shifterPathIndex), editBoard(editBoard), onChangeCallback(std::move(onChangeCallback)) {
     const auto buttons = panelParts::NumberedEntry(*this, "zip path", shifterPathIndex);
-    animatePathButton = panelParts::Lit(buttons, "animatePathButton", "show", "play")
+    animatePathButton = panelParts::Mode(buttons, "animatePathButton", "show", "play")
                             .OnClick({this, &EditShifterPathUI::AnimatePathButtonPressed});
     panelParts::DeleteButton(buttons).OnClick({this, &EditShifterPathUI::ShifterPathDeleteButtonPressed});
     linkToNextToggle = panelParts::Switch(Ui(this), "linkToNextToggle", "link to next")

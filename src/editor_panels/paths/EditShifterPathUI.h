@@ -7,7 +7,7 @@
 namespace flonk {
 
 class EditBoard;
-class LitButton;
+class ModeButton;
 class Shifter;
 class Toggle;
 struct ShifterPath;
@@ -35,7 +35,7 @@ private:
     void OnToggleLinkToNext(bool newValue);
     void SetAnimating(bool on);
 
-    Ref<LitButton> animatePathButton;
+    Ref<ModeButton> animatePathButton;
     Ref<Toggle> linkToNextToggle;
     int shifterPathIndex;
     Tiles tiles; // none while the path is being made

@@ -7,7 +7,6 @@
 namespace flonk {
 
 ConfigSpotBlockerUI::ConfigSpotBlockerUI() {
-    AddNote("a hole in the board: nothing stands here, and nothing falls through");
     portalWarningText =
         panelParts::Warning(Ui(this), "portalWarningText", "a warp needs this hole: delete the warp to change it");
 }

@@ -10,8 +10,7 @@
 
 namespace flonk {
 
-ConfigSpotGrillUI::ConfigSpotGrillUI(const std::string& englishNote, bool isSwivel) {
-    AddNote(englishNote);
+ConfigSpotGrillUI::ConfigSpotGrillUI(bool isSwivel) {
     configStageCountPanel = AddStageCount();
     if (isSwivel) {
         const Choices openings{{"cascade", Localize("yes"), Icon("check")},

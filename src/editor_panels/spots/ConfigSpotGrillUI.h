@@ -7,7 +7,7 @@ namespace flonk {
 // The settings of a grill, and the item under it. A swivel grill may also start open or closed.
 class ConfigSpotGrillUI : public SpotPanelUI {
 public:
-    ConfigSpotGrillUI(const std::string& englishNote, bool isSwivel);
+    explicit ConfigSpotGrillUI(bool isSwivel);
 
 private:
     void InitFromSpot() override;

@@ -64,9 +64,9 @@ ConfigTrackCarItemUI::ConfigTrackCarItemUI() {
     panelParts::Caption(track, "track");
     panelParts::Button(track, "editTrackButton", "draw track", "edit", palette::green)
         .OnClick({this, &ConfigTrackCarItemUI::EditTrack});
-    animatePathButton = panelParts::Lit(track, "animatePathButton", "show", "play")
+    animatePathButton = panelParts::Mode(track, "animatePathButton", "show", "play")
                             .OnClick({this, &ConfigTrackCarItemUI::AnimatePathButtonPressed});
-    trackErrorText = panelParts::Warning(ui, "trackErrorText", "this car has no track yet");
+    trackErrorText = panelParts::Warning(ui, "trackErrorText", "");
 }
 
 void ConfigTrackCarItemUI::InitFromSpot() {
@@ -75,7 +75,6 @@ void ConfigTrackCarItemUI::InitFromSpot() {
         return;
     configLapCountPanel->ShowCount(car->GetLapCount());
     shifterSpecs = car->GetShifterSpecs();
-    trackErrorText->SetActive(shifterSpecs.empty());
     animatePathButton->SetInteractable(!shifterSpecs.empty() && !isChangingPath);
     if (animatePathButton->IsOn())
         SetAnimating(true);

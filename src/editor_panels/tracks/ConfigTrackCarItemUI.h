@@ -5,7 +5,7 @@
 
 namespace flonk {
 
-class LitButton;
+class ModeButton;
 
 // The settings of a track car: its laps, and its track, which is a loop or has an open end. Cars may share cells as
 // long as they run through them the same way.
@@ -28,7 +28,7 @@ private:
 
     Ref<ConfigIntegerPanelUI> configLapCountPanel;
     Ref<Label> trackErrorText;
-    Ref<LitButton> animatePathButton;
+    Ref<ModeButton> animatePathButton;
     std::vector<ShifterSpec> shifterSpecs;
 };
 

@@ -6,7 +6,7 @@
 
 namespace flonk {
 
-// The panel of a trolley's station, which has nothing of its own to set.
+// The panel of a trolley's station, which has nothing of its own to set: it shows the station as it stands.
 class ConfigTrolleyStationItemUI : public SpotPanelUI {
 private:
     void InitFromSpot() override {
@@ -17,7 +17,6 @@ private:
     }
 
     Ref<Image> stationImage = Ui(this).Picture("stationImage", {}, 120);
-    Ref<Label> noteText = AddNote("to change or remove this station, select its trolley");
 };
 
 } // namespace flonk

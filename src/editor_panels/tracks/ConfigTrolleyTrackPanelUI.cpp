@@ -10,10 +10,11 @@ ConfigTrolleyTrackPanelUI::ConfigTrolleyTrackPanelUI(int segmentIndex,
                                                      bool canBeDeleted) {
     const auto buttons = panelParts::NumberedEntry(*this, "track", segmentIndex);
     highlightButton =
-        panelParts::Lit(buttons, "highlightButton", "show", "search").OnClick({this, [this] {
-                                                                                   highlightButton->Flip();
-                                                                                   highlightListeners.Notify();
-                                                                               }});
+        panelParts::Mode(buttons, "highlightButton", "show", "search").OnClick({this, [this] {
+                                                                                    highlightButton->SetOn(
+                                                                                        !highlightButton->IsOn());
+                                                                                    highlightListeners.Notify();
+                                                                                }});
     if (canBeDeleted)
         panelParts::DeleteButton(buttons).OnClick({this, [this] { deleteListeners.Notify(); }});
     else

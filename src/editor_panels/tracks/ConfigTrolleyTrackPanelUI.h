@@ -8,7 +8,7 @@
 namespace flonk {
 
 class ConfigFillColorsUI;
-class LitButton;
+class ModeButton;
 
 // One segment of a trolley's track, with the colours that the station at its end wants.
 class ConfigTrolleyTrackPanelUI : public Panel {
@@ -25,7 +25,7 @@ public:
     ListenerList<> editListeners;
 
 private:
-    Ref<LitButton> highlightButton;
+    Ref<ModeButton> highlightButton;
     Ref<ConfigFillColorsUI> fillColorsPanel;
 };
 

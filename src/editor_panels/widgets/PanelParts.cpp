@@ -55,6 +55,13 @@ Ui<LitButton> Lit(const UiParent& parent, const std::string& name, const std::st
     return button;
 }
 
+Ui<ModeButton> Mode(const UiParent& parent, const std::string& name, const std::string& english,
+                    const std::string& icon) {
+    const auto button = parent.Add<ModeButton>(name, palette::navy, palette::green);
+    Dress(&*button, english, icon);
+    return button;
+}
+
 Ui<Toggle> Switch(const UiParent& parent, const std::string& name, const std::string& english) {
     const auto toggle = parent.Switch(name, english);
     Ui(toggle->Find<Label>()).FontSize(20).Wrap().Grow();

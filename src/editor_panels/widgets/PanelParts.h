@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/screen/ModeButton.h"
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
 #include "editor_panels/widgets/LitButton.h"
 #include "kit/Ui.h"
@@ -25,6 +26,9 @@ Ui<GlossButton> Button(const UiParent& parent, const std::string& name, const st
 Ui<GlossButton> DeleteButton(const UiParent& parent);
 Ui<LitButton> Lit(const UiParent& parent, const std::string& name, const std::string& english,
                   const std::string& icon = {});
+// A row's button for a mode of its own, such as showing its path in motion.
+Ui<ModeButton> Mode(const UiParent& parent, const std::string& name, const std::string& english,
+                    const std::string& icon);
 Ui<Toggle> Switch(const UiParent& parent, const std::string& name, const std::string& english);
 
 // A caption with a number stepper at its right.

@@ -1,6 +1,7 @@
 #include "screens/cards/cloud/CloudActionButton.h"
 
 #include "engine/scene/Time.h"
+#include "foundation/components/ButtonSqueeze.h"
 #include "foundation/utils/Utils.h"
 #include "hub/language/LanguageLocalizer.h"
 #include "kit/Ui.h"
@@ -30,15 +31,31 @@ void CloudActionButton::SetLook(const std::string& englishTitle, bool isLit) {
     button->IconImage()->SetColor(isLit ? Color::White() : unlitColor);
 }
 
+void CloudActionButton::AddSqueeze() {
+    squeeze = button->Add<ButtonSqueeze>("squeeze");
+    squeeze->iconImage = button->IconImage();
+}
+
 void CloudActionButton::Enable() {
     Disable();
-    button->SetInteractable(true);
+    SetInteractable(true);
 }
 
 void CloudActionButton::Disable(std::string reason) {
     cooldownEndTime = 0;
-    button->SetInteractable(false);
+    SetInteractable(false);
     statusText->SetText(std::move(reason));
+}
+
+void CloudActionButton::ClearStatus() {
+    statusText->SetText("");
+}
+
+void CloudActionButton::SetInteractable(bool on) {
+    if (squeeze)
+        squeeze->SetInteractable(on);
+    else
+        button->SetInteractable(on);
 }
 
 void CloudActionButton::WaitAfter(const std::string& timestamp, double minutes) {
