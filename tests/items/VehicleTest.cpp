@@ -333,6 +333,29 @@ TEST_F(VehicleTest, ATurnAskedDuringAnotherLetsTheFirstOneGoAtOnce) {
     }
 }
 
+// A turn under way has not yet changed the side that the car faces: asked for that side, it reports at once and the
+// turn goes on; asked again for the side of the turn, it starts that turn afresh and lets the first one go.
+TEST_F(VehicleTest, AZapCarTurnsFromTheSideItFacesNotFromTheOneItIsTurningTo) {
+    legend["C"] = {"zapcar"};
+    const struct {
+        Side second;
+        bool isFirstDoneAtOnce, isSecondDoneAtOnce;
+    } cases[] = {{Side::Bottom, false, true}, {Side::Left, true, false}};
+    for (const auto& [second, isFirstDoneAtOnce, isSecondDoneAtOnce] : cases) {
+        SCOPED_TRACE(directionNames[second]);
+        Start({". .", "C ."});
+        const auto car = ItemAt<ZapCarItem>(0, 0);
+        bool isFirstDone = false, isSecondDone = false;
+        car->BudnTurn(Side::Left, [&] { isFirstDone = true; });
+        RunFor(Time::fixedStep);
+        car->BudnTurn(second, [&] { isSecondDone = true; });
+        EXPECT_EQ(isFirstDone, isFirstDoneAtOnce);
+        EXPECT_EQ(isSecondDone, isSecondDoneAtOnce);
+        ASSERT_TRUE(RunUntil([&] { return isFirstDone && isSecondDone; }, 1));
+        EXPECT_EQ(car->GetConfig().moveDir, "left");
+    }
+}
+
 TEST_F(VehicleTest, AZapCarsTyresRollOnlyWhileItTurnsAndAHalfTurnRollsThemEitherWay) {
     legend["C"] = {"zapcar"};
     std::set<std::string> halfTurns;
