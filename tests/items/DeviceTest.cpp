@@ -328,6 +328,12 @@ TEST_F(DeviceTest, ABugReportsItsZapAsItTakesToTheAirAndLandsWhenItsFlightIsUp) 
         SCOPED_TRACE(speed);
         GameManager::SetSpeed(speed);
         Start({"B g"});
+        // Five frames of every six have a step. The count starts after the one that has none, as the length of a
+        // flight that is not a multiple of five steps depends on where it falls.
+        for (std::uint64_t before = 0; before != FrameClock::StepCount();) {
+            before = FrameClock::StepCount();
+            RunFrame();
+        }
         const std::uint64_t zappedOn = FrameClock::StepCount();
         std::uint64_t reportedOn = 0;
         board->ZapSpotItem(0, 0, [&] { reportedOn = FrameClock::StepCount() - zappedOn; });
