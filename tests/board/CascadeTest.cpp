@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "board/EmitInjector.h"
 #include "board/Emitter.h"
 #include "board/Portal.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -191,6 +194,37 @@ TEST_F(CascadeTest, TheItemCheckRemovesAnItemThatNoSpotHolds) {
     EXPECT_FALSE(lost);
     EXPECT_EQ(board->GetPlayerZapCount("green"), 1u);
     EXPECT_EQ(Picture(), (BoardPicture{".", "r"}));
+}
+
+// Memory runs out in the middle of a sweep, once: the board refills all the same, and goes on refilling after moves.
+TEST_F(CascadeTest, ACascadeThatThrowsLeavesABoardThatMovesAgain) {
+    struct FailingOnce : EmitInjector {
+        std::optional<EmitResult> Emit() override {
+            if (!std::exchange(hasFailed, true))
+                throw std::bad_alloc();
+            return {};
+        }
+        bool hasFailed = false;
+    };
+    rules.cascadeOnFirstUpdate = false;
+    LevelData level = LevelFromPicture({". . .", ". . ."});
+    level.emitterSpecs.clear();
+    Build(level);
+    const auto failing = std::make_shared<FailingOnce>();
+    SpotAt(1, 1)->GetEmitter()->SetEmitInjector(failing);
+
+    const auto holes = [&] { return std::ranges::count(std::ranges::views::join(Picture()), '.'); };
+
+    ExpectProblem("***exception in cascade: std::bad_alloc");
+    board->SetNeedCascade();
+    Settle();
+    EXPECT_TRUE(failing->hasFailed);
+    EXPECT_EQ(holes(), 0);
+
+    const Ref<Item> zapped = ItemAt(1, 0);
+    Zap({1, 0});
+    EXPECT_FALSE(zapped);
+    EXPECT_EQ(holes(), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/audio/SoundCapture.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/FrameClock.h"
+#include "hub/GameManager.h"
 #include "items/devices/ZapBugItem.h"
 #include "items/devices/ZapFillGunItem.h"
 #include "items/devices/ZapGunItem.h"
@@ -311,6 +313,36 @@ TEST_F(DeviceTest, ABugLandingOnAnItemThatIsAlreadyBeingZappedWaitsForThatZap) {
         EXPECT_TRUE(isOtherZapDone);
         EXPECT_EQ(Picture(), BoardPicture{". B"});
         EXPECT_EQ(board->GetPlayerZapCount("green"), 1u);
+    }
+}
+
+// A step to take off, ten of shaking and fifteen of turning at any speed, when the zap reports; then the flight,
+// which is 65 steps at speed 1 and half that at speed 2.
+TEST_F(DeviceTest, ABugReportsItsZapAsItTakesToTheAirAndLandsWhenItsFlightIsUp) {
+    legend["B"] = {"zapbug"};
+    const struct {
+        float speed;
+        std::uint64_t reportsOn, landsOn;
+    } cases[] = {{1, 26, 91}, {2, 26, 59}};
+    for (const auto& [speed, reportsOn, landsOn] : cases) {
+        SCOPED_TRACE(speed);
+        GameManager::SetSpeed(speed);
+        Start({"B g"});
+        // Five frames of every six have a step. The count starts after the one that has none, as the length of a
+        // flight that is not a multiple of five steps depends on where it falls.
+        for (std::uint64_t before = 0; before != FrameClock::StepCount();) {
+            before = FrameClock::StepCount();
+            RunFrame();
+        }
+        const std::uint64_t zappedOn = FrameClock::StepCount();
+        std::uint64_t reportedOn = 0;
+        board->ZapSpotItem(0, 0, [&] { reportedOn = FrameClock::StepCount() - zappedOn; });
+        ASSERT_TRUE(RunUntil([&] { return sounds.Count("zapBugItemRest") > 0; }, 3));
+        EXPECT_EQ(reportedOn, reportsOn);
+        EXPECT_EQ(FrameClock::StepCount() - zappedOn, landsOn);
+        Settle();
+        EXPECT_EQ(Picture(), BoardPicture{". B"});
+        sounds.Take();
     }
 }
 

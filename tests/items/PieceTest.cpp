@@ -1,6 +1,8 @@
+#include "engine/draw/SpriteRenderer.h"
 #include "items/SpecialsTest.h"
 #include "items/machines/FactoryItem.h"
 #include "items/machines/MagnetItem.h"
+#include "items/pieces/DiscItem.h"
 #include "items/pieces/TwingotItem.h"
 
 namespace flonk {
@@ -23,6 +25,29 @@ TEST_F(PieceTest, ADiscsThirdZapClearsItsColourAsIfMatched) {
     Zap({0, 0});
     EXPECT_EQ(board->GetItemList("."), std::vector{ItemAt(7, 0)});
     EXPECT_EQ(Zapped(color), 3u);
+}
+
+// Only its picture waits for the squeeze to end.
+TEST_F(PieceTest, ADiscReportsItsFirstZapsAtOnceAndGoesOffAtOnceOnItsThird) {
+    legend = {{"D", {"discitem"}}};
+    Start({"D # ."});
+    const auto disc = ItemAt<DiscItem>(0, 0);
+    const auto picture = disc->Find("spriteRenderer").As<SpriteRenderer>();
+    Put({2, 0}, disc->GetColor());
+    for (int zap = 1; zap <= 2; ++zap) {
+        SCOPED_TRACE(zap);
+        bool isDone = false;
+        board->ZapSpotItem(0, 0, [&] { isDone = true; });
+        RunFrame();
+        EXPECT_TRUE(isDone);
+        EXPECT_EQ(picture->sprite, Sprite(fmt::format("items/disc/stage{}", zap - 1)));
+        RunFor(0.3);
+        EXPECT_EQ(picture->sprite, Sprite(fmt::format("items/disc/stage{}", zap)));
+    }
+    board->ZapSpotItem(0, 0, {});
+    EXPECT_TRUE(SpotAt(2, 0)->IsPreZapping()) << "its pellet is on the way";
+    Settle();
+    EXPECT_EQ(Picture(), (BoardPicture{". # ."}));
 }
 
 TEST_F(PieceTest, ADiscWithPelletsReplacesOnlyPlainItems) {

@@ -4,6 +4,7 @@
 #include "board/ZapSpotItemSpec.h"
 #include "engine/audio/SoundCapture.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/FrameClock.h"
 #include "foundation/SortingLayers.h"
 #include "items/vehicles/TrackCarFlagItem.h"
 #include "items/vehicles/TrackCarItem.h"
@@ -125,6 +126,46 @@ TEST_F(VehicleTest, ADoorThatShutsDuringItsAnimationIsStillShownShut) {
                   garage->FindAll<SpriteRenderer>(),
                   [](const auto& part) { return part->IsShown() && part->sprite == Sprite("items/zapgarage/shut"); }),
               4);
+}
+
+// Two cars park through the left and the top door, some steps apart. The doors' frames come every 0.04 s, two
+// steps, so two steps apart both doors move on in the same steps.
+TEST_F(VehicleTest, AGaragesGlowGoesOutOnAStepInWhichADoorFinishesAndNoneMovesOn) {
+    legend["X"] = {"zapgarage"};
+    const struct {
+        int stepsApart;
+        bool isOutAsTheFirstFinishes;
+    } cases[] = {{0, true}, {1, true}, {2, false}};
+    for (const auto& [stepsApart, isOutAsTheFirstFinishes] : cases) {
+        SCOPED_TRACE(stepsApart);
+        Start({". .", ". X"});
+        const auto garage = ItemAt<ZapGarageItem>(1, 0);
+        const Ref<Node> glow = garage->Find("backgroundSpriteRenderer");
+        const auto animating = [&] {
+            return std::ranges::count_if(garage->FindAll<SpriteRenderer>(), [](const Ref<SpriteRenderer>& part) {
+                return part->Name() == "animSpriteRenderer" && part->sprite;
+            });
+        };
+        const auto runSteps = [&](int count) {
+            const std::uint64_t end = FrameClock::StepCount() + count;
+            while (FrameClock::StepCount() < end)
+                RunFrame();
+        };
+
+        EXPECT_FALSE(glow->IsActive());
+        garage->ParkZapCar(0, 0);
+        runSteps(stepsApart);
+        garage->ParkZapCar(1, 1);
+        EXPECT_TRUE(glow->IsActive());
+        while (animating() == 2)
+            runSteps(1);
+        EXPECT_EQ(glow->IsActive(), !isOutAsTheFirstFinishes);
+        while (animating() > 0) {
+            EXPECT_EQ(glow->IsActive(), !isOutAsTheFirstFinishes);
+            runSteps(1);
+        }
+        EXPECT_FALSE(glow->IsActive());
+    }
 }
 
 TEST_F(VehicleTest, AStagedCarGoesAfterItsLastRunAndKnocksOnAGrillThatBarsItsWay) {
@@ -289,6 +330,29 @@ TEST_F(VehicleTest, ATurnAskedDuringAnotherLetsTheFirstOneGoAtOnce) {
         RunFor(1);
         EXPECT_EQ(firstDone, 1);
         EXPECT_EQ(secondDone, 1);
+    }
+}
+
+// A turn under way has not yet changed the side that the car faces: asked for that side, it reports at once and the
+// turn goes on; asked again for the side of the turn, it starts that turn afresh and lets the first one go.
+TEST_F(VehicleTest, AZapCarTurnsFromTheSideItFacesNotFromTheOneItIsTurningTo) {
+    legend["C"] = {"zapcar"};
+    const struct {
+        Side second;
+        bool isFirstDoneAtOnce, isSecondDoneAtOnce;
+    } cases[] = {{Side::Bottom, false, true}, {Side::Left, true, false}};
+    for (const auto& [second, isFirstDoneAtOnce, isSecondDoneAtOnce] : cases) {
+        SCOPED_TRACE(directionNames[second]);
+        Start({". .", "C ."});
+        const auto car = ItemAt<ZapCarItem>(0, 0);
+        bool isFirstDone = false, isSecondDone = false;
+        car->BudnTurn(Side::Left, [&] { isFirstDone = true; });
+        RunFor(Time::fixedStep);
+        car->BudnTurn(second, [&] { isSecondDone = true; });
+        EXPECT_EQ(isFirstDone, isFirstDoneAtOnce);
+        EXPECT_EQ(isSecondDone, isSecondDoneAtOnce);
+        ASSERT_TRUE(RunUntil([&] { return isFirstDone && isSecondDone; }, 1));
+        EXPECT_EQ(car->GetConfig().moveDir, "left");
     }
 }
 

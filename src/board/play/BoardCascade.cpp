@@ -2,6 +2,7 @@
 #include "board/BoardStateManager.h"
 #include "board/play/CascadeSweep.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeGuard.h"
 #include "items/Item.h"
 
 namespace flonk {
@@ -29,8 +30,19 @@ void Board::CascadeAll(VoidDelegate doneCallback) {
         return;
     }
     cascade.lastCascadedItemMap.Fill(nullptr);
-    const bool acted = CascadeSweep(*this).Run();
-    cascade.cascadeInProgress = false;
+    bool acted = false;
+    {
+        // A sweep that throws must not leave the cascade at work, or the board would never move again. It reports
+        // done, and the next cascade takes up the sweep where this one stopped.
+        const ScopeGuard recover([&](bool isUnwinding) {
+            cascade.cascadeInProgress = false;
+            if (isUnwinding) {
+                SetNeedCascade();
+                std::exchange(doneCallback, {})();
+            }
+        });
+        acted = CascadeSweep(*this).Run();
+    }
 
     if (cascade.cascadeCount > 0 && !acted && doneCallback)
         Log("CascadeAll fell off end; cc {} lcb True ccb {}", cascade.cascadeCount,

@@ -12,7 +12,7 @@
 namespace flonk {
 namespace {
 
-// In seconds. Only the flight follows the game speed.
+// In seconds of game time. Only the flight follows the game speed.
 constexpr float shakeTimeDelta = 0.2f;
 constexpr float turnTimeDelta = 0.3f;
 constexpr float baseFlyTimeDelta = 1.3f;
@@ -148,17 +148,21 @@ void ZapBugItem::SubclassUpdate() {
 }
 
 void ZapBugItem::FlyAdvance() {
-    const float time = flight->phaseTime += Time::fixedStep;
+    const double now = Time::Now();
+    const bool isOver = Time::IsReached(flight->phaseEnd);
     const MathPathBezierCubic& path = flight->path;
     switch (flight->phase) {
+    case Phase::Begun: return Enter(Phase::Shake, shakeTimeDelta);
+
     case Phase::Shake:
-        if (time > shakeTimeDelta)
-            return Enter(Phase::Turn);
-        return chassis->Rotate(shakeAngle * std::sin(shakeSpeedFactor * time));
+        if (isOver)
+            return Enter(Phase::Turn, turnTimeDelta);
+        return chassis->Rotate(shakeAngle * static_cast<float>(std::sin(shakeSpeedFactor * now)));
 
     case Phase::Turn:
-        if (time > turnTimeDelta) {
-            Enter(Phase::Fly);
+        if (isOver) {
+            flight->flyTimeDelta = baseFlyTimeDelta / GameManager::GetSpeed();
+            Enter(Phase::Fly, flight->flyTimeDelta);
             SetBodyLayer(layers::effects);
             return flyCallback.Release();
         }
@@ -166,13 +170,15 @@ void ZapBugItem::FlyAdvance() {
                                Time::fixedStep);
 
     case Phase::Fly: {
-        const float progress = Clamp01(time * GameManager::GetSpeed() / baseFlyTimeDelta);
-        const Vec2 place = path.GetPoint(progress, true);
+        if (isOver) {
+            chassis->SetPosition(path.p3);
+            return FlyEnd();
+        }
+        const double elapsed = now - (flight->phaseEnd - flight->flyTimeDelta);
+        const Vec2 place = path.GetPoint(Clamp01(static_cast<float>(elapsed / flight->flyTimeDelta)), true);
         if (place != chassis->Position())
             chassis->Rotate(DeltaAngle(chassis->Rotation(), HeadingOf(place - chassis->Position())));
         chassis->SetPosition(place);
-        if (progress == 1)
-            FlyEnd();
         return;
     }
 
@@ -183,9 +189,9 @@ void ZapBugItem::FlyAdvance() {
     }
 }
 
-void ZapBugItem::Enter(Phase phase) {
+void ZapBugItem::Enter(Phase phase, float seconds) {
     flight->phase = phase;
-    flight->phaseTime = 0;
+    flight->phaseEnd = Time::Now() + seconds;
     UpdateBodyColorSprite();
 }
 

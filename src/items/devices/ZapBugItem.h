@@ -45,13 +45,15 @@ protected:
     void UpdateBodyColorSprite() override;
 
 private:
-    enum class Phase { Shake, Turn, Fly, Rest };
+    // It takes off on the step after the zap.
+    enum class Phase { Begun, Shake, Turn, Fly, Rest };
 
     struct Flight {
         Cell target;
         MathPathBezierCubic path;
-        Phase phase = Phase::Shake;
-        float phaseTime = 0;
+        Phase phase = Phase::Begun;
+        double phaseEnd = 0; // the game time at which the phase is over
+        float flyTimeDelta = 0;
         bool holdsTarget = true;
         bool awaitsTarget = false; // landed, while another zap finishes with the item there
     };
@@ -60,7 +62,7 @@ private:
     MathPathBezierCubic PlanPath(Cell targetCell) const;
     void FlyBegin(VoidDelegate done);
     void FlyAdvance();
-    void Enter(Phase phase);
+    void Enter(Phase phase, float seconds = 0);
     void FlyEnd();
     void ZapTarget();
     void Settle();

@@ -52,13 +52,12 @@ void DiscItem::SafetyWrappedZap(VoidDelegate done) {
     if (stage == lastStage)
         CallAfter("PlayZapSound", zapSoundDelay, [this] { board->PlaySoundItemZap(); });
 
-    PlaySqueezeAnimation([this, done] {
-        ShowStage();
-        if (stage == lastStage)
-            Detonate(done);
-        else
-            done();
-    });
+    // Only the picture waits for the squeeze: the board need not.
+    PlaySqueezeAnimation([this] { ShowStage(); });
+    if (stage == lastStage)
+        Detonate(std::move(done));
+    else
+        done();
 }
 
 bool DiscItem::IsOfOwnColor(const Ref<Item>& item) const {

@@ -45,19 +45,22 @@ bool CarDrive::CanDriveThrough(const Item& item) {
 }
 
 void CarDrive::Face(Side side) {
-    heading = side;
+    heading = facing = side;
     chassis->SetRotation(AngleFromBottom(side));
 }
 
 void CarDrive::TurnTo(Side side, TireSpin spin, VoidDelegate done) {
-    if (side == heading)
-        return done();
-    if (turner.IsTurning())
-        turner.Interrupt()();
+    if (turner.IsTurning()) {
+        const VoidDelegate cut = turner.Interrupt();
+        isCuttingTurnShort = true;
+        cut();
+    }
     heading = side;
     hasTurnCall = static_cast<bool>(done);
     StartTires(spin);
-    turner.TurnTo(chassis, AngleFromBottom(side), [this, done = std::move(done)] {
+    turner.TurnTo(chassis, AngleFromBottom(side), [this, side, done = std::move(done)] {
+        if (!std::exchange(isCuttingTurnShort, false))
+            facing = side;
         StopTires();
         done();
     });

@@ -26,10 +26,13 @@ public:
     // A zap would clear this item out of the way.
     static bool CanDriveThrough(const Item& item);
 
+    // Where it is heading, from the start of a turn; and where it last came to face, at the end of one.
     Side GetHeading() const { return heading; }
+    Side GetFacing() const { return facing; }
     void Face(Side side);
 
-    // A turn that is still under way is cut short, and its callback runs first.
+    // A turn that is still under way is cut short, and its callback runs first. The caller tells whether there is
+    // anything to turn: asked for the side that it faces, it snaps there on the next step.
     void TurnTo(Side side, TireSpin spin, VoidDelegate done);
     bool HasPendingTurnCall() const { return turner.IsTurning() && hasTurnCall; }
 
@@ -53,6 +56,8 @@ private:
     Item& car;
     Ref<Node> chassis;
     Side heading = Side::Bottom;
+    Side facing = Side::Bottom;
+    bool isCuttingTurnShort = false;
     Turner turner;
     TireSpin tireSpin = TireSpin::Forward;
     bool areTiresRolling = false;

@@ -197,6 +197,8 @@ void TrackCarItem::FinalizeAdvance() {
 void TrackCarItem::TrackTurn(Side heading, VoidDelegate done) {
     if (drive.HasPendingTurnCall())
         Log("***TrackTurn called when turnCallback already exists, short-circuiting the old one");
+    if (heading == drive.GetHeading())
+        return done();
     using enum CarDrive::TireSpin;
     const bool turnsCounterClockwise = AngleFromBottom(heading) > AngleFromBottom(drive.GetHeading());
     drive.TurnTo(heading, turnsCounterClockwise ? CounterClockwise : Clockwise, std::move(done));

@@ -30,7 +30,7 @@ void ZapCarItem::UpdateConfig(const ExtraSpec& spec) {
 }
 
 ZapCarItemExtraSpec ZapCarItem::GetConfig() const {
-    return {GetBodyColor(), std::string(directionNames[drive.GetHeading()]), GetStageCount()};
+    return {GetBodyColor(), std::string(directionNames[drive.GetFacing()]), GetStageCount()};
 }
 
 void ZapCarItem::UpdateBodyColorSprite() {
@@ -66,9 +66,9 @@ void ZapCarItem::MatchListenerNotify(int matchCol, int matchRow, VoidDelegate do
 
 // Straight on, to either side, and backward.
 std::array<Side, 4> ZapCarItem::DrawDirectionOrder() const {
-    const Side heading = drive.GetHeading();
-    const Side aside = Turned(heading, Random::Chance(0.5f) ? 90 : -90);
-    return {heading, aside, Opposite(aside), Opposite(heading)};
+    const Side moveDir = drive.GetFacing();
+    const Side aside = Turned(moveDir, Random::Chance(0.5f) ? 90 : -90);
+    return {moveDir, aside, Opposite(aside), Opposite(moveDir)};
 }
 
 // It minds neither what stands between, nor whether the door is open.
@@ -111,14 +111,15 @@ void ZapCarItem::BudnBegin(Side side, VoidDelegate done) {
     });
 }
 
-// A quarter turn rolls the tyres its own way round, and a half turn either way.
+// A quarter turn rolls the tyres its own way round, and a half turn either way. Both are told from the side that the
+// car last came to face, so that asking again for the side of a turn under way starts that turn afresh.
 void ZapCarItem::BudnTurn(Side side, VoidDelegate done) {
-    const Side heading = drive.GetHeading();
-    if (side == heading)
+    const Side moveDir = drive.GetFacing();
+    if (side == moveDir)
         return done();
     using enum CarDrive::TireSpin;
     const bool isCounterClockwiseFirst = Random::Chance(0.5f);
-    const bool isQuarterTurnOfFirst = side == Turned(heading, isCounterClockwiseFirst ? 90 : -90);
+    const bool isQuarterTurnOfFirst = side == Turned(moveDir, isCounterClockwiseFirst ? 90 : -90);
     const bool turnsCounterClockwise = isCounterClockwiseFirst == isQuarterTurnOfFirst;
     drive.TurnTo(side, turnsCounterClockwise ? CounterClockwise : Clockwise, std::move(done));
 }
@@ -128,7 +129,7 @@ void ZapCarItem::BudnAdvance() {
         return;
     if (remMoveCount <= 0)
         return Log("BudnAdvance called with no rem moves, ignored");
-    const Cell cell = GetCell() + stepToward[drive.GetHeading()];
+    const Cell cell = GetCell() + stepToward[drive.GetFacing()];
     board->ReleaseSpotFromTouch(cell);
     const Ref<Spot> ahead = board->GetSpot(cell);
     const Ref<Item> item = board->GetSpotItem(cell);
@@ -166,7 +167,7 @@ void ZapCarItem::WaitFor(const Spot& ahead) {
 // A step that gets nowhere: up to the cell, round, and back. `atContact` is given the rest of it to call.
 void ZapCarItem::Bounce(Cell ahead, Callback<VoidDelegate> atContact) {
     const VoidDelegate turnBack = WhileAlive([this] {
-        BudnTurn(Opposite(drive.GetHeading()), [this] {
+        BudnTurn(Opposite(drive.GetFacing()), [this] {
             drive.StartTires();
             UnNudgeFromSpot([this] { EndStep(); });
         });

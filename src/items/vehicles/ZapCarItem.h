@@ -39,7 +39,8 @@ public:
     bool IsZapAsyncing() const override { return budnCallback.IsHeld(); }
     void MatchListenerNotify(int matchCol, int matchRow, VoidDelegate done) override;
 
-    // Turns on the spot to face that side. A turn that is still under way is cut short, and its callback runs first.
+    // Turns on the spot to face that side, or reports at once if it faces that way already. A turn that is still under
+    // way is cut short, and its callback runs first, even when it was heading for the same side.
     void BudnTurn(Side side, VoidDelegate done);
 
 protected:

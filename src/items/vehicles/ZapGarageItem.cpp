@@ -26,6 +26,7 @@ ZapGarageItem::ZapGarageItem() : Configurable("zapgarage") {
     }
     AddPicture("sign", "items/zapgarage/sign", roofOrder + 3);
     rotationMarker = Add<RotationMarker>("rotationMarker");
+    backgroundSpriteRenderer->SetActive(false);
     UpdateDoorSprites();
 }
 
@@ -53,8 +54,10 @@ void ZapGarageItem::ParkZapCar(int carCol, int carRow) {
     PlayBulgeAnimation();
     board->IncItemZapCount(this);
 
-    if (Doorway& doorway = doorways[*SideFacing(GetCell(), {carCol, carRow})]; doorway.animTime == 0)
+    if (Doorway& doorway = doorways[*SideFacing(GetCell(), {carCol, carRow})]; doorway.animTime == 0) {
+        backgroundSpriteRenderer->SetActive(true);
         ShowAnimFrame(doorway, 0);
+    }
 }
 
 // The frame after the last ends the animation.
@@ -67,20 +70,25 @@ void ZapGarageItem::ShowAnimFrame(Doorway& doorway, int frame) {
 }
 
 void ZapGarageItem::UpdateDoorSprites() {
-    bool anyAnimating = false;
     for (const Side side : allSides) {
         const bool isAnimating = doorways[side].animTime != 0;
         doorways[side].door->sprite = Sprite(isDoorOpen[side] ? "items/zapgarage/open" : "items/zapgarage/shut");
         doorways[side].door->SetActive(isAnimating || !isDoorOpen[side]);
-        anyAnimating |= isAnimating;
     }
-    backgroundSpriteRenderer->SetActive(anyAnimating);
 }
 
+// The glow goes out on a step in which a door finishes and none moves on, even if another door is still between
+// two frames.
 void ZapGarageItem::SubclassUpdate() {
-    for (Doorway& doorway : doorways.values)
-        if (doorway.animTime != 0 && Time::IsRealReached(doorway.animTime))
-            ShowAnimFrame(doorway, doorway.animFrame + 1);
+    bool anyFinished = false, anyAdvanced = false;
+    for (Doorway& doorway : doorways.values) {
+        if (doorway.animTime == 0 || !Time::IsRealReached(doorway.animTime))
+            continue;
+        ShowAnimFrame(doorway, doorway.animFrame + 1);
+        (doorway.animTime == 0 ? anyFinished : anyAdvanced) = true;
+    }
+    if (anyFinished && !anyAdvanced)
+        backgroundSpriteRenderer->SetActive(false);
     turner.Update();
 }
 
