@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/SoundCapture.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/DateClock.h"
 #include "engine/platform/DateTime.h"
@@ -188,6 +189,15 @@ TEST_F(HomeScreenTest, ThePickerScrollsToTheChapterReachedOnlyAtItsFirstOpeningO
     Tap("#cancelButton");
     Tap("#levelDataSourceButton");
     EXPECT_TRUE(inView(1)) << "the row stays where the player left it";
+}
+
+// A press on the title is answered by one of its sounds, and by no movement.
+TEST_F(HomeScreenTest, APressOnTheTitleIsHeardAndNotSeen) {
+    GoHome(1);
+    SoundCapture sounds;
+    Tap("#splashButton");
+    EXPECT_EQ(sounds.Take().size(), 1u);
+    EXPECT_FALSE(Root().Find("splashButton")->Find("chuffAnimator"));
 }
 
 TEST_F(HomeScreenTest, CalloutsTakeTurnsOneToAVisitAndComeBackAfterTenDays) {

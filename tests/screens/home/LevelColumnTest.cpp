@@ -28,6 +28,18 @@ protected:
     }
 
     Ref<ScrollView> Scroll() { return Root().Find<LevelColumn>()->Find<ScrollView>(); }
+
+    // The pictures that each entry shows beside its texts.
+    std::vector<Names> Marks() {
+        std::vector<Names> marks;
+        for (const Ref<LevelButton>& entry : Entries()) {
+            Names& names = marks.emplace_back();
+            for (const Ref<Image>& image : entry->Find("marks")->FindAll<Image>())
+                if (image->IsShown() && image->GetSprite())
+                    names.push_back(image->Name());
+        }
+        return marks;
+    }
 };
 
 TEST_F(LevelColumnTest, ALostLevelOpensTheNextButAnAbandonedOneDoesNot) {
@@ -37,6 +49,8 @@ TEST_F(LevelColumnTest, ALostLevelOpensTheNextButAnAbandonedOneDoesNot) {
     Book("m3", "abort");
     GoHome();
     EXPECT_THAT(Statuses(), ElementsAre("victory", "defeat", "abort", "locked", "special"));
+    EXPECT_THAT(Marks(), ElementsAre(Names{"statusImage"}, Names{"keyImage"}, Names{}, Names{}, Names{}))
+        << "a locked level is told by its face alone";
     EXPECT_EQ(Player().GetLevelCompletionSpec("", "m4").status, "");
     Tap("level m4");
     EXPECT_TRUE(Shown("lockedLevelDetailCanvas"));

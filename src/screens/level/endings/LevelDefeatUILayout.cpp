@@ -42,7 +42,7 @@ void LevelDefeatUI::BuildExits() {
         .Icon("home")
         .Grow()
         .OnClick({this, &LevelDefeatUI::AbandonButtonPressed});
-    auto replay = buttons.Button("retryButton", "replay").Icon("restart").Grow();
+    auto replay = buttons.Button("retryButton", "replay").Icon("restart").Squeeze().Grow();
     retryButton = replay.OnClick({this, &LevelDefeatUI::ReplayButtonPressed});
     infiniTryPanel = replay.Add<InfiniTryBadge>("infiniTryPanel");
 }

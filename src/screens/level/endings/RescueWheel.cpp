@@ -3,7 +3,6 @@
 #include "board/Board.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -83,7 +82,6 @@ void RescueWheel::Brake() {
     if (wheelSoundAngle >= wheelSoundAngleDelta) {
         wheelSoundAngle = 0;
         board->PlaySoundWheelClick();
-        Chuff(*spinPointerImage);
     }
 }
 
