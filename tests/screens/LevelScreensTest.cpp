@@ -28,6 +28,7 @@
 #include "screens/level/readouts/MovesBar.h"
 #include "support/GameTest.h"
 #include "support/LevelPicture.h"
+#include "support/OnScreen.h"
 #include "support/ShippedLevels.h"
 
 namespace flonk {
@@ -40,6 +41,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 // The whole level scene, on a main chapter of one level.
 class LevelScreensTest : public GameTest {
@@ -76,9 +78,9 @@ protected:
     }
 
     // The names of the pictures that a screen shows.
-    std::vector<std::string> Pictures(const char* screen) {
+    static std::vector<std::string> Pictures(const char* screen) {
         std::vector<std::string> names;
-        for (const Ref<Image>& image : Root().Find(screen)->FindAll<Image>())
+        for (const Ref<Image>& image : OnScreen::Find(screen)->FindAll<Image>())
             if (image->IsShown() && image->GetSprite())
                 names.push_back(image->Name());
         return names;
@@ -267,6 +269,11 @@ TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {
         driver.Tap("resume");
     };
     expectCosts("", "", true);
+    driver.Tap("pause");
+    RunFor(0.3);
+    EXPECT_THAT(OnScreen::LooseTexts("pauseCanvas"), ElementsAre(OnScreen::TextOf("nowPlayingValueText")))
+        << "beside its controls the screen says only what plays and what leaving costs";
+    driver.Tap("resume");
     MakeTheMove();
     driver.Run("set lives 3");
     expectCosts("costs 1 try  •  3 tries available", "1 try used", true);
@@ -337,6 +344,8 @@ TEST_F(LevelScreensTest, TheWheelPaysThePrizeUnderItsPointerAndThenRests) {
     EXPECT_THAT(Texts(), Contains("zap 10 red items (you got 3)"));
     driver.Tap("#spinForMovesButton");
     EXPECT_THROW(driver.Tap("#retryButton"), DriverError);
+    EXPECT_THAT(OnScreen::LooseTexts("spinPanel"), UnorderedElementsAre("+2", "+3", "+4", "+3"))
+        << "the wheel says nothing beside its prizes";
     SoundCapture clicks;
     driver.Tap("spin!");
     ASSERT_TRUE(RunUntil([&] { return board->GetRemainingMoveCount() > 0; }, 8));
@@ -365,6 +374,11 @@ TEST_F(LevelScreensTest, ADefeatWithoutLivesLeavesThePowerupAndTheWayHome) {
     EXPECT_THAT(Texts(), Contains("no more tries available"));
     EXPECT_FALSE(Named<Button>("defeatCanvas", "retryButton")->IsInteractable());
     EXPECT_EQ(Named<GlossButton>("defeatCanvas", "retryButton")->IconImage()->GetColor().a, 0.2f);
+    auto texts = OnScreen::LooseTexts("defeatCanvas");
+    ASSERT_FALSE(texts.empty());
+    texts.erase(texts.begin());
+    EXPECT_THAT(texts, ElementsAre(HasSubstr("final score:"), HasSubstr("(you got"), "no more tries available"))
+        << "beside its title, the card says only its score, its kudos and its replay line";
 
     driver.Tap("#useBonusMovesPowerupButton");
     EXPECT_EQ(board->GetRemainingMoveCount(), 5u);

@@ -5,6 +5,7 @@
 #include "foundation/utils/Utils.h"
 #include "screens/home/EventBadge.h"
 #include "support/HomeTest.h"
+#include "support/OnScreen.h"
 
 namespace flonk {
 namespace {
@@ -257,6 +258,9 @@ TEST_F(LevelColumnTest, AFanfareEarnedInTheMiddleOfAVisitOpensTheScreenAgain) {
     Home()->LevelDataSourceChanged("", 1);
     RunFor(2);
     EXPECT_THAT(Texts("fanfareText"), ElementsAre("first", "new chapter unlocked!", "minigame arcade"));
+    EXPECT_THAT(OnScreen::LooseTexts("fanfareCanvas"), ElementsAre("first", "new chapter unlocked!", "minigame arcade",
+                                                                   "you can now collect tokens and play minigames!"))
+        << "the screen says only its fanfares";
     EXPECT_EQ(Texts("levelNameText").back(), "unlock the next chapter!") << "named for what was open before";
     EXPECT_TRUE(Shown("arcadeButton"));
     Tap("#doneButton");
