@@ -2,6 +2,7 @@
 
 #include "engine/draw/Painter.h"
 #include "engine/scene/Time.h"
+#include "foundation/components/ButtonSqueeze.h"
 #include "hub/language/LanguageLocalizer.h"
 #include "kit/Typography.h"
 
@@ -53,12 +54,23 @@ Ref<Image> GlossButton::IconImage() {
         iconImage = Add<Image>("iconImage");
         iconImage->SetSize({36, 36});
         iconImage->SetSiblingIndex(0);
+        if (squeeze)
+            squeeze->iconImage = iconImage;
     }
     return iconImage;
 }
 
+Ref<ButtonSqueeze> GlossButton::Squeeze() {
+    if (!squeeze) {
+        squeeze = Add<ButtonSqueeze>("squeeze");
+        squeeze->iconImage = iconImage;
+    }
+    return squeeze;
+}
+
 void GlossButton::OnFrame() {
-    give = MoveTowards(give, IsPressed() ? 1.0f : 0.0f, Time::RealDelta() / giveSeconds);
+    const bool gives = IsPressed() && !squeeze;
+    give = MoveTowards(give, gives ? 1.0f : 0.0f, Time::RealDelta() / giveSeconds);
 }
 
 void GlossButton::Render(Painter& painter) {
@@ -68,7 +80,7 @@ void GlossButton::Render(Painter& painter) {
     if (painter.CanSee(Bounds().Grown(20)))
         Paint(painter);
     painter.Concat(Affine::From({0, -sink * give}));
-    painter.Fade(IsInteractable() ? 1 : 0.5f);
+    painter.Fade(IsInteractable() || squeeze ? 1 : 0.5f);
     RenderChildren(painter);
 }
 

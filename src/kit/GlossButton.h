@@ -6,6 +6,8 @@
 
 namespace flonk {
 
+class ButtonSqueeze;
+
 // The game's button: a glossy face on a lip, which gives when pressed and greys when it is not interactable. Its
 // colour is its face. It holds a row of an icon and a title over a subtitle, each made when first asked for; other
 // children join that row.
@@ -16,6 +18,10 @@ public:
     Ref<Label> TitleText();
     Ref<Label> SubtitleText();
     Ref<Image> IconImage();
+
+    // Hands the pressed and the unusable looks to a squeeze: while the button is held its children shrink, and
+    // while it is unusable its face greys and its icon dims to a fifth. Its state is then set through the squeeze.
+    Ref<ButtonSqueeze> Squeeze();
 
     void OnFrame() override;
     void Render(Painter& painter) override;
@@ -33,6 +39,7 @@ private:
     Ref<Widget> textColumn;
     Ref<Label> titleText;
     Ref<Label> subtitleText;
+    Ref<ButtonSqueeze> squeeze;
     float give = 0;
 };
 

@@ -134,6 +134,10 @@ public:
         Self().IconImage()->SetSize({side, side});
         return *this;
     }
+    Ui Squeeze() const {
+        Self().Squeeze();
+        return *this;
+    }
     Ui Subtitle(const std::string& english) const {
         SetLocalizedText(Self().SubtitleText(), english);
         return *this;

@@ -11,10 +11,12 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/LevelTrySpec.h"
+#include "kit/GlossButton.h"
 #include "screens/common/ValidationMessageUI.h"
 #include "screens/level/EmitterInfoUI.h"
 #include "screens/level/ReadoutUI.h"
@@ -26,16 +28,20 @@
 #include "screens/level/readouts/MovesBar.h"
 #include "support/GameTest.h"
 #include "support/LevelPicture.h"
+#include "support/OnScreen.h"
 #include "support/ShippedLevels.h"
 
 namespace flonk {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 // The whole level scene, on a main chapter of one level.
 class LevelScreensTest : public GameTest {
@@ -69,6 +75,24 @@ protected:
             if (!label.covered)
                 texts.push_back(label.text);
         return texts;
+    }
+
+    // The names of the pictures that a screen shows.
+    static std::vector<std::string> Pictures(const char* screen) {
+        std::vector<std::string> names;
+        for (const Ref<Image>& image : OnScreen::Find(screen)->FindAll<Image>())
+            if (image->IsShown() && image->GetSprite())
+                names.push_back(image->Name());
+        return names;
+    }
+
+    // Presses a button through the window, and keeps the pointer down.
+    void Hold(const std::string& name) {
+        const auto& buttons = driver.ReadScreen().buttons;
+        const auto found = std::ranges::find(buttons, name, &ScreenReport::Element::name);
+        ASSERT_NE(found, buttons.end()) << name;
+        Input::PointerDown({found->rect[0] + found->rect[2] / 2.0f, found->rect[1] + found->rect[3] / 2.0f});
+        RunFrame();
     }
 
     template <class T = Label>
@@ -172,6 +196,13 @@ TEST_F(LevelScreensTest, VersusValuesCanFallAndOnlyThePlayerChimes) {
     driver.Tap("9 of 10");
     driver.Tap("1 to go");
     EXPECT_THAT(Texts(), Contains("12"));
+
+    // The zapbot's turn is told by its picture's colour and its dots.
+    readout->UpdateVersusTurnIndicator(true);
+    RunFor(0.5);
+    const Ref<Node> zapbot = Root().Find("versusZapbotImage");
+    EXPECT_TRUE(zapbot->IsShown());
+    EXPECT_FALSE(zapbot->Find("chuffAnimator"));
 }
 
 TEST_F(LevelScreensTest, TheMultiMatchGoalCountsEachOfItsColoursUpToTheTarget) {
@@ -234,9 +265,15 @@ TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {
         EXPECT_EQ(Named("pauseCanvas", "retryTriesRemainingText")->Text(), restart);
         EXPECT_EQ(Named("pauseCanvas", "abandonTriesRemainingText")->Text(), abandon);
         EXPECT_EQ(Named<Button>("pauseCanvas", "retryButton")->IsInteractable(), canRestart);
+        EXPECT_EQ(Named<GlossButton>("pauseCanvas", "retryButton")->IconImage()->GetColor().a, canRestart ? 1 : 0.2f);
         driver.Tap("resume");
     };
     expectCosts("", "", true);
+    driver.Tap("pause");
+    RunFor(0.3);
+    EXPECT_THAT(OnScreen::LooseTexts("pauseCanvas"), ElementsAre(OnScreen::TextOf("nowPlayingValueText")))
+        << "beside its controls the screen says only what plays and what leaving costs";
+    driver.Tap("resume");
     MakeTheMove();
     driver.Run("set lives 3");
     expectCosts("costs 1 try  •  3 tries available", "1 try used", true);
@@ -258,6 +295,30 @@ TEST_F(LevelScreensTest, UnlimitedTriesAllowARestartWithoutLives) {
     EXPECT_EQ(BoardDriver::FindBoard()->GetUsedMoveCount(), 0u);
 }
 
+// The restart button gives under the finger by its parts alone, which shrink until the finger leaves it.
+TEST_F(LevelScreensTest, TheRestartButtonSqueezesWhatItHoldsWhileItIsHeld) {
+    Start();
+    driver.Tap("pause");
+    RunFor(0.3);
+    const Ref<Widget> button = Named<Widget>("pauseCanvas", "retryButton");
+    const auto scales = [&] {
+        std::vector<float> found;
+        for (const Ref<Node>& child : button->ChildList())
+            if (const Ref<Widget> part = child.As<Widget>(); part && part->IsShown())
+                found.push_back(part->Scale().x);
+        return found;
+    };
+    ASSERT_THAT(scales(), Not(IsEmpty()));
+    Hold("retryButton");
+    EXPECT_THAT(scales(), Each(0.95f));
+    Input::PointerMove({2, 2});
+    RunFrame();
+    EXPECT_THAT(scales(), Each(1.0f));
+    Input::PointerUp();
+    RunFrame();
+    EXPECT_TRUE(board) << "released away from it, the button does nothing";
+}
+
 TEST_F(LevelScreensTest, VictoryListsItsKudosInTurnAndTheTopScoreOnlyOnALaterWin) {
     level.levelGoalSpecs = {{"red", 3}};
     Start();
@@ -267,6 +328,8 @@ TEST_F(LevelScreensTest, VictoryListsItsKudosInTurnAndTheTopScoreOnlyOnALaterWin
     RunFor(0.6);
     EXPECT_THAT(Texts(), Contains("19 leftover moves collected"));
     EXPECT_THAT(Texts(), Not(Contains(HasSubstr("your top score:"))));
+    EXPECT_THAT(Pictures("victoryCanvas"), Each(AnyOf("kudoImage", "iconImage")))
+        << "the card has no picture beside its kudos and its button";
 
     Start();
     MakeTheMove();
@@ -281,8 +344,13 @@ TEST_F(LevelScreensTest, TheWheelPaysThePrizeUnderItsPointerAndThenRests) {
     EXPECT_THAT(Texts(), Contains("zap 10 red items (you got 3)"));
     driver.Tap("#spinForMovesButton");
     EXPECT_THROW(driver.Tap("#retryButton"), DriverError);
+    EXPECT_THAT(OnScreen::LooseTexts("spinPanel"), UnorderedElementsAre("+2", "+3", "+4", "+3"))
+        << "the wheel says nothing beside its prizes";
+    SoundCapture clicks;
     driver.Tap("spin!");
     ASSERT_TRUE(RunUntil([&] { return board->GetRemainingMoveCount() > 0; }, 8));
+    EXPECT_GT(clicks.Count("itemClick"), 20);
+    EXPECT_FALSE(Root().Find("spinPointerImage")->Find("chuffAnimator")) << "the pointer clicks, and stays still";
 
     const auto prizes = Root().Find("spinWheelImage")->FindAll<Label>();
     const auto top = std::ranges::max(prizes, {}, [](const auto& prize) { return prize->WorldPosition().y; });
@@ -305,6 +373,12 @@ TEST_F(LevelScreensTest, ADefeatWithoutLivesLeavesThePowerupAndTheWayHome) {
     board->LevelDefeat();
     EXPECT_THAT(Texts(), Contains("no more tries available"));
     EXPECT_FALSE(Named<Button>("defeatCanvas", "retryButton")->IsInteractable());
+    EXPECT_EQ(Named<GlossButton>("defeatCanvas", "retryButton")->IconImage()->GetColor().a, 0.2f);
+    auto texts = OnScreen::LooseTexts("defeatCanvas");
+    ASSERT_FALSE(texts.empty());
+    texts.erase(texts.begin());
+    EXPECT_THAT(texts, ElementsAre(HasSubstr("final score:"), HasSubstr("(you got"), "no more tries available"))
+        << "beside its title, the card says only its score, its kudos and its replay line";
 
     driver.Tap("#useBonusMovesPowerupButton");
     EXPECT_EQ(board->GetRemainingMoveCount(), 5u);

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 
 namespace flonk::OnScreen {
 
@@ -34,6 +35,23 @@ std::string SpriteOf(const std::string& name) {
 bool CanPress(const std::string& name) {
     const Ref<Control> control = Find(name).As<Control>();
     return control && control->IsInteractable();
+}
+
+std::vector<std::string> LooseTexts(const std::string& name) {
+    std::vector<std::string> texts;
+    const Ref<Widget> widget = Find(name);
+    if (!widget)
+        return texts;
+    for (const Ref<Label>& label : widget->FindAll<Label>()) {
+        if (!label->IsShown() || label->Text().empty())
+            continue;
+        bool onControl = false;
+        for (Ref<Node> node = label; node && node != widget; node = node->Parent())
+            onControl = onControl || (node.As<Control>() && !node.As<ScrollView>());
+        if (!onControl)
+            texts.push_back(label->Text());
+    }
+    return texts;
 }
 
 } // namespace flonk::OnScreen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 
@@ -18,5 +19,9 @@ std::string TextOf(const std::string& name);
 std::string SpriteOf(const std::string& name);
 
 bool CanPress(const std::string& name);
+
+// The texts shown inside a widget that stand on no control of their own, such as its titles, captions and notes;
+// a button's words are its own. A scroll view is no such control. In the order of the tree.
+std::vector<std::string> LooseTexts(const std::string& name);
 
 } // namespace flonk::OnScreen

@@ -3,8 +3,6 @@
 from trinkets import (ASH, BLUE, GOLD, GREEN, HEART, PINK, PURPLE, RED, STEEL, disc, gloss, glossy, infinity, key, line,
                       picture, solid, star)
 
-RAINBOW = ("#ff4350", "#f59130", "#f0e633", "#58d948", "#55a8ff", "#dc62ff")
-
 
 def lives(fifths):
     """A heart that drains from the top, around the plate that shows the count."""
@@ -28,16 +26,6 @@ def trophy():
     return (line("M28 22H13q0 26 20 28M72 22h15q0 26-20 28", GOLD[1], 6, GOLD[3])
             + solid("M25 11h50v22q0 25-19 31v11h12q5 0 5 5v9H27v-9q0-5 5-5h12V64q-19-6-19-31Z", GOLD)
             + f'<path d="{star(15, 6.5, y=35)}" fill="#fff"/>')
-
-
-def bunting():
-    flags = ""
-    for i in range(14):
-        t = (i % 7 + 0.5) / 7
-        x, y, angle = 350 * (i // 7 + t), 5 + 88 * t * (1 - t), 14 * (1 - 2 * t)
-        flags += (f'<path d="M-18 0H18L0 36Z" transform="translate({x} {y}) rotate({angle})" fill="{RAINBOW[i % 6]}" '
-                  f'stroke="{RAINBOW[i % 6]}" stroke-width="4" stroke-linejoin="round" filter="url(#drop)"/>')
-    return flags + line("M3 4Q175 48 350 4Q525 48 697 4", "#e8ebff", 3)
 
 
 def unplugged():
@@ -89,7 +77,6 @@ def pictures():
 
     yield "star", picture(glossy(star(47, 24, y=54), GOLD))
     yield "trophy", picture(trophy())
-    yield "bunting", picture(bunting(), 700, 70)
     yield "sparkle", picture(f'<path d="{star(48, 14, points=4)}" fill="#fff"/>')
     yield "swipe", picture(f'<path d="M8 36h42V14l42 36-42 36V64H8Z" fill="#fff" stroke="#1b1447" stroke-width="7" '
                            'stroke-linejoin="round"/>')

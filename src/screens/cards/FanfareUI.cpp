@@ -14,8 +14,6 @@ constexpr const char* buttonTitleList[] = {"oh wow", "nice", "sweet"};
 
 FanfareUI::FanfareUI() : Modal(780, defaultOrder + 100) {
     auto ui = Ui(card);
-    ui.Picture("bannerImage", Sprite("home/bunting"), 0).Size(700, 70);
-    AddTitle("good news!")->SetColor(palette::gold);
     fanfarePanel = ui.Add<FanfarePanel>("fanfarePanel").MaxHeight(480);
     doneButton = ui.Button("doneButton", "", palette::green).Width(300).OnClick({this, &FanfareUI::DoneButtonPressed});
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/Time.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
-#include "kit/Chuff.h"
 #include "kit/LogoLabel.h"
 #include "kit/Ui.h"
 #include "screens/cards/ItemParade.h"
@@ -21,7 +20,6 @@ HomeTitle::HomeTitle() {
     logoText = ui.Add<LogoLabel>("logoText").Height(104);
     logoAltText = Ui(logoText).Add<LogoLabel>("logoAltText").Fill().Hidden();
     ui.Add<ItemParade>("itemParade", 46.0f, 6.0f);
-    clicked.Add({this, [this] { Chuff(*logoText); }});
 }
 
 void HomeTitle::InitLogoAlt() {

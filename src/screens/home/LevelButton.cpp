@@ -77,8 +77,6 @@ void LevelButton::Init(unsigned initLevelNumber, const std::string& initLevelNam
         const Ref<Image> statusImage = ui.Picture("statusImage", Sprite("home/tick"), 44);
         if (animateStatusImage)
             Chuff(*statusImage);
-    } else if (status == "locked") {
-        ui.Picture("lockImage", Icon("lock"), 28).Width(44).Tint(palette::softText.WithAlpha(0.45f));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/level/PauseUI.h"
 
 #include "board/Board.h"
+#include "foundation/components/ButtonSqueeze.h"
 #include "hub/GameManager.h"
 #include "kit/Ui.h"
 #include "screens/cards/HelpUI.h"
@@ -26,7 +27,6 @@ std::string RestartCostText(const RetryTerms& terms) {
 } // namespace
 
 PauseUI::PauseUI(Ref<Board> board) : Modal(760), board(board) {
-    AddTitle("paused");
     AddCloseButton({this, &PauseUI::ResumeButtonPressed});
     soundControls = Ui(card).Well().Add<SoundControls>("soundControls");
     nowPlayingPanel = card->Add<NowPlayingPanel>("nowPlayingPanel");
@@ -36,7 +36,7 @@ PauseUI::PauseUI(Ref<Board> board) : Modal(760), board(board) {
 void PauseUI::BuildWaysOn() {
     auto exits = Ui(card).Row(16);
     auto restart = exits.Column(4).Grow().Align(anchor::top);
-    auto restartButton = restart.Button("retryButton", "restart", palette::orange).Icon("restart");
+    auto restartButton = restart.Button("retryButton", "restart", palette::orange).Icon("restart").Squeeze();
     retryButton = restartButton.OnClick({this, &PauseUI::RestartButtonPressed});
     infiniTryPanel = restartButton.Add<InfiniTryBadge>("infiniTryPanel");
     retryTriesRemainingText = restart.Caption("retryTriesRemainingText").FontSize(19).Wrap();
@@ -62,7 +62,7 @@ void PauseUI::SetAudioSources(Ref<AudioSource> soundSource, Ref<AudioSource> mus
 
 void PauseUI::OnShown() {
     const RetryTerms terms = RetryTerms::Now(*board);
-    retryButton->SetInteractable(terms.CanRetry());
+    retryButton->Squeeze()->SetInteractable(terms.CanRetry());
     retryTriesRemainingText->SetText(RestartCostText(terms));
     infiniTryPanel->SetActive(terms.infiniTries);
     abandonTriesRemainingText->SetText(terms.CostsALife() ? Localize("1 try used") : "");

@@ -35,7 +35,7 @@ private:
     Ref<Board> board;
     Ref<SoundControls> soundControls;
     Ref<NowPlayingPanel> nowPlayingPanel;
-    Ref<Button> retryButton;
+    Ref<GlossButton> retryButton;
     Ref<Label> retryTriesRemainingText;
     Ref<Label> abandonTriesRemainingText;
     Ref<Widget> infiniTryPanel;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/SoundCapture.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/DateClock.h"
 #include "engine/platform/DateTime.h"
@@ -26,6 +27,7 @@
 #include "screens/home/announcements/CalloutUI.h"
 #include "screens/tips/Tip.h"
 #include "support/HomeTest.h"
+#include "support/OnScreen.h"
 
 namespace flonk {
 namespace {
@@ -188,6 +190,26 @@ TEST_F(HomeScreenTest, ThePickerScrollsToTheChapterReachedOnlyAtItsFirstOpeningO
     Tap("#cancelButton");
     Tap("#levelDataSourceButton");
     EXPECT_TRUE(inView(1)) << "the row stays where the player left it";
+}
+
+// The picker is its buttons; only the notice that every chapter is open stands beside them.
+TEST_F(HomeScreenTest, ThePickerSaysNothingBesideItsChoices) {
+    GoHome();
+    Tap("#levelDataSourceButton");
+    EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), testing::IsEmpty());
+    Tap("#cancelButton");
+    GameManager::EnableInfiniKeys();
+    Tap("#levelDataSourceButton");
+    EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), ElementsAre("all chapters unlocked"));
+}
+
+// A press on the title is answered by one of its sounds, and by no movement.
+TEST_F(HomeScreenTest, APressOnTheTitleIsHeardAndNotSeen) {
+    GoHome(1);
+    SoundCapture sounds;
+    Tap("#splashButton");
+    EXPECT_EQ(sounds.Take().size(), 1u);
+    EXPECT_FALSE(Root().Find("splashButton")->Find("chuffAnimator"));
 }
 
 TEST_F(HomeScreenTest, CalloutsTakeTurnsOneToAVisitAndComeBackAfterTenDays) {
@@ -468,6 +490,13 @@ TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {
     GoHome();
     Tap("#helpButton");
     EXPECT_EQ(TextOf("tipDetailText"), "keep playing to unlock more tips!  •  3 / 4 unlocked so far");
+    RunFor(0.1);
+    std::vector<std::string> besideTips = OnScreen::LooseTexts("helpCanvas");
+    for (const std::string& text : OnScreen::LooseTexts("tipPanelScrollRect"))
+        if (const auto tipText = std::ranges::find(besideTips, text); tipText != besideTips.end())
+            besideTips.erase(tipText);
+    EXPECT_THAT(besideTips, ElementsAre("keep playing to unlock more tips!  •  3 / 4 unlocked so far", "tip 1 / 3"))
+        << "beside its tips the screen has only its readout and its unlock line";
     for (const auto& [button, readout] :
          {std::pair{"#decButton", "tip 3 / 3"}, {"#incButton", "tip 1 / 3"}, {"#incButton", "tip 2 / 3"}}) {
         driver.Tap(button);

@@ -5,6 +5,7 @@
 #include "foundation/utils/Utils.h"
 #include "screens/home/EventBadge.h"
 #include "support/HomeTest.h"
+#include "support/OnScreen.h"
 
 namespace flonk {
 namespace {
@@ -28,6 +29,18 @@ protected:
     }
 
     Ref<ScrollView> Scroll() { return Root().Find<LevelColumn>()->Find<ScrollView>(); }
+
+    // The pictures that each entry shows beside its texts.
+    std::vector<Names> Marks() {
+        std::vector<Names> marks;
+        for (const Ref<LevelButton>& entry : Entries()) {
+            Names& names = marks.emplace_back();
+            for (const Ref<Image>& image : entry->Find("marks")->FindAll<Image>())
+                if (image->IsShown() && image->GetSprite())
+                    names.push_back(image->Name());
+        }
+        return marks;
+    }
 };
 
 TEST_F(LevelColumnTest, ALostLevelOpensTheNextButAnAbandonedOneDoesNot) {
@@ -37,6 +50,8 @@ TEST_F(LevelColumnTest, ALostLevelOpensTheNextButAnAbandonedOneDoesNot) {
     Book("m3", "abort");
     GoHome();
     EXPECT_THAT(Statuses(), ElementsAre("victory", "defeat", "abort", "locked", "special"));
+    EXPECT_THAT(Marks(), ElementsAre(Names{"statusImage"}, Names{"keyImage"}, Names{}, Names{}, Names{}))
+        << "a locked level is told by its face alone";
     EXPECT_EQ(Player().GetLevelCompletionSpec("", "m4").status, "");
     Tap("level m4");
     EXPECT_TRUE(Shown("lockedLevelDetailCanvas"));
@@ -243,6 +258,9 @@ TEST_F(LevelColumnTest, AFanfareEarnedInTheMiddleOfAVisitOpensTheScreenAgain) {
     Home()->LevelDataSourceChanged("", 1);
     RunFor(2);
     EXPECT_THAT(Texts("fanfareText"), ElementsAre("first", "new chapter unlocked!", "minigame arcade"));
+    EXPECT_THAT(OnScreen::LooseTexts("fanfareCanvas"), ElementsAre("first", "new chapter unlocked!", "minigame arcade",
+                                                                   "you can now collect tokens and play minigames!"))
+        << "the screen says only its fanfares";
     EXPECT_EQ(Texts("levelNameText").back(), "unlock the next chapter!") << "named for what was open before";
     EXPECT_TRUE(Shown("arcadeButton"));
     Tap("#doneButton");

@@ -35,14 +35,12 @@ void ScrollTo(ScrollView& row, const Widget& button) {
 
 LevelDataSourceUI::LevelDataSourceUI() : Modal(1080) {
     auto ui = Ui(card).Gap(8);
-    AddTitle("choose your levels");
     AddCloseButton({this, &LevelDataSourceUI::CancelButtonPressed}, "cancelButton");
     dataSourceButtonContainer = ui.Grid(4, buttonGap).Named("dataSourceButtonContainer").Pad(0, 8);
-    mainChapterButtonContainer = AddRow("mainChapterButtonContainer", "main challenge chapters");
-    zapbotChapterButtonContainer = AddRow("zapbotChapterButtonContainer", "versus chapters");
-    ui.Caption("cloudTitleText", "shared levels").Left();
+    mainChapterButtonContainer = AddRow("mainChapterButtonContainer");
+    zapbotChapterButtonContainer = AddRow("zapbotChapterButtonContainer");
     cloudChapterButtonContainer = ui.Grid(5, buttonGap).Named("cloudChapterButtonContainer").Pad({0, 0, 0, 14});
-    cloudCreatorButtonContainer = AddRow("cloudCreatorButtonContainer", "top creators");
+    cloudCreatorButtonContainer = AddRow("cloudCreatorButtonContainer");
     cloudCreatorButtonContainer->SetHeight(80);
 
     auto notice = ui.Row(10).Named("infiniKeyPanel");
@@ -51,8 +49,7 @@ LevelDataSourceUI::LevelDataSourceUI() : Modal(1080) {
     infiniKeyPanel = notice;
 }
 
-Ref<ScrollView> LevelDataSourceUI::AddRow(const std::string& name, const std::string& englishTitle) {
-    Ui(card).Caption("rowTitleText", englishTitle).Left();
+Ref<ScrollView> LevelDataSourceUI::AddRow(const std::string& name) {
     const auto row = Ui(card).Add<ScrollView>(name, ScrollView::Axis::Horizontal, palette::controls).Height(90);
     Ui(row->Content()).Gap(buttonGap).Pad({0, 0, 0, 14});
     return row;

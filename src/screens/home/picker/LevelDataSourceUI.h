@@ -21,7 +21,7 @@ public:
     void CancelButtonPressed() { SetActive(false); }
 
 private:
-    Ref<ScrollView> AddRow(const std::string& name, const std::string& englishTitle);
+    Ref<ScrollView> AddRow(const std::string& name);
     LevelDataSourceChangedCallback SourceHandler();
     CloudLevelChapterChangedCallback CloudHandler();
 

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
+#include "foundation/components/ButtonSqueeze.h"
 #include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
@@ -98,7 +99,7 @@ void LevelDefeatUI::ShowRescueOffers() {
 
 void LevelDefeatUI::ShowReplayTerms() {
     const RetryTerms terms = RetryTerms::Now(*board);
-    retryButton->SetInteractable(terms.CanRetry());
+    retryButton->Squeeze()->SetInteractable(terms.CanRetry());
     retryText->SetText(ReplayLine(terms, board->IsVersusLevelDefeat()));
     infiniTryPanel->SetActive(terms.infiniTries);
 }

@@ -46,7 +46,7 @@ private:
     Ref<Label> spinForMovesButtonTitleText;
     Ref<RescueWheel> spinPanel;
     Ref<Label> retryText;
-    Ref<Button> retryButton;
+    Ref<GlossButton> retryButton;
     Ref<Widget> infiniTryPanel;
     Ref<Board> board;
     double nextCooldownTimerUpdate = 0;

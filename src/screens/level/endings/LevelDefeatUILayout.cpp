@@ -19,7 +19,6 @@ LevelDefeatUI::LevelDefeatUI() : Modal(820) {
 void LevelDefeatUI::BuildRescueOffers() {
     auto panel = Ui(card).Column(8).Named("continuePanel");
     continuePanel = panel;
-    panel.Text("continueText", "keep playing:").FontSize(24);
     auto offers = panel.Row(16).Height(124);
 
     auto powerup = offers.Button("useBonusMovesPowerupButton", "use a\n5-move powerup", palette::purple).Grow();
@@ -42,7 +41,7 @@ void LevelDefeatUI::BuildExits() {
         .Icon("home")
         .Grow()
         .OnClick({this, &LevelDefeatUI::AbandonButtonPressed});
-    auto replay = buttons.Button("retryButton", "replay").Icon("restart").Grow();
+    auto replay = buttons.Button("retryButton", "replay").Icon("restart").Squeeze().Grow();
     retryButton = replay.OnClick({this, &LevelDefeatUI::ReplayButtonPressed});
     infiniTryPanel = replay.Add<InfiniTryBadge>("infiniTryPanel");
 }

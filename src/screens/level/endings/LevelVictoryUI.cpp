@@ -8,7 +8,6 @@
 #include "hub/levels/LevelSpecs.h"
 #include "hub/player/LevelTrySpec.h"
 #include "hub/player/PlayerDataManager.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/common/Bullet.h"
 #include "screens/level/endings/EndingTitles.h"
@@ -19,7 +18,6 @@ namespace flonk {
 
 LevelVictoryUI::LevelVictoryUI() : Modal(780) {
     auto ui = Ui(card);
-    trophyImage = ui.Picture("trophyImage", Sprite("level/trophy"), 150);
     auto heading = ui.Column(2);
     titleText = heading.Title("titleText").FontSize(50);
     titleText->SetGradient({Color::Hex(0xfff3b0), palette::gold});
@@ -43,7 +41,6 @@ void LevelVictoryUI::Init(Ref<Board> initBoard, const LevelTrySpec& levelTry) {
     scoreText->SetText(board->GetLevelDataSourceNumberTitle(false));
     topScoreText->SetText(ScoreLine(completion.score));
     SetActive(true);
-    Chuff(*trophyImage);
     kudoPanel->Init(ListKudos(levelTry, completion.tryCount), board);
 }
 

@@ -22,7 +22,6 @@ private:
     std::vector<KudoSpec> ListKudos(const LevelTrySpec& levelTry, unsigned tryCount) const;
     void DoneButtonPressed();
 
-    Ref<Image> trophyImage;
     Ref<Label> titleText;
     Ref<Label> scoreText; // names the level
     Ref<Label> topScoreText;

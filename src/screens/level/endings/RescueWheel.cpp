@@ -3,7 +3,6 @@
 #include "board/Board.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -29,7 +28,6 @@ constexpr float prizeDistance = 130;
 
 // The segments run clockwise from the top, and each prize stands upright when it is under the pointer.
 RescueWheel::RescueWheel() : Modal(640, defaultOrder + 1) {
-    AddTitle("spin for bonus moves!");
     auto stand = Ui(card).Stack().Pad({0, 0, 18, 0});
     auto wheel = stand.Picture("spinWheelImage", Sprite("level/wheel"), wheelSide);
     spinWheelImage = wheel;
@@ -83,7 +81,6 @@ void RescueWheel::Brake() {
     if (wheelSoundAngle >= wheelSoundAngleDelta) {
         wheelSoundAngle = 0;
         board->PlaySoundWheelClick();
-        Chuff(*spinPointerImage);
     }
 }
 

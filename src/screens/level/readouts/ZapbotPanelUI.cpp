@@ -1,7 +1,6 @@
 #include "screens/level/readouts/ZapbotPanelUI.h"
 
 #include "engine/scene/Time.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -25,10 +24,6 @@ void ZapbotPanelUI::UpdateZapbotTurnIndicator(bool isZapbotTurn, Color zapbotAct
     versusZapbotImage->SetColor(isZapbotTurn ? zapbotActiveColor : zapbotInactiveColor);
     versusZapbotDotPanel->SetActive(isZapbotTurn);
     SetActive(isZapbotTurn);
-}
-
-void ZapbotPanelUI::OnShown() {
-    Chuff(*versusZapbotImage);
 }
 
 void ZapbotPanelUI::OnFrame() {

@@ -11,7 +11,6 @@ public:
 
     void UpdateZapbotTurnIndicator(bool isZapbotTurn, Color zapbotActiveColor);
 
-    void OnShown() override;
     void OnFrame() override;
 
 private:
