@@ -125,6 +125,14 @@ TEST(TextLayoutTest, ReadsColourTagsOnlyWhenToldTo) {
     ASSERT_EQ(glyphs.size(), 4u);
     EXPECT_EQ(glyphs[1].color, Color::Hex(0xff0000));
     EXPECT_FALSE(glyphs[2].color);
+
+    // Words of a player's inside a rich text read as they were typed.
+    for (const std::string typed : {"<color=#ff0000>b</color>", "<<<", "a<<color=red>", "<"}) {
+        std::u32string read;
+        for (const PlacedGlyph& glyph : LayOutText("<color=red>" + LiteralInRichText(typed), {.richText = true}).glyphs)
+            read += glyph.codePoint;
+        EXPECT_EQ(read, std::u32string(typed.begin(), typed.end())) << typed;
+    }
 }
 
 } // namespace

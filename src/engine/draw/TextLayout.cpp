@@ -75,6 +75,9 @@ std::vector<Letter> ReadLetters(std::string_view text, bool richText) {
     while (!text.empty()) {
         if (richText && ReadTag(text, colors))
             continue;
+        // A doubled "<" stands for itself, and its second half begins no tag.
+        if (richText && text.starts_with("<<"))
+            text.remove_prefix(1);
         const std::string_view run = text.substr(0, text.find('<', 1));
         text.remove_prefix(run.size());
         for (const char32_t codePoint : Text::Decode(run))
@@ -156,6 +159,16 @@ void PlaceGlyphs(TextLayout& layout, const std::vector<Letter>& letters, const L
 }
 
 } // namespace
+
+std::string LiteralInRichText(std::string_view text) {
+    std::string literal;
+    for (const char letter : text) {
+        if (letter == '<')
+            literal += '<';
+        literal += letter;
+    }
+    return literal;
+}
 
 TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     const std::vector<Letter> letters = ReadLetters(utf8, style.richText);
