@@ -115,6 +115,16 @@ TEST(TextLayoutTest, WrapsShrinksAndSaysWhenItDoesNotFit) {
     const TextLayout shrunk = LayOutText(text, {.size = 20, .minSize = 10}, narrow);
     EXPECT_TRUE(shrunk.fits);
     EXPECT_NEAR(shrunk.fontSize, 14, 0.7f);
+
+    // A word too long for its line shrinks the text as far as the size where words may break, and no further.
+    const std::string word(35, 'W');
+    const TextStyle wrapped{.size = 20, .minSize = 6, .wrap = true, .wordBreakSize = 12};
+    const TextLayout broken = LayOutText(word, wrapped, {200, 0});
+    EXPECT_TRUE(broken.fits);
+    EXPECT_EQ(broken.fontSize, 12);
+    EXPECT_EQ(broken.lineCount, 3);
+    EXPECT_LT(LayOutText(word, wrapped, {200, 30}).fontSize, 12) << "the height still has its say";
+    EXPECT_LT(LayOutText(word, {.size = 20, .minSize = 6, .wrap = true}, {200, 0}).fontSize, 12);
 }
 
 TEST(TextLayoutTest, ReadsColourTagsOnlyWhenToldTo) {

@@ -154,6 +154,17 @@ TEST_F(LevelScreensTest, TheTitleLineCyclesUntilItIsTappedAndReadsTagsOnlyInTheT
     EXPECT_FALSE(line->Style().richText);
 }
 
+// The editor takes titles of up to 35 letters, and a player may type them as one word.
+TEST_F(LevelScreensTest, ATitleOfOneLongWordIsBrokenAtTheReadableSize) {
+    Start();
+    readout->UpdateLevelTitle(7, std::string(35, 'W'), "goals", "source", false);
+    RunFor(7.1);
+    const TextLayout& lines = Named<Label>("readoutCanvas", "levelNameText")->Lines();
+    EXPECT_EQ(lines.glyphs.size(), 35u);
+    EXPECT_GT(lines.lineCount, 1);
+    EXPECT_THAT(driver.ReadScreen().small, IsEmpty());
+}
+
 TEST_F(LevelScreensTest, VersusValuesCanFallAndOnlyThePlayerChimes) {
     Start();
     readout->ClearGoals();

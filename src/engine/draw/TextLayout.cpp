@@ -138,7 +138,8 @@ float BlockHeight(const Lines& lines, const TextStyle& style) {
 bool Fits(const Lines& lines, const TextStyle& style, float fontSize, Vec2 box) {
     // The room above the first line and below the last may stick out.
     const float inkHeight = BlockHeight(lines, style) - std::max(style.lineSpacing - 1, 0.0f);
-    return !lines.brokeWord && (box.x <= 0 || lines.widest * fontSize <= box.x + 2 * tolerance * fontSize) &&
+    const bool wordsFit = !lines.brokeWord || fontSize <= style.wordBreakSize;
+    return wordsFit && (box.x <= 0 || lines.widest * fontSize <= box.x + 2 * tolerance * fontSize) &&
            (box.y <= 0 || inkHeight * fontSize <= box.y + tolerance);
 }
 
@@ -182,7 +183,10 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
         layout.fits = letters.empty() || Fits(lines, style, layout.fontSize, box);
         if (layout.fits || layout.fontSize <= smallest)
             break;
-        layout.fontSize = std::max(smallest, layout.fontSize * 0.96f);
+        const float next = std::max(smallest, layout.fontSize * 0.96f);
+        const bool passesWordBreakSize =
+            lines.brokeWord && layout.fontSize > style.wordBreakSize && next < style.wordBreakSize;
+        layout.fontSize = passesWordBreakSize ? std::max(style.wordBreakSize, smallest) : next;
     }
 
     layout.size = Vec2{lines.widest, BlockHeight(lines, style)} * layout.fontSize;

@@ -15,6 +15,9 @@ struct TextStyle {
     float minSize = 0;      // above 0, the text shrinks as far as this to fit its box
     Vec2 align{0.5f, 0.5f}; // (0, 1) is the top left
     bool wrap = false;
+    // Above 0, a word too long for its line shrinks a wrapping text no further than this size: there it is broken
+    // at letters, as a long line is at spaces.
+    float wordBreakSize = 0;
     bool richText = false; // reads <color=#rrggbb>, <color=#rrggbbaa>, <color=name> and </color>; "<<" is one "<"
     float lineSpacing = 1.2f;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
+#include "kit/Typography.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -22,6 +23,8 @@ TitleButton::TitleButton() {
     levelNameText = ui.Paragraph("levelNameText").FontSize(20).Height(92);
     levelNameText->EditStyle().minSize = 9;
     levelNameText->EditStyle().lineSpacing = 1;
+    // A player's title may be one long word, which is broken rather than shrunk past the readable size.
+    levelNameText->EditStyle().wordBreakSize = readableSize;
 }
 
 void TitleButton::Init(unsigned levelNumber, const std::string& levelTitle, const std::string& goalsDesc,
