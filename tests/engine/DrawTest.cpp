@@ -125,6 +125,15 @@ TEST(TextLayoutTest, WrapsShrinksAndSaysWhenItDoesNotFit) {
     EXPECT_EQ(broken.lineCount, 3);
     EXPECT_LT(LayOutText(word, wrapped, {200, 30}).fontSize, 12) << "the height still has its say";
     EXPECT_LT(LayOutText(word, {.size = 20, .minSize = 6, .wrap = true}, {200, 0}).fontSize, 12);
+
+    // A title that keeps to one line as far as a size shrinks there first, and wraps at its own size beyond.
+    const TextStyle title{.size = 20, .minSize = 6, .wrap = true, .oneLineMinSize = 16};
+    const TextLayout shrunkToOneLine = LayOutText(text, title, {natural.x * 0.9f, 0});
+    EXPECT_EQ(shrunkToOneLine.lineCount, 1);
+    EXPECT_NEAR(shrunkToOneLine.fontSize, 18, 0.7f);
+    const TextLayout wrappedWhole = LayOutText(text, title, {narrow.x, 0});
+    EXPECT_EQ(wrappedWhole.lineCount, 2);
+    EXPECT_EQ(wrappedWhole.fontSize, 20);
 }
 
 TEST(TextLayoutTest, ReadsColourTagsOnlyWhenToldTo) {

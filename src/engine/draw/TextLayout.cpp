@@ -172,6 +172,14 @@ std::string LiteralInRichText(std::string_view text) {
 }
 
 TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
+    if (style.wrap && style.oneLineMinSize > 0 && box.x > 0) {
+        TextStyle oneLine = style;
+        oneLine.wrap = false;
+        oneLine.minSize = std::min(style.oneLineMinSize, style.size);
+        oneLine.oneLineMinSize = 0;
+        if (TextLayout layout = LayOutText(utf8, oneLine, box); layout.fits)
+            return layout;
+    }
     const std::vector<Letter> letters = ReadLetters(utf8, style.richText);
     const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
 

@@ -18,6 +18,9 @@ struct TextStyle {
     // Above 0, a word too long for its line shrinks a wrapping text no further than this size: there it is broken
     // at letters, as a long line is at spaces.
     float wordBreakSize = 0;
+    // Above 0, a wrapping text first shrinks on one line, as far as this size, and wraps only where that is not
+    // enough.
+    float oneLineMinSize = 0;
     bool richText = false; // reads <color=#rrggbb>, <color=#rrggbbaa>, <color=name> and </color>; "<<" is one "<"
     float lineSpacing = 1.2f;
 
