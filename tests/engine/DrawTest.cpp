@@ -115,6 +115,25 @@ TEST(TextLayoutTest, WrapsShrinksAndSaysWhenItDoesNotFit) {
     const TextLayout shrunk = LayOutText(text, {.size = 20, .minSize = 10}, narrow);
     EXPECT_TRUE(shrunk.fits);
     EXPECT_NEAR(shrunk.fontSize, 14, 0.7f);
+
+    // A word too long for its line shrinks the text as far as the size where words may break, and no further.
+    const std::string word(35, 'W');
+    const TextStyle wrapped{.size = 20, .minSize = 6, .wrap = true, .wordBreakSize = 12};
+    const TextLayout broken = LayOutText(word, wrapped, {200, 0});
+    EXPECT_TRUE(broken.fits);
+    EXPECT_EQ(broken.fontSize, 12);
+    EXPECT_EQ(broken.lineCount, 3);
+    EXPECT_LT(LayOutText(word, wrapped, {200, 30}).fontSize, 12) << "the height still has its say";
+    EXPECT_LT(LayOutText(word, {.size = 20, .minSize = 6, .wrap = true}, {200, 0}).fontSize, 12);
+
+    // A title that keeps to one line as far as a size shrinks there first, and wraps at its own size beyond.
+    const TextStyle title{.size = 20, .minSize = 6, .wrap = true, .oneLineMinSize = 16};
+    const TextLayout shrunkToOneLine = LayOutText(text, title, {natural.x * 0.9f, 0});
+    EXPECT_EQ(shrunkToOneLine.lineCount, 1);
+    EXPECT_NEAR(shrunkToOneLine.fontSize, 18, 0.7f);
+    const TextLayout wrappedWhole = LayOutText(text, title, {narrow.x, 0});
+    EXPECT_EQ(wrappedWhole.lineCount, 2);
+    EXPECT_EQ(wrappedWhole.fontSize, 20);
 }
 
 TEST(TextLayoutTest, ReadsColourTagsOnlyWhenToldTo) {
@@ -125,6 +144,14 @@ TEST(TextLayoutTest, ReadsColourTagsOnlyWhenToldTo) {
     ASSERT_EQ(glyphs.size(), 4u);
     EXPECT_EQ(glyphs[1].color, Color::Hex(0xff0000));
     EXPECT_FALSE(glyphs[2].color);
+
+    // Words of a player's inside a rich text read as they were typed.
+    for (const std::string typed : {"<color=#ff0000>b</color>", "<<<", "a<<color=red>", "<"}) {
+        std::u32string read;
+        for (const PlacedGlyph& glyph : LayOutText("<color=red>" + LiteralInRichText(typed), {.richText = true}).glyphs)
+            read += glyph.codePoint;
+        EXPECT_EQ(read, std::u32string(typed.begin(), typed.end())) << typed;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include <map>
 #include <set>
 
 #include "driver/Driver.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Text.h"
 #include "engine/ui/Label.h"
 #include "hub/HubTest.h"
 #include "hub/language/LanguageLocalizer.h"
@@ -136,6 +138,40 @@ TEST_F(ShippedLanguageTest, NoTranslationHoldsAnIdTwice) {
         for (const auto& [id, text] : table.Entries())
             EXPECT_TRUE(ids.insert(id).second) << code << " " << id << " " << text;
         EXPECT_GT(ids.size(), 1000u) << code;
+    }
+}
+
+// A chapter is titled by its own name and what it brings, "stone garden: staged blocker", and the source button shows
+// the two on two lines. Each language names both. A part that is a text of its own (a kind, a level's title) reads as
+// that text does, and a part that several chapters share reads alike in each of them.
+TEST_F(ShippedLanguageTest, EveryChapterIsNamedInFullInEveryLanguage) {
+    struct SuiteTitle {
+        std::string title;
+        void Fields(FieldVisitor& field) { field("title", title); }
+    };
+    const auto parts = [](const std::string& title) { return Text::Split(Text::Replace(title, ": ", "\n"), '\n'); };
+    std::vector<std::string> titles;
+    for (const std::string& name : Resources::List("Levels"))
+        titles.push_back(Resources::Load<SuiteTitle>("Levels/" + name)->title);
+    ASSERT_EQ(titles.size(), 85u);
+
+    const LanguageManager& languages = GameManager::GetLanguageManager();
+    for (const std::string code : {"es", "ru", "x-pig-latin"}) {
+        GameManager::SetLanguageCode(code);
+        std::map<std::string, std::string> sharedParts;
+        for (const std::string& title : titles) {
+            const std::vector<std::string> english = parts(title), translated = parts(Localize(title));
+            ASSERT_EQ(english.size(), 2u) << title;
+            ASSERT_EQ(translated.size(), 2u) << code << " " << title << " reads " << Localize(title);
+            for (std::size_t i = 0; i < english.size(); ++i) {
+                EXPECT_FALSE(translated[i].empty()) << code << " " << title;
+                if (languages.LocalizedStringExists(english[i], true)) {
+                    EXPECT_EQ(translated[i], Localize(english[i])) << code << " " << title;
+                }
+                const auto [known, isNew] = sharedParts.emplace(english[i], translated[i]);
+                EXPECT_EQ(known->second, translated[i]) << code << " " << title;
+            }
+        }
     }
 }
 

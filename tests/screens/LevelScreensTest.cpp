@@ -165,17 +165,28 @@ TEST_F(LevelScreensTest, TheMovesBarWarnsAndForgetsItsWarningWithTheNextLevel) {
     EXPECT_EQ(bar->Fraction(), 0.5f) << "and it measures from the most moves held since";
 }
 
-TEST_F(LevelScreensTest, TheTitleLineCyclesUntilItIsTappedAndReadsNoTagsInATitle) {
+TEST_F(LevelScreensTest, TheTitleLineCyclesUntilItIsTappedAndReadsTagsOnlyInTheTitle) {
     Start();
-    readout->UpdateLevelTitle(7, "<color=red>title", "goals", "source", true);
+    readout->UpdateLevelTitle(7, "title <color=red>by fred</color>", "goals", "<color=red>source", true);
     const auto line = Named("readoutCanvas", "levelNameText");
     RunFor(7.1);
-    EXPECT_EQ(line->Text(), "<color=red>title");
-    EXPECT_FALSE(line->Style().richText);
+    EXPECT_EQ(line->Text(), "title <color=red>by fred</color>");
+    EXPECT_TRUE(line->Style().richText);
     driver.Tap("level 7");
     RunFor(8);
-    EXPECT_EQ(line->Text(), "source");
-    EXPECT_TRUE(line->Style().richText);
+    EXPECT_EQ(line->Text(), "<color=red>source");
+    EXPECT_FALSE(line->Style().richText);
+}
+
+// The editor takes titles of up to 35 letters, and a player may type them as one word.
+TEST_F(LevelScreensTest, ATitleOfOneLongWordIsBrokenAtTheReadableSize) {
+    Start();
+    readout->UpdateLevelTitle(7, std::string(35, 'W'), "goals", "source", false);
+    RunFor(7.1);
+    const TextLayout& lines = Named<Label>("readoutCanvas", "levelNameText")->Lines();
+    EXPECT_EQ(lines.glyphs.size(), 35u);
+    EXPECT_GT(lines.lineCount, 1);
+    EXPECT_THAT(driver.ReadScreen().small, IsEmpty());
 }
 
 TEST_F(LevelScreensTest, VersusValuesCanFallAndOnlyThePlayerChimes) {

@@ -1,6 +1,8 @@
-// Every text that a screen shows is drawn at least at the readable size, in each language and at 4:3 and 16:9, however
-// far it has shrunk or been scaled to fit. The stops are the screens whose texts are the longest or get the least room.
+// Every text that a screen shows is drawn at least at the readable size, in each language and at 4:3, 16:9 and in a
+// window wider than the canvas goes, however far it has shrunk or been scaled to fit. The stops are the screens whose
+// texts are the longest or get the least room.
 #include "driver/Driver.h"
+#include "engine/data/Text.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Stage.h"
 #include "hub/SceneNames.h"
@@ -31,11 +33,22 @@ const std::vector<Stop> stops{
     {"tryout", {"tap #levelButton0", "wait 3", "tap #tryoutButton", "wait 3"}},
 };
 
-class ReadableTextTest : public GameTest, public testing::WithParamInterface<std::tuple<const char*, float>> {
+// Where the magnified powerups take their room, the settings and help buttons stand apart, under names of their own.
+std::string OnThisShape(Driver& driver, const std::string& command) {
+    for (const std::string name : {"settingsButton", "helpButton"}) {
+        const auto buttons = driver.ReadScreen().buttons;
+        const bool shown = std::ranges::any_of(buttons, [&](const auto& button) { return button.name == name; });
+        if (command == "tap #" + name && !shown)
+            return "tap #alt" + Text::ToUpper(name.substr(0, 1)) + name.substr(1);
+    }
+    return command;
+}
+
+class ReadableTextTest : public GameTest, public testing::WithParamInterface<std::tuple<const char*, Vec2>> {
 protected:
     ReadableTextTest() {
         savedSize = Screen::Size();
-        Screen::SetSize({std::get<1>(GetParam()), Screen::canvasHeight});
+        Screen::SetSize(std::get<1>(GetParam()));
     }
     ~ReadableTextTest() override { Screen::SetSize(savedSize); }
 
@@ -51,14 +64,14 @@ TEST_P(ReadableTextTest, NoShownTextIsDrawnBelowTheReadableSize) {
         driver.Run("set unlockall 1");
         RunFor(2);
         for (const std::string& command : stop.commands)
-            driver.Run(command);
+            driver.Run(OnThisShape(driver, command));
         EXPECT_THAT(driver.ReadScreen().small, testing::IsEmpty()) << stop.name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguageAndShape, ReadableTextTest,
                          testing::Combine(testing::Values("en", "es", "ru", "x-pig-latin"),
-                                          testing::Values(1163.0f, 1550.0f)));
+                                          testing::Values(Vec2{1163, 872}, Vec2{1550, 872}, Vec2{1600, 620})));
 
 } // namespace
 } // namespace flonk

@@ -108,6 +108,8 @@ void Driver::PressKey(const std::string& key) {
 
 ScreenReport Driver::ReadScreen() {
     ScreenReport report{.scene = Scene::Current().Name()};
+    // The readable size is that of a window 872 high: a lower window of the same shape draws everything smaller alike.
+    const float smallestSize = readableSize * Screen::Size().y / Screen::canvasHeight;
     const ScreenSurvey survey;
     for (const ScreenSurvey::Entry& entry : survey.Entries()) {
         if (const Ref<Label> label = entry.widget.As<Label>(); label && !label->Text().empty()) {
@@ -115,7 +117,7 @@ ScreenReport Driver::ReadScreen() {
             report.labels.back().size = DrawnSize(*label);
             if (!label->Fits())
                 report.clipped.push_back(label->Text());
-            if (report.labels.back().size < readableSize)
+            if (report.labels.back().size < smallestSize)
                 report.small.push_back(label->Text());
         } else if (entry.widget.As<Control>() && !entry.widget.As<ScrollView>()) {
             report.buttons.push_back(Describe(survey, entry, FirstText(*entry.widget)));

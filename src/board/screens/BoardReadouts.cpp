@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/TextLayout.h"
 #include "hub/GameManager.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelDataManager.h"
@@ -136,8 +137,9 @@ void BoardReadouts::InitTitle(const LevelData& level) const {
     const bool isByFounder = !stats.playerName.empty() && PlayerDataManager::isOGPlayerId(stats.playerId);
 
     std::string title = levelSources::LevelText(board.GetBoardProtocol().GetLevelDataSourceName(), level.title);
+    // The founder's name is coloured, and the rest of the line is still read as it was typed.
     if (isByFounder)
-        title += " <color=#ffa85c>by " + stats.playerName + "</color>";
+        title = LiteralInRichText(title) + " <color=#ffa85c>by " + LiteralInRichText(stats.playerName) + "</color>";
     else if (!stats.playerName.empty())
         title += " by " + stats.playerName;
 

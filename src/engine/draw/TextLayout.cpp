@@ -75,6 +75,9 @@ std::vector<Letter> ReadLetters(std::string_view text, bool richText) {
     while (!text.empty()) {
         if (richText && ReadTag(text, colors))
             continue;
+        // A doubled "<" stands for itself, and its second half begins no tag.
+        if (richText && text.starts_with("<<"))
+            text.remove_prefix(1);
         const std::string_view run = text.substr(0, text.find('<', 1));
         text.remove_prefix(run.size());
         for (const char32_t codePoint : Text::Decode(run))
@@ -135,7 +138,8 @@ float BlockHeight(const Lines& lines, const TextStyle& style) {
 bool Fits(const Lines& lines, const TextStyle& style, float fontSize, Vec2 box) {
     // The room above the first line and below the last may stick out.
     const float inkHeight = BlockHeight(lines, style) - std::max(style.lineSpacing - 1, 0.0f);
-    return !lines.brokeWord && (box.x <= 0 || lines.widest * fontSize <= box.x + 2 * tolerance * fontSize) &&
+    const bool wordsFit = !lines.brokeWord || fontSize <= style.wordBreakSize;
+    return wordsFit && (box.x <= 0 || lines.widest * fontSize <= box.x + 2 * tolerance * fontSize) &&
            (box.y <= 0 || inkHeight * fontSize <= box.y + tolerance);
 }
 
@@ -157,7 +161,25 @@ void PlaceGlyphs(TextLayout& layout, const std::vector<Letter>& letters, const L
 
 } // namespace
 
+std::string LiteralInRichText(std::string_view text) {
+    std::string literal;
+    for (const char letter : text) {
+        if (letter == '<')
+            literal += '<';
+        literal += letter;
+    }
+    return literal;
+}
+
 TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
+    if (style.wrap && style.oneLineMinSize > 0 && box.x > 0) {
+        TextStyle oneLine = style;
+        oneLine.wrap = false;
+        oneLine.minSize = std::min(style.oneLineMinSize, style.size);
+        oneLine.oneLineMinSize = 0;
+        if (TextLayout layout = LayOutText(utf8, oneLine, box); layout.fits)
+            return layout;
+    }
     const std::vector<Letter> letters = ReadLetters(utf8, style.richText);
     const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
 
@@ -169,7 +191,10 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
         layout.fits = letters.empty() || Fits(lines, style, layout.fontSize, box);
         if (layout.fits || layout.fontSize <= smallest)
             break;
-        layout.fontSize = std::max(smallest, layout.fontSize * 0.96f);
+        const float next = std::max(smallest, layout.fontSize * 0.96f);
+        const bool passesWordBreakSize =
+            lines.brokeWord && layout.fontSize > style.wordBreakSize && next < style.wordBreakSize;
+        layout.fontSize = passesWordBreakSize ? std::max(style.wordBreakSize, smallest) : next;
     }
 
     layout.size = Vec2{lines.widest, BlockHeight(lines, style)} * layout.fontSize;

@@ -48,6 +48,7 @@ float Label::LeastWidth() {
         TextStyle smallest = style;
         smallest.size = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
         smallest.minSize = 0;
+        smallest.wordBreakSize = 0; // the lines that it holds keep their words whole
         const auto holds = [&](float width) {
             const TextLayout layout = LayOutText(text, smallest, {width, 0});
             return layout.fits && layout.lineCount <= heldLines;

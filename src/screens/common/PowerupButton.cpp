@@ -9,7 +9,7 @@
 namespace flonk {
 
 PowerupButton::PowerupButton() {
-    auto ui = Ui(this).AsColumn(0).Pad({1, 1, 6, 9}).Height(90);
+    auto ui = Ui(this).AsColumn(0).Pad({3, 3, 6, 9}).Height(90);
     powerupImage = ui.Add<Image>("powerupImage").Grow(1.6f);
     // A name keeps to two lines at the readable size, and asks its grid for the width that takes.
     nameText = ui.Paragraph("nameText").FontSize(13).Grow();

@@ -22,6 +22,7 @@
 #include "kit/Badge.h"
 #include "kit/GlossButton.h"
 #include "kit/Ui.h"
+#include "screens/events/common/EventButton.h"
 #include "screens/home/HomeTitle.h"
 #include "screens/home/LevelColumn.h"
 #include "screens/home/announcements/CalloutUI.h"
@@ -430,6 +431,36 @@ TEST_F(HomeScreenTest, NoTextRunsUnderABadge) {
                             << " at " << width;
                     }
                 }
+            }
+        }
+    }
+    Screen::SetSize(size);
+}
+
+// An event's title is never drawn smaller than the timer under it: where one line would take it below, it takes two.
+TEST_F(HomeScreenTest, AnEventButtonsTitleIsNoSmallerThanItsTimer) {
+    const DateTime now = DateTime::UtcNow();
+    const std::string running =
+        fmt::format(R"("startTimestamp":"{}","endTimestamp":"{}")", Utils::DateTimeToTimestampString(now.AddDays(-1)),
+                    Utils::DateTimeToTimestampString(now.AddDays(5)));
+    WriteAsset("StickerPartySpecs/test.json", R"([{"internalName":"sptest",)" + running + "}]");
+    WriteAsset("PrizeLadderEventSpecs/test.json", R"([{"internalName":"pltest",)" + running + "}]");
+    Restart();
+    TimedEvents::UpdateOfficialTimestamp(now);
+    GoHome(1);
+    const Vec2 size = Screen::Size();
+    for (const char* language : {"en", "es", "ru", "x-pig-latin"}) {
+        GameManager::SetLanguageCode(language);
+        for (const float width : {1163.0f, 1550.0f, 2035.0f}) {
+            Screen::SetSize({width, Screen::canvasHeight});
+            RunFrame();
+            std::vector<Ref<EventButton>> buttons = Root().FindAll<EventButton>();
+            std::erase_if(buttons, [](const Ref<EventButton>& button) { return !button->IsShown(); });
+            ASSERT_EQ(buttons.size(), 2u);
+            for (const Ref<EventButton>& button : buttons) {
+                const float title = button->TitleText()->Lines().fontSize;
+                EXPECT_GE(title, button->SubtitleText()->Lines().fontSize)
+                    << button->TitleText()->Text() << " in " << language << " at " << width;
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
+#include "kit/Typography.h"
 #include "kit/Ui.h"
 
 namespace flonk {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr double autoToggleLevelTitleDeltaTime = 7;
 constexpr unsigned patientPressCount = 10;
-constexpr std::size_t sourceLine = 2;
+constexpr std::size_t titleLine = 1;
 constexpr std::array altTitles{"ouch, quit it", "don't you have anything better to do?", "srsly, you have a problem",
                                "just play the game!"};
 
@@ -22,12 +23,14 @@ TitleButton::TitleButton() {
     levelNameText = ui.Paragraph("levelNameText").FontSize(20).Height(92);
     levelNameText->EditStyle().minSize = 9;
     levelNameText->EditStyle().lineSpacing = 1;
+    // A player's title may be one long word, which is broken rather than shrunk past the readable size.
+    levelNameText->EditStyle().wordBreakSize = readableSize;
 }
 
 void TitleButton::Init(unsigned levelNumber, const std::string& levelTitle, const std::string& goalsDesc,
                        const std::string& dataSourceDesc, bool enableTitleRichText) {
     lines = {goalsDesc, levelTitle, dataSourceDesc};
-    sourceIsRichText = enableTitleRichText;
+    titleIsRichText = enableTitleRichText;
     levelNumberText->SetText(Localize("level") + " " + std::to_string(levelNumber));
     levelNameText->SetText(goalsDesc);
     titleDispIndex = 0;
@@ -35,10 +38,11 @@ void TitleButton::Init(unsigned levelNumber, const std::string& levelTitle, cons
     autoToggleLevelTitleTime = Time::Now() + autoToggleLevelTitleDeltaTime;
 }
 
-// Only the source line has colour tags of ours. The title may be another player's, and is shown as it was typed.
+// Only the title line may have colour tags of ours, which name the game's founder; whatever a player typed in it
+// comes escaped, so that it shows as it was typed. The goals and the source are never read for tags.
 void TitleButton::ShowNextLine() {
     titleDispIndex = (titleDispIndex + 1) % lines.size();
-    levelNameText->SetRichText(sourceIsRichText && titleDispIndex == sourceLine);
+    levelNameText->SetRichText(titleIsRichText && titleDispIndex == titleLine);
     levelNameText->SetText(lines[titleDispIndex]);
 }
 

@@ -26,7 +26,7 @@ private:
     Ref<Label> levelNumberText;
     Ref<Label> levelNameText;
     std::array<std::string, 3> lines;
-    bool sourceIsRichText = false;
+    bool titleIsRichText = false;
     std::size_t titleDispIndex = 0;
     unsigned titleButtonPressCount = 0;
     bool autoToggleLevelTitle = true;
