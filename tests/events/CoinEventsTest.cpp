@@ -13,6 +13,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/platform/DateTime.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/RewardDataManager.h"
 #include "events/coins/FestManager.h"
@@ -390,6 +391,12 @@ TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
     const Ref<PowerupPartyInfoUI> info = Root().AddHidden<PowerupPartyInfoUI>("card");
     info->Init();
     EXPECT_THAT(TextsIn(*info), UnorderedElementsAre("powerup party!", StartsWith("collect "), "0", "got it"));
+    // Both of the powerup party's cards show the bolt beside the items that it hovers over.
+    const auto showsBolt = [](const Node& card) {
+        const Ref<Image> bolt = card.Find("descBoltImage").As<Image>();
+        return bolt && bolt->IsShown() && bolt->GetSprite() == Sprite("events/bolt");
+    };
+    EXPECT_TRUE(showsBolt(*info));
 
     level.levelGoalSpecs = {{"red", 60}};
     Play();
@@ -405,6 +412,9 @@ TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
                 UnorderedElementsAre("it's the flOnk! snow fest!", "collected on this level try: 0 of 5", "got it"));
     EXPECT_THAT(cardOf("stickerPartyButton", "stickerPartyCanvas"),
                 UnorderedElementsAre("stickers collected on this level try: 0 of 15", "got it"));
+    driver.Tap("#powerupPartyButton");
+    EXPECT_TRUE(showsBolt(*Root().Find("powerupPartyCanvas")));
+    driver.Tap("got it");
     EXPECT_THAT(cardOf("powerupPartyButton", "powerupPartyCanvas"),
                 UnorderedElementsAre("powerup party!", "collect 3 bolts and win the level to get: item zap",
                                      "bolts collected on this level try: 0 of 3", "keep going!", "got it"));

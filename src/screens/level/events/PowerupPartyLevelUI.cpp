@@ -12,6 +12,7 @@ namespace flonk {
 
 void AddBoltItemPictures(Ref<Widget> parent) {
     const auto row = Ui(parent).Row(8).Named("powerupImageSpecs");
+    row.Picture("descBoltImage", Sprite("events/bolt"), 56);
     for (const char* flavor : {"hzap", "vzap", "hvzap", "dzap", "azap", "szap"})
         row.Add<ItemPicture>(flavor, 64)->Show(flavor, flavor == std::string("szap") ? "white" : "blue");
 }

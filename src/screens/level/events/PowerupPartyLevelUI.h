@@ -18,7 +18,7 @@ private:
     Ref<Label> boltCountRahText;
 };
 
-// The zap power items, whose column the bolt hovers over, in a row.
+// The bolt and the zap power items, whose column it hovers over, in a row.
 void AddBoltItemPictures(Ref<Widget> parent);
 
 // "collect 3 bolts and win the level to get: one hzap"
