@@ -3,6 +3,7 @@
 #include "hub/levels/LevelDataManager.h"
 #include "hub/player/PowerupDataManager.h"
 #include "support/HomeTest.h"
+#include "support/OnScreen.h"
 
 namespace flonk {
 namespace {
@@ -138,6 +139,7 @@ TEST_F(HomeJourneyTest, SettingsAreChangedAndThenResetByTypingTheCode) {
     GoHome(2);
     Tap("#levelDataSourceIncButton");
     Tap("#settingsButton");
+    EXPECT_THAT(OnScreen::LooseTexts("settingsCanvas"), testing::IsEmpty()) << "the card is its controls alone";
     Tap("#musicToggle");
     EXPECT_FALSE(Music()->IsPlaying());
     Tap("#audioThemeButton.arcade");
@@ -150,6 +152,11 @@ TEST_F(HomeJourneyTest, SettingsAreChangedAndThenResetByTypingTheCode) {
 
     const auto typeCode = [&](bool right) {
         Tap("#resetButton");
+        std::vector<std::string> slots;
+        for (int i = 0; i < 4; ++i)
+            slots.insert(slots.end(), {TextOf(fmt::format("codeText{}", i)), "-"});
+        EXPECT_THAT(OnScreen::LooseTexts("confirmResetGameCanvas"), testing::ElementsAreArray(slots))
+            << "the card shows only the code and the letters typed";
         for (int i = 0; i < 4; ++i) {
             const std::string letter = TextOf(fmt::format("codeText{}", i));
             Tap("#code" + (right || i != 2 ? letter : letter == "A" ? "B" : "A") + "Button");

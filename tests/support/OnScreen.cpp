@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 
@@ -37,21 +38,37 @@ bool CanPress(const std::string& name) {
     return control && control->IsInteractable();
 }
 
+namespace {
+
+bool OnControl(const Ref<Node>& part, const Ref<Widget>& within) {
+    for (Ref<Node> node = part; node && node != within; node = node->Parent())
+        if (node.As<Control>() && !node.As<ScrollView>())
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<std::string> LooseTexts(const std::string& name) {
     std::vector<std::string> texts;
     const Ref<Widget> widget = Find(name);
     if (!widget)
         return texts;
-    for (const Ref<Label>& label : widget->FindAll<Label>()) {
-        if (!label->IsShown() || label->Text().empty())
-            continue;
-        bool onControl = false;
-        for (Ref<Node> node = label; node && node != widget; node = node->Parent())
-            onControl = onControl || (node.As<Control>() && !node.As<ScrollView>());
-        if (!onControl)
+    for (const Ref<Label>& label : widget->FindAll<Label>())
+        if (label->IsShown() && !label->Text().empty() && !OnControl(label, widget))
             texts.push_back(label->Text());
-    }
     return texts;
+}
+
+std::vector<std::string> LoosePictures(const std::string& name) {
+    std::vector<std::string> pictures;
+    const Ref<Widget> widget = Find(name);
+    if (!widget)
+        return pictures;
+    for (const Ref<Image>& image : widget->FindAll<Image>())
+        if (image->IsShown() && image->GetSprite() && !OnControl(image, widget))
+            pictures.push_back(image->Name());
+    return pictures;
 }
 
 } // namespace flonk::OnScreen

@@ -24,4 +24,7 @@ bool CanPress(const std::string& name);
 // a button's words are its own. A scroll view is no such control. In the order of the tree.
 std::vector<std::string> LooseTexts(const std::string& name);
 
+// The names of the pictures shown inside a widget that stand on no control of their own, in the order of the tree.
+std::vector<std::string> LoosePictures(const std::string& name);
+
 } // namespace flonk::OnScreen

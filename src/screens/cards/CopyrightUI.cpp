@@ -18,8 +18,6 @@ constexpr int firstYear = 2018;
 
 CopyrightUI::CopyrightUI() : Modal(640) {
     auto ui = Ui(card);
-    ui.Picture("iconImage", Sprite("icon"), 128);
-    AddTitle(GameManager::GetAppName());
     ui.Paragraph("copyrightText")->SetText(Notice(fmt::format("{}-{}", firstYear, DateTime::Now().Year())));
     versionText = ui.Caption("versionText");
     ShowVersion();

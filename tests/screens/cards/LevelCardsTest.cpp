@@ -73,6 +73,7 @@ TEST_F(LevelCardsTest, TheLargePreviewIsBuiltOnDemandAndBothGoWithTheCard) {
 
     card->Init(1, {}, act);
     EXPECT_THAT(cellCounts(), ElementsAre(72, 0));
+    EXPECT_EQ(Find("boardPreviewButtonSmall")->ChildList().size(), 1u) << "the button holds its preview alone";
     Tap("#boardPreviewButtonSmall");
     EXPECT_THAT(cellCounts(), ElementsAre(72, 72));
     EXPECT_FALSE(Has("boardPreviewButtonSmall"));

@@ -204,6 +204,27 @@ TEST_F(HomeScreenTest, ThePickerSaysNothingBesideItsChoices) {
     EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), ElementsAre("all chapters unlocked"));
 }
 
+// The copyright card is its notice, its version and its buttons; the card of a locked level names the level and
+// shows nothing else.
+TEST_F(HomeScreenTest, TheCopyrightAndLockedLevelCardsShowOnlyWhatTheyTell) {
+    GoHome();
+    struct Card {
+        std::string opener;
+        std::string canvas;
+        testing::Matcher<std::vector<std::string>> texts;
+    };
+    const Card cards[] = {
+        {"#copyrightButton", "copyrightCanvas", ElementsAre(StartsWith("© 2018-"), StartsWith("version "))},
+        {"level m2", "lockedLevelDetailCanvas", ElementsAre("level 2  •  main challenge", "level m2")},
+    };
+    for (const Card& card : cards) {
+        Tap(card.opener);
+        EXPECT_THAT(OnScreen::LooseTexts(card.canvas), card.texts) << card.canvas;
+        EXPECT_THAT(OnScreen::LoosePictures(card.canvas), testing::IsEmpty()) << card.canvas;
+        Tap(card.opener == "level m2" ? "#cancelButton" : "#doneButton");
+    }
+}
+
 // A press on the title is answered by one of its sounds, and by no movement.
 TEST_F(HomeScreenTest, APressOnTheTitleIsHeardAndNotSeen) {
     GoHome(1);

@@ -50,7 +50,6 @@ void LevelCard::BuildPreviews(Widget& smallSlot) {
     const Listener<> swap{this, &LevelCard::PreviewButtonPressed};
     const auto small = Ui(&smallSlot).Add<Button>("boardPreviewButtonSmall", palette::well, 20).OnClick(swap);
     boardPreviewUISmall = small.Add<BoardPreviewUI>("boardPreviewUISmall", smallPreviewSide);
-    small.Picture("zoomIcon", Icon("search"), 24).Tint(palette::softText).Pin(anchor::bottomRight, {-9, 8});
     boardPreviewButtonSmall = small;
 
     // The large one takes the whole screen, so that a tap anywhere puts it away.

@@ -14,7 +14,6 @@ LockedLevelDetailUI::LockedLevelDetailUI() : Modal(700) {
     const auto heading = ui.Column(2).Pad(24, 0);
     levelNumberText = heading.Caption("levelNumberText").FontSize(24);
     levelNameText = heading.Title("levelNameText");
-    ui.Picture("lockImage", Icon("lock"), 110).Tint(palette::softText).Pad(0, 20);
     AddCloseButton({this, &LockedLevelDetailUI::CancelButtonPressed}, "cancelButton");
 }
 
