@@ -1,5 +1,6 @@
 // From the home screen into a level and back, through the driver.
 #include "engine/audio/AudioSource.h"
+#include "hub/language/Localize.h"
 #include "hub/levels/LevelDataManager.h"
 #include "hub/player/PowerupDataManager.h"
 #include "support/HomeTest.h"
@@ -152,11 +153,14 @@ TEST_F(HomeJourneyTest, SettingsAreChangedAndThenResetByTypingTheCode) {
 
     const auto typeCode = [&](bool right) {
         Tap("#resetButton");
-        std::vector<std::string> slots;
+        std::vector<std::string> card = {
+            Localize("reset the game?"),
+            Localize("this erases all your progress, powerups and levels, and can't be undone"),
+            Localize("if you're sure, type this code:")};
         for (int i = 0; i < 4; ++i)
-            slots.insert(slots.end(), {TextOf(fmt::format("codeText{}", i)), "-"});
-        EXPECT_THAT(OnScreen::LooseTexts("confirmResetGameCanvas"), testing::ElementsAreArray(slots))
-            << "the card shows only the code and the letters typed";
+            card.insert(card.end(), {TextOf(fmt::format("codeText{}", i)), "-"});
+        EXPECT_THAT(OnScreen::LooseTexts("confirmResetGameCanvas"), testing::ElementsAreArray(card))
+            << "the card says what it erases, then shows the code and the letters typed";
         for (int i = 0; i < 4; ++i) {
             const std::string letter = TextOf(fmt::format("codeText{}", i));
             Tap("#code" + (right || i != 2 ? letter : letter == "A" ? "B" : "A") + "Button");

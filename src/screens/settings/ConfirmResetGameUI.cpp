@@ -15,6 +15,11 @@ constexpr const char* codeChars[] = {"A", "B", "C", "D"};
 
 ConfirmResetGameUI::ConfirmResetGameUI() : Modal(700, defaultOrder + 1) {
     auto ui = Ui(card);
+    AddTitle("reset the game?");
+    ui.Paragraph("warningText", "this erases all your progress, powerups and levels, and can't be undone")
+        .Tint(palette::coral);
+    ui.Paragraph("guideText", "if you're sure, type this code:");
+
     auto slots = ui.Row();
     for (std::size_t i = 0; i < codeLength; ++i) {
         auto slot = slots.Column(6).Width(84);
