@@ -1,6 +1,8 @@
 #include "engine/audio/SoundCapture.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/FrameClock.h"
+#include "engine/scene/Time.h"
+#include "foundation/SortingLayers.h"
 #include "hub/GameManager.h"
 #include "items/devices/ZapBugItem.h"
 #include "items/devices/ZapFillGunItem.h"
@@ -344,6 +346,45 @@ TEST_F(DeviceTest, ABugReportsItsZapAsItTakesToTheAirAndLandsWhenItsFlightIsUp) 
         EXPECT_EQ(Picture(), BoardPicture{". B"});
         sounds.Take();
     }
+}
+
+// The shake turns the body by 30 sin(50 t) degrees a step, t being the game's clock, and the turn brings it round to
+// the first bend of its curve. It flies in its flying look above the pieces, and lands in its resting look among them.
+TEST_F(DeviceTest, ABugShakesByTheClockTurnsToTheFirstBendAndLandsAmongThePieces) {
+    legend["B"] = {"zapbug"};
+    Start({". . .", "B . g"});
+    const auto bug = ItemAt<ZapBugItem>(0, 0);
+    const Ref<Node> body = bug->Find("chassis");
+    const auto picture = bug->Find("bodySpriteRenderer").As<SpriteRenderer>();
+    // Of the two corners that are near neither end, the one nearer the green item.
+    const float firstBend = AngleOf(board->GetWorldXYFromCR({2, 1}) - bug->Position()) - 90;
+    body->SetRotation(firstBend + 90);
+    const auto step = [&] {
+        for (const std::uint64_t before = FrameClock::StepCount(); FrameClock::StepCount() == before;)
+            RunFrame();
+    };
+
+    bool isInTheAir = false;
+    board->ZapSpotItem(0, 0, [&] { isInTheAir = true; });
+    step();
+    EXPECT_EQ(body->Rotation(), firstBend + 90) << "it shakes from the step after";
+    for (int shake = 1; shake <= 9; ++shake) {
+        SCOPED_TRACE(shake);
+        const float before = body->Rotation();
+        step();
+        EXPECT_NEAR(DeltaAngle(before, body->Rotation()), 30 * std::sin(50 * Time::Now()), 1e-3);
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return isInTheAir; }, 1));
+    EXPECT_LT(std::abs(DeltaAngle(body->Rotation(), firstBend)), 8);
+    EXPECT_EQ(picture->sprite, Sprite("items/zapbug/fly/white"));
+    EXPECT_EQ(picture->GetSortingLayer().depth, layers::effects.depth);
+
+    ASSERT_TRUE(RunUntil([&] { return sounds.Count("zapBugItemRest") > 0; }, 2));
+    EXPECT_EQ(picture->sprite, Sprite("items/zapbug/rest/white"));
+    EXPECT_EQ(picture->GetSortingLayer().depth, layers::items.depth);
+    Settle();
+    EXPECT_EQ(Picture(), (BoardPicture{". . .", ". . B"}));
 }
 
 TEST_F(DeviceTest, ABugRemovedAtTakeOffLeavesNothingBehind) {

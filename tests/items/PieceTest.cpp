@@ -50,6 +50,18 @@ TEST_F(PieceTest, ADiscReportsItsFirstZapsAtOnceAndGoesOffAtOnceOnItsThird) {
     EXPECT_EQ(Picture(), (BoardPicture{". # ."}));
 }
 
+// With nothing of its colour about it is gone at once, and the second sound of its last zap comes all the same.
+TEST_F(PieceTest, ADiscThatGoesOffAloneStillSoundsItsLastZap) {
+    legend = {{"D", {"discitem"}}};
+    Start({"D # ."});
+    Zap({0, 0});
+    Zap({0, 0});
+    const SoundCapture sounds;
+    Zap({0, 0});
+    EXPECT_EQ(Picture(), (BoardPicture{". # ."}));
+    EXPECT_EQ(sounds.Names(), (std::vector<std::string>{"itemZap", "discItem3", "itemZap"}));
+}
+
 TEST_F(PieceTest, ADiscWithPelletsReplacesOnlyPlainItems) {
     legend = {{"D", {"discitem", "", R"({"pelletFlavor":"featheritem"})"}}};
     Start({"D # . # ."});

@@ -197,6 +197,7 @@ void ZapBugItem::Enter(Phase phase, float seconds) {
 
 void ZapBugItem::FlyEnd() {
     Enter(Phase::Rest);
+    SetBodyLayer(layers::items);
     board->PlaySoundZapBugItem("rest");
     board->GetSpot(flight->target)->SetBGColor(Spot::restColor, "fast");
     ZapTarget();
@@ -227,7 +228,6 @@ void ZapBugItem::Settle() {
     chassis->SetParent(this, Keep::LocalPlace);
     chassis->SetPosition({0, 0});
     chassis->SkipInterpolation();
-    SetBodyLayer(layers::items);
     CountTrip();
 
     const FanOut ending(Held([this] {

@@ -49,8 +49,9 @@ void DiscItem::SafetyWrappedZap(VoidDelegate done) {
     if (stage == lastStage)
         return done();
     board->PlaySoundDiscItem(++stage);
+    // The board keeps the second sound, since a disc that has nothing of its colour to hit is gone at once.
     if (stage == lastStage)
-        CallAfter("PlayZapSound", zapSoundDelay, [this] { board->PlaySoundItemZap(); });
+        board->CallAfter("PlayZapSound", zapSoundDelay, [board = board] { board->PlaySoundItemZap(); });
 
     // Only the picture waits for the squeeze: the board need not.
     PlaySqueezeAnimation([this] { ShowStage(); });
