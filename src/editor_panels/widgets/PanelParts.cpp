@@ -45,7 +45,9 @@ Ui<GlossButton> Button(const UiParent& parent, const std::string& name, const st
 }
 
 Ui<GlossButton> DeleteButton(const UiParent& parent) {
-    return Button(parent, "deleteButton", "delete", "trash", palette::red);
+    // The picture's name stands apart from the call, where it cannot be taken for a text to translate.
+    static const std::string trashIcon = "trash";
+    return Button(parent, "deleteButton", "delete", trashIcon, palette::red);
 }
 
 Ui<LitButton> Lit(const UiParent& parent, const std::string& name, const std::string& english,
