@@ -147,6 +147,7 @@ TEST_F(SharedLevelCardTest, WhatNeverReachesTheServerIsUndoneAndWhatItRefusesSta
     Tap("like");
     Tap("flag");
     EXPECT_EQ(TextOf("saveFlagButtonStatusText"), "(change level flags)");
+    EXPECT_THAT(LooseTexts("flagPanel"), ElementsAre("(change level flags)")) << "the card's switches ask nothing";
     Tap("#flagBrokenLevelToggle");
     Tap("save");
     ExpectBothBarred("sorry, an error occurred");
@@ -202,6 +203,7 @@ TEST_F(SharedLevelCardTest, TheFlagDialogSavesOnlyAChangeAndUndoesItsOwnFailure)
     earlier.Store("a");
 
     open("a");
+    EXPECT_THAT(LooseTexts("dialog"), ElementsAre("flag this level", "what is wrong with this level?"));
     for (const bool isChanged : {true, false, true}) {
         Tap("#flagBrokenLevelToggle");
         EXPECT_EQ(CanPress("saveFlagButton"), isChanged);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Label.h"
+#include "kit/Ui.h"
 #include "screens/cards/cloud/FlagForm.h"
 #include "server/WebManager.h"
 
@@ -25,6 +26,7 @@ void SendFlags(WebManager& webManager, const std::string& levelId, LevelFlags fl
 
 CloudLevelFlagUI::CloudLevelFlagUI() : Modal(720) {
     AddTitle("flag this level");
+    Ui(card).Paragraph("promptText", "what is wrong with this level?");
     flagForm = card->Add<FlagForm>("flagForm", Listener<>(this, &CloudLevelFlagUI::SaveFlagButtonPressed),
                                    Listener<>(this, &CloudLevelFlagUI::CancelButtonPressed));
 }

@@ -7,7 +7,6 @@ namespace flonk {
 FlagForm::FlagForm(Listener<> onSave, Listener<> onCancel, std::string unchangedHint)
     : Widget(Layout::Column(14)), unchangedHint(std::move(unchangedHint)) {
     const auto ui = Ui(this);
-    ui.Paragraph("promptText", "what is wrong with this level?");
     const auto switches = ui.Well().Pad(28, 18);
     const auto addSwitch = [&](const char* name, const char* english) {
         return switches.Switch(name, english).OnChange(this, [this](bool) { FlagToggleValueChanged(); });
