@@ -143,7 +143,7 @@ TEST_F(ShippedLanguageTest, NoTranslationHoldsAnIdTwice) {
 
 // A chapter is titled by its own name and what it brings, "stone garden: staged blocker", and the source button shows
 // the two on two lines. Each language names both. A part that is a text of its own (a kind, a level's title) reads as
-// that text does, and a part that several chapters share reads alike in each of them.
+// that text does, and a part that several chapters share reads alike in each of them. No title is left in English.
 TEST_F(ShippedLanguageTest, EveryChapterIsNamedInFullInEveryLanguage) {
     struct SuiteTitle {
         std::string title;
@@ -155,9 +155,10 @@ TEST_F(ShippedLanguageTest, EveryChapterIsNamedInFullInEveryLanguage) {
         titles.push_back(Resources::Load<SuiteTitle>("Levels/" + name)->title);
     ASSERT_EQ(titles.size(), 85u);
 
-    const LanguageManager& languages = GameManager::GetLanguageManager();
+    LanguageManager& languages = GameManager::GetLanguageManager();
     for (const std::string code : {"es", "ru", "x-pig-latin"}) {
         GameManager::SetLanguageCode(code);
+        languages.TakeUntranslated();
         std::map<std::string, std::string> sharedParts;
         for (const std::string& title : titles) {
             const std::vector<std::string> english = parts(title), translated = parts(Localize(title));
@@ -172,6 +173,7 @@ TEST_F(ShippedLanguageTest, EveryChapterIsNamedInFullInEveryLanguage) {
                 EXPECT_EQ(known->second, translated[i]) << code << " " << title;
             }
         }
+        EXPECT_THAT(languages.TakeUntranslated(), testing::IsEmpty()) << code;
     }
 }
 

@@ -176,6 +176,14 @@ TEST_F(LevelScreensTest, TheTitleLineCyclesUntilItIsTappedAndReadsTagsOnlyInTheT
     RunFor(8);
     EXPECT_EQ(line->Text(), "<color=red>source");
     EXPECT_FALSE(line->Style().richText);
+
+    driver.Tap("level 7");
+    driver.Tap("level 7");
+    ASSERT_TRUE(line->Style().richText);
+    // Set up anew, the line starts over at the goals, which are never read for tags.
+    readout->UpdateLevelTitle(8, "title", "<color=red>goals", "source", false);
+    EXPECT_EQ(line->Text(), "<color=red>goals");
+    EXPECT_FALSE(line->Style().richText);
 }
 
 // The editor takes titles of up to 35 letters, and a player may type them as one word.

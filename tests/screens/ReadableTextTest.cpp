@@ -1,6 +1,6 @@
-// Every text that a screen shows is drawn at least at the readable size, in each language and at 4:3, 16:9 and in a
-// window wider than the canvas goes, however far it has shrunk or been scaled to fit. The stops are the screens whose
-// texts are the longest or get the least room.
+// Every text that a screen shows is drawn at least at the readable size, in each language and at 4:3, 16:9, in a
+// window wider than the canvas goes and in a square one, narrower than 4:3, however far it has shrunk or been scaled
+// to fit. The stops are the screens whose texts are the longest or get the least room.
 #include "driver/Driver.h"
 #include "engine/data/Text.h"
 #include "engine/draw/Screen.h"
@@ -71,7 +71,8 @@ TEST_P(ReadableTextTest, NoShownTextIsDrawnBelowTheReadableSize) {
 
 INSTANTIATE_TEST_SUITE_P(EachLanguageAndShape, ReadableTextTest,
                          testing::Combine(testing::Values("en", "es", "ru", "x-pig-latin"),
-                                          testing::Values(Vec2{1163, 872}, Vec2{1550, 872}, Vec2{1600, 620})));
+                                          testing::Values(Vec2{1163, 872}, Vec2{1550, 872}, Vec2{1600, 620},
+                                                          Vec2{700, 700})));
 
 } // namespace
 } // namespace flonk

@@ -13,7 +13,8 @@ namespace {
 
 const std::string typedTitle = "<color=#00ff00>green</color> <<";
 
-// The featured chapter holds level 1 by the game's founder and level 2 by another player, both titled with tags.
+// The featured chapter holds level 1 by the game's founder and level 2 by another player, both titled and named with
+// tags.
 class SharedLevelTitleTest : public ServerTest {
 protected:
     SharedLevelTitleTest() : founder(Config::Get().ogPlayerId) {
@@ -28,7 +29,7 @@ protected:
                 level.levelId = playerId;
                 world.Share(level, playerId);
             }
-            world.players["founder"].playername = "fred";
+            world.players["founder"].playername = "<color=#00ff00>fred";
             world.players["stranger"].playername = "<color=#ff0000>sam";
         });
         Client();
@@ -72,7 +73,8 @@ std::u32string Letters(const std::string& ascii) {
 }
 
 TEST_F(SharedLevelTitleTest, TheFoundersNameIsColouredAndEveryTitleShowsAsTyped) {
-    EXPECT_EQ(Read(TitleLineOf(1)), std::pair(Letters(typedTitle + " by fred"), Letters("by fred")));
+    EXPECT_EQ(Read(TitleLineOf(1)),
+              std::pair(Letters(typedTitle + " by <color=#00ff00>fred"), Letters("by <color=#00ff00>fred")));
     EXPECT_EQ(Read(TitleLineOf(2)), std::pair(Letters(typedTitle + " by <color=#ff0000>sam"), Letters("")));
 }
 

@@ -108,8 +108,9 @@ void Driver::PressKey(const std::string& key) {
 
 ScreenReport Driver::ReadScreen() {
     ScreenReport report{.scene = Scene::Current().Name()};
-    // The readable size is that of a window 872 high: a lower window of the same shape draws everything smaller alike.
-    const float smallestSize = readableSize * Screen::Size().y / Screen::canvasHeight;
+    // The readable size is in canvas units: a window lower than 872 or narrower than 4:3 draws the whole canvas smaller
+    // alike, which no layout can help.
+    const float smallestSize = readableSize * Screen::CanvasToPixels().Scale().y;
     const ScreenSurvey survey;
     for (const ScreenSurvey::Entry& entry : survey.Entries()) {
         if (const Ref<Label> label = entry.widget.As<Label>(); label && !label->Text().empty()) {

@@ -24,7 +24,7 @@ struct ScreenReport {
     std::vector<Element> labels;
     std::vector<Element> buttons; // and every other control
     std::vector<std::string> clipped;
-    std::vector<std::string> small; // texts drawn smaller than `readableSize`, scaled to the window's height
+    std::vector<std::string> small; // texts drawn smaller than `readableSize`, in canvas units
     std::vector<std::string> untranslated;
 
     void Fields(FieldVisitor& field);

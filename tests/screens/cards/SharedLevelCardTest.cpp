@@ -25,7 +25,8 @@ using testing::IsEmpty;
 const StandInServer::Fault outage{.status = 500};
 const StandInServer::Fault refusal{.body = R"({"actionstatustype":"error"})"};
 
-// The featured chapter holds the levels "a" and "b" by a stranger, and the player's own versus level "c".
+// The featured chapter holds the levels "a" and "b" by a stranger, and the player's own versus level "c", all titled
+// with tags.
 class SharedLevelCardTest : public ServerTest {
 protected:
     SharedLevelCardTest() {
@@ -34,7 +35,7 @@ protected:
             LevelData level{.boardCols = 7,
                             .boardRows = 7,
                             .levelGoalSpecs = std::vector<LevelGoalSpec>{{"red", 9}},
-                            .title = "a title"};
+                            .title = "<color=#00ff00>a title"};
             for (const std::string levelId : {"a", "b", "c"}) {
                 level.levelId = levelId;
                 level.gameMode = levelId == "c" ? "versus" : "";
@@ -84,6 +85,8 @@ TEST_F(SharedLevelCardTest, TheCardNamesTheCreatorAndSaysWhatBarsLikingAndFlaggi
     EXPECT_EQ(TextOf("levelNumberText"), "featured shared level 1");
     EXPECT_EQ(TextOf("playerNameText"), " created by <color=#ff0000>red</color>");
     EXPECT_FALSE(Find("playerNameText").As<Label>()->Style().richText);
+    EXPECT_EQ(TextOf("levelNameText"), "<color=#00ff00>a title");
+    EXPECT_FALSE(Find("levelNameText").As<Label>()->Style().richText);
     EXPECT_EQ(TextOf("cloudPlaysText"), "plays: 70");
     EXPECT_EQ(TextOf("cloudWinsText"), "wins: --");
     EXPECT_EQ(SpriteOf("cloudStatusImage"), "cards/cloudNormal");

@@ -32,6 +32,7 @@ void TitleButton::Init(unsigned levelNumber, const std::string& levelTitle, cons
     lines = {goalsDesc, levelTitle, dataSourceDesc};
     titleIsRichText = enableTitleRichText;
     levelNumberText->SetText(Localize("level") + " " + std::to_string(levelNumber));
+    levelNameText->SetRichText(false);
     levelNameText->SetText(goalsDesc);
     titleDispIndex = 0;
     autoToggleLevelTitle = true;
