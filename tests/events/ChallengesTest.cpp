@@ -76,6 +76,15 @@ TEST_F(ChallengesTest, FiveNewWinsCompleteAChallengeThatPaysOnceAndMakesWayForTh
     EXPECT_THAT(Progress(), Each(0u));
 }
 
+// The count of claimed challenges is written as it stands, the same in every language.
+TEST_F(ChallengesTest, TheCompletedCountReadsTheSameInEveryLanguage) {
+    for (const char* language : {"en", "es", "ru"}) {
+        GameManager::SetLanguageCode(language);
+        GoHome();
+        EXPECT_EQ(TextOf("rewardTotalCountText"), "challenges completed: 0") << language;
+    }
+}
+
 TEST_F(ChallengesTest, EachChallengeCountsWhatItsRuleSays) {
     struct Try {
         const char* source;
