@@ -8,8 +8,8 @@
 namespace flonk {
 
 PowerupPartyInfoButton::PowerupPartyInfoButton(Ref<AudioSource> soundAudioSource)
-    : EventButton(GameManager::GetPowerupPartyManager(), PowerupPartyManager::logoGradientStartColor, "powerup party!",
-                  Sprite("events/bolt")),
+    : EventButton(GameManager::GetPowerupPartyManager(), PowerupPartyManager::logoGradientStartColor,
+                  Sprite("events/bolt"), false),
       soundAudioSource(std::move(soundAudioSource)) {}
 
 bool PowerupPartyInfoButton::IsScreenOpen() const {
