@@ -10,7 +10,8 @@ namespace flonk {
 EventButton::EventButton(TimedEventManager& manager, Color face, Sprite icon, bool isTitled)
     : GlossButton(face), manager(manager) {
     auto ui = Ui<GlossButton>(this).Icon(std::move(icon), 72).Gap(14).Pad({16, 16, 10, 14});
-    timerText = Ui(SubtitleText()).Named("timerText").FontSize(20).Wrap();
+    // Without a title over it, the time is the button's one line, and is set larger.
+    timerText = Ui(SubtitleText()).Named("timerText").FontSize(isTitled ? 20 : 26).Wrap();
     // A long title takes two lines where one would draw it smaller than the timer below it.
     if (isTitled) {
         Ui(TitleText()).FontSize(28).Wrap();
