@@ -61,12 +61,12 @@ void HomeUI::BuildEventButtons(Widget& column) {
     eventButtons->Join(
         buttons.AddHidden<PrizeEventButton>("prizeGridEventRedeemButton", GameManager::GetPrizeGridEventManager(),
                                             AddHidden<PrizeGridEventRedeemUI>("prizeGridEventRedeemCanvas"),
-                                            palette::teal, Sprite("events/grid"), GetSoundAudioSource()));
+                                            palette::teal, "prize grid", Sprite("events/grid"), GetSoundAudioSource()));
 
-    eventButtons->Join(
-        buttons.AddHidden<PrizeEventButton>("prizeLadderEventRedeemButton", GameManager::GetPrizeLadderEventManager(),
-                                            AddHidden<PrizeLadderEventRedeemUI>("prizeLadderEventRedeemCanvas"),
-                                            palette::orange, Sprite("events/ladder"), GetSoundAudioSource()));
+    eventButtons->Join(buttons.AddHidden<PrizeEventButton>(
+        "prizeLadderEventRedeemButton", GameManager::GetPrizeLadderEventManager(),
+        AddHidden<PrizeLadderEventRedeemUI>("prizeLadderEventRedeemCanvas"), palette::orange, "prize ladder",
+        Sprite("events/ladder"), GetSoundAudioSource()));
 
     eventButtons->Join(buttons.AddHidden<CoinEventButton>("stickerPartyRedeemButton",
                                                           AddHidden<StickerPartyRedeemUI>("stickerPartyRedeemCanvas"),

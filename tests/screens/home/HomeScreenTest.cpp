@@ -458,42 +458,6 @@ TEST_F(HomeScreenTest, NoTextRunsUnderABadge) {
     Screen::SetSize(size);
 }
 
-// The coin events name themselves on their home buttons; the powerup party, the prize grid and the prize ladder
-// show their picture and their time alone.
-TEST_F(HomeScreenTest, OnlyTheCoinEventsButtonsCarryAName) {
-    const DateTime now = DateTime::UtcNow();
-    const std::string running =
-        fmt::format(R"("startTimestamp":"{}","endTimestamp":"{}")", Utils::DateTimeToTimestampString(now.AddDays(-1)),
-                    Utils::DateTimeToTimestampString(now.AddDays(5)));
-    const struct {
-        const char* specs;
-        const char* button;
-        bool isTitled;
-    } events[] = {
-        {"FestSpecs", "festRedeemButton", true},
-        {"StickerPartySpecs", "stickerPartyRedeemButton", true},
-        {"PowerupPartySpecs", "powerupPartyInfoButton", false},
-        {"PrizeGridEventSpecs", "prizeGridEventRedeemButton", false},
-        {"PrizeLadderEventSpecs", "prizeLadderEventRedeemButton", false},
-    };
-    for (const auto& event : events)
-        WriteAsset(fmt::format("{}/test.json", event.specs),
-                   fmt::format(R"([{{"internalName":"test",{},"festDisplayName":"snow fest"}}])", running));
-    Restart();
-    TimedEvents::UpdateOfficialTimestamp(now);
-    GoHome(1);
-    for (const auto& event : events) {
-        const Ref<Node> button = Shown(event.button);
-        ASSERT_TRUE(button) << event.button;
-        std::vector<std::string> texts;
-        for (const Ref<Label>& label : button->FindAll<Label>())
-            if (label->IsShown() && !label->Text().empty())
-                texts.push_back(label->Text());
-        ASSERT_EQ(texts.size(), event.isTitled ? 2u : 1u) << event.button << " " << testing::PrintToString(texts);
-        EXPECT_EQ(texts.back(), button->Find("timerText").As<Label>()->Text()) << event.button;
-    }
-}
-
 // An event's title is never drawn smaller than the timer under it: where one line would take it below, it takes two.
 TEST_F(HomeScreenTest, AnEventButtonsTitleIsNoSmallerThanItsTimer) {
     const DateTime now = DateTime::UtcNow();
@@ -514,9 +478,6 @@ TEST_F(HomeScreenTest, AnEventButtonsTitleIsNoSmallerThanItsTimer) {
             std::vector<Ref<EventButton>> buttons = Root().FindAll<EventButton>();
             std::erase_if(buttons, [](const Ref<EventButton>& button) { return !button->IsShown(); });
             ASSERT_EQ(buttons.size(), 2u);
-            // The ladder's button has no title.
-            std::erase_if(buttons, [](const Ref<EventButton>& button) { return !button->Find("titleText"); });
-            ASSERT_EQ(buttons.size(), 1u);
             for (const Ref<EventButton>& button : buttons) {
                 const float title = button->TitleText()->Lines().fontSize;
                 EXPECT_GE(title, button->SubtitleText()->Lines().fontSize)

@@ -10,7 +10,7 @@
 namespace flonk {
 
 CoinEventButton::CoinEventButton(Ref<CoinShopUI> shop, Ref<AudioSource> soundAudioSource)
-    : EventButton(shop->Event(), palette::purple, Sprite(), true), shop(shop), event(shop->Event()),
+    : EventButton(shop->Event(), palette::purple, "", Sprite()), shop(shop), event(shop->Event()),
       soundAudioSource(std::move(soundAudioSource)) {
     ShowTitle();
     GameManager::AddUpdateLanguageListener({this, &CoinEventButton::ShowTitle});

@@ -7,16 +7,13 @@
 
 namespace flonk {
 
-EventButton::EventButton(TimedEventManager& manager, Color face, Sprite icon, bool isTitled)
-    : GlossButton(face), manager(manager) {
+EventButton::EventButton(TimedEventManager& manager, Color face, const std::string& englishTitle, Sprite icon)
+    : GlossButton(face, englishTitle), manager(manager) {
     auto ui = Ui<GlossButton>(this).Icon(std::move(icon), 72).Gap(14).Pad({16, 16, 10, 14});
-    // Without a title over it, the time is the button's one line, and is set larger.
-    timerText = Ui(SubtitleText()).Named("timerText").FontSize(isTitled ? 20 : 26).Wrap();
+    timerText = Ui(SubtitleText()).Named("timerText").FontSize(20).Wrap();
     // A long title takes two lines where one would draw it smaller than the timer below it.
-    if (isTitled) {
-        Ui(TitleText()).FontSize(28).Wrap();
-        TitleText()->EditStyle().oneLineMinSize = timerText->Style().size;
-    }
+    Ui(TitleText()).FontSize(28).Wrap();
+    TitleText()->EditStyle().oneLineMinSize = timerText->Style().size;
     // The count sits on the picture's outer corner, where it covers no text in any language or width.
     availableValueText = Ui(IconImage()).Badge("availableValueText").Pin(anchor::topLeft, {-10, 10}).Hidden();
     // It changes as prizes are taken on the event's own screen, which has its sounds and pops for that.

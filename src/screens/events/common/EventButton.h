@@ -7,9 +7,8 @@ namespace flonk {
 class Badge;
 class TimedEventManager;
 
-// The home screen's button of one timed event: its picture, for some events a name, the time left or until it
-// starts, and a count of what waits to be taken. EventButtons keeps it in step with the schedule; a press opens the
-// event's screen.
+// The home screen's button of one timed event: its picture and name, the time left or until it starts, and a count
+// of what waits to be taken. EventButtons keeps it in step with the schedule; a press opens the event's screen.
 class EventButton : public GlossButton {
 public:
     // Shows the button as the event stands, the first time in a visit.
@@ -30,8 +29,7 @@ public:
     static std::string PendingTimerText(const TimedEventManager& manager);
 
 protected:
-    // The events that show a name over their time fill it in themselves.
-    EventButton(TimedEventManager& manager, Color face, Sprite icon, bool isTitled);
+    EventButton(TimedEventManager& manager, Color face, const std::string& englishTitle, Sprite icon);
 
     virtual void OpenScreen() = 0;
 

@@ -8,8 +8,8 @@
 namespace flonk {
 
 PowerupPartyInfoButton::PowerupPartyInfoButton(Ref<AudioSource> soundAudioSource)
-    : EventButton(GameManager::GetPowerupPartyManager(), PowerupPartyManager::logoGradientStartColor,
-                  Sprite("events/bolt"), false),
+    : EventButton(GameManager::GetPowerupPartyManager(), PowerupPartyManager::logoGradientStartColor, "powerup party!",
+                  Sprite("events/bolt")),
       soundAudioSource(std::move(soundAudioSource)) {}
 
 bool PowerupPartyInfoButton::IsScreenOpen() const {

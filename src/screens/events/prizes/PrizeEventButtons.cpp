@@ -6,9 +6,9 @@
 
 namespace flonk {
 
-PrizeEventButton::PrizeEventButton(PrizeEventManager& manager, Ref<PrizeEventRedeemUI> screen, Color face, Sprite icon,
-                                   Ref<AudioSource> soundAudioSource)
-    : EventButton(manager, face, std::move(icon), false), screen(std::move(screen)),
+PrizeEventButton::PrizeEventButton(PrizeEventManager& manager, Ref<PrizeEventRedeemUI> screen, Color face,
+                                   const std::string& englishTitle, Sprite icon, Ref<AudioSource> soundAudioSource)
+    : EventButton(manager, face, englishTitle, std::move(icon)), screen(std::move(screen)),
       soundAudioSource(std::move(soundAudioSource)) {}
 
 bool PrizeEventButton::IsScreenOpen() const {

@@ -12,8 +12,8 @@ class PrizeEventRedeemUI;
 // opens the event's screen.
 class PrizeEventButton : public EventButton {
 public:
-    PrizeEventButton(PrizeEventManager& manager, Ref<PrizeEventRedeemUI> screen, Color face, Sprite icon,
-                     Ref<AudioSource> soundAudioSource);
+    PrizeEventButton(PrizeEventManager& manager, Ref<PrizeEventRedeemUI> screen, Color face,
+                     const std::string& englishTitle, Sprite icon, Ref<AudioSource> soundAudioSource);
 
     bool IsScreenOpen() const override;
 
