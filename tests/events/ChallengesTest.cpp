@@ -1,12 +1,14 @@
 // The challenges of the rewards panel: progress, the fanfare, the claim and the next round.
 #include "events/RewardDataManager.h"
 #include "support/HomeTest.h"
+#include "support/OnScreen.h"
 
 namespace flonk {
 namespace {
 
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 
 class ChallengesTest : public HomeTest<> {
 protected:
@@ -50,6 +52,7 @@ TEST_F(ChallengesTest, FiveNewWinsCompleteAChallengeThatPaysOnceAndMakesWayForTh
     EXPECT_TRUE(Shown("rewardDetailCanvas"));
     EXPECT_EQ(TextOf("statusText"), "congratulations, you completed this challenge!");
     EXPECT_EQ(TextOf("detailText"), "this is a repeating challenge so get ready to go for it again!");
+    EXPECT_THAT(OnScreen::LoosePictures("rewardDetailCanvas"), ElementsAre("statusImage")) << "the prize alone";
     EXPECT_EQ(GameManager::GetPowerupCount("hzap"), rowZaps + 1);
     // The prize pops as it is won, and the stamp lands on it a moment later, just so.
     const Ref<Node> detail = Shown("rewardDetailCanvas");
@@ -74,6 +77,15 @@ TEST_F(ChallengesTest, FiveNewWinsCompleteAChallengeThatPaysOnceAndMakesWayForTh
     GameManager::ResetAllPlayerData();
     EXPECT_EQ(Names().size(), 5u);
     EXPECT_THAT(Progress(), Each(0u));
+}
+
+// The count of claimed challenges is written as it stands, the same in every language.
+TEST_F(ChallengesTest, TheCompletedCountReadsTheSameInEveryLanguage) {
+    for (const char* language : {"en", "es", "ru"}) {
+        GameManager::SetLanguageCode(language);
+        GoHome();
+        EXPECT_EQ(TextOf("rewardTotalCountText"), "challenges completed: 0") << language;
+    }
 }
 
 TEST_F(ChallengesTest, EachChallengeCountsWhatItsRuleSays) {

@@ -219,6 +219,35 @@ TEST_F(CoinEventsTest, TheFestCardPausesTheLevelAndTellsWhatIsLeftToCollect) {
     EXPECT_FALSE(Root().Find("festCanvas")->IsActive());
 }
 
+// On a level whose items earlier tries took in full, the fest's card cheers in English whatever the language, and
+// the sticker party's in the player's own.
+TEST_F(CoinEventsTest, TheFestsCheerForALevelCollectedInFullIsWrittenInEnglish) {
+    StartFest();
+    StartStickerParty();
+    Player().IncLevelFestCoinCount("festtest", level.levelId, 99);
+    Player().IncLevelFestCoinCount("stickertest", level.levelId, 99);
+    const std::string stickersCheer =
+        "you already collected all of the stickers for this level on previous level tries -- nice work!";
+    for (const char* language : {"en", "es", "ru"}) {
+        Play();
+        ASSERT_TRUE(board->GetFestButton() && board->GetStickerPartyButton());
+        GameManager::SetLanguageCode(language);
+        const auto statusOf = [&](const std::string& button, const std::string& canvas) {
+            driver.Tap("#" + button);
+            const std::string status = Root().Find(canvas)->Find("levelStatusText").As<Label>()->Text();
+            driver.Tap(Localize("got it"));
+            return status;
+        };
+        EXPECT_EQ(statusOf("festButton", "festCanvas"),
+                  "all festival items already collected on previous level tries -- nice work!")
+            << language;
+        EXPECT_EQ(statusOf("stickerPartyButton", "stickerPartyCanvas"), Localize(stickersCheer)) << language;
+        if (std::string(language) != "en") {
+            EXPECT_NE(Localize(stickersCheer), stickersCheer) << language;
+        }
+    }
+}
+
 // The items, stickers and bolts of the events that run are read as the level opens, not when the first one shows.
 TEST_F(CoinEventsTest, ALevelReadsAheadWhatItsEventsShow) {
     StartFest();

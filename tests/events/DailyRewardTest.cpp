@@ -1,5 +1,6 @@
 // The daily reward, against the stand-in server, whose date decides.
 #include "engine/platform/DateClock.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/ScrollView.h"
 #include "events/rewards/DailyRewards.h"
 #include "screens/events/daily/DailyRewardButton.h"
@@ -75,6 +76,38 @@ TEST_F(DailyRewardTest, AServerDateThatCannotBeIsAServerError) {
     Visit();
     EXPECT_TRUE(log.Contains("server error invalid timestamp"));
     EXPECT_EQ(Player().GetDailyRewardTimestamp(), "");
+}
+
+// A press that brings no reward says why on the button, in English whatever the language.
+TEST_F(DailyRewardTest, APressThatBringsNothingSaysWhyInEnglish) {
+    Visit();
+    const struct {
+        const char* fault;
+        std::function<void()> cause;
+        const char* text;
+    } faults[] = {
+        {"offline", [] { Device::SetNetworkUp(false); }, "unable to access internet"},
+        {"server",
+         [&] {
+             server.FailNext("mobilegetdatetime", {"", 500});
+         },
+         "server error, try again later"},
+    };
+    for (const auto& [fault, cause, text] : faults)
+        for (const char* language : {"en", "es", "ru"}) {
+            NextDay(9);
+            Device::SetNetworkUp(true);
+            GameManager::SetLanguageCode(language);
+            Visit();
+            ASSERT_TRUE(Shown("dailyRewardButton")) << fault << " " << language;
+            cause();
+            Tap("#dailyRewardButton");
+            RunFor(1);
+            EXPECT_EQ(Shown("dailyRewardButton")->Find("titleText").As<Label>()->Text(), text)
+                << fault << " " << language;
+            EXPECT_FALSE(Shown("dailyRewardCanvas")) << fault << " " << language;
+        }
+    Device::SetNetworkUp(true);
 }
 
 // The week's strip moves only when today's entry needs it: not at all while the entry ends more than a day and a

@@ -141,6 +141,7 @@ TEST_F(HomeJourneyTest, SettingsAreChangedAndThenResetByTypingTheCode) {
     Tap("#levelDataSourceIncButton");
     Tap("#settingsButton");
     EXPECT_THAT(OnScreen::LooseTexts("settingsCanvas"), testing::IsEmpty()) << "the card is its controls alone";
+    EXPECT_THAT(OnScreen::LoosePictures("settingsCanvas"), testing::IsEmpty()) << "with no picture beside them";
     Tap("#musicToggle");
     EXPECT_FALSE(Music()->IsPlaying());
     Tap("#audioThemeButton.arcade");

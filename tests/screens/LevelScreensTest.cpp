@@ -292,6 +292,15 @@ TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {
     RunFor(0.3);
     EXPECT_THAT(OnScreen::LooseTexts("pauseCanvas"), ElementsAre(OnScreen::TextOf("nowPlayingValueText")))
         << "beside its controls the screen says only what plays and what leaving costs";
+    EXPECT_THAT(OnScreen::LoosePictures("pauseCanvas"), IsEmpty());
+    std::vector<std::string> controls;
+    for (const ScreenReport::Element& button : driver.ReadScreen().buttons)
+        if (!button.covered)
+            controls.push_back(button.name);
+    EXPECT_THAT(controls,
+                UnorderedElementsAre("soundToggle", "soundSlider", "musicToggle", "musicSlider", "nextSongButton",
+                                     "retryButton", "abandonButton", "helpButton", "resumeButton"))
+        << "the sound, the song, help and the three ways on";
     driver.Tap("resume");
     MakeTheMove();
     driver.Run("set lives 3");

@@ -27,7 +27,6 @@ std::string RestartCostText(const RetryTerms& terms) {
 } // namespace
 
 PauseUI::PauseUI(Ref<Board> board) : Modal(760), board(board) {
-    AddCloseButton({this, &PauseUI::ResumeButtonPressed});
     soundControls = Ui(card).Well().Add<SoundControls>("soundControls");
     nowPlayingPanel = card->Add<NowPlayingPanel>("nowPlayingPanel");
     BuildWaysOn();

@@ -18,7 +18,6 @@ Ref<JukeboxManager> FindJukebox() {
 NowPlayingPanel::NowPlayingPanel() {
     MakeInset();
     auto ui = Ui(this).AsRow(18).Pad(20, 12);
-    ui.Picture("musicImage", Icon("music"), 44).Tint(palette::softText);
     nowPlayingValueText = ui.Text("nowPlayingValueText").FontSize(23).Left().Grow();
     nextSongButton = ui.IconButton("nextSongButton", "next", palette::purple, 64)
                          .OnClick({this, &NowPlayingPanel::PlayNextSongButtonPressed});

@@ -16,13 +16,11 @@ SoundControls::SoundControls() : Widget(Layout::Column(10)) {
     auto sound = Ui(this).Row();
     soundToggle =
         sound.Switch("soundToggle", "sound").Width(switchWidth).OnChange(this, &SoundControls::SoundToggleValueChanged);
-    sound.Picture("soundImage", Icon("sound"), 34);
     soundSlider = sound.Slider("soundSlider").Grow().OnChange(this, &SoundControls::SoundSliderValueChanged);
 
     auto music = Ui(this).Row();
     musicToggle =
         music.Switch("musicToggle", "music").Width(switchWidth).OnChange(this, &SoundControls::MusicToggleValueChanged);
-    music.Picture("musicImage", Icon("music"), 34);
     musicSlider = music.Slider("musicSlider").Grow().OnChange(this, &SoundControls::MusicSliderValueChanged);
 }
 

@@ -8,7 +8,6 @@
 #include "events/schedule/TimedEvents.h"
 #include "foundation/utils/Utils.h"
 #include "hub/language/LanguageLocalizer.h"
-#include "hub/language/Localize.h"
 #include "screens/events/daily/DailyRewardUI.h"
 #include "screens/home/HomeUI.h"
 #include "server/WebManager.h"
@@ -18,6 +17,10 @@ namespace {
 
 constexpr double dailyRewardTimerInterval = 3600;
 constexpr double minDailyRewardCheckDeltaTime = 600;
+
+// Why a press brings no reward. The button says these in English whatever the player's language.
+constexpr char noInternetText[] = "unable to access internet";
+constexpr char serverErrorText[] = "server error, try again later";
 
 // When the server was last asked, on this visit or an earlier one; 0 lets the next check through.
 double lastDailyRewardCheckTime = 0;
@@ -68,7 +71,7 @@ void DailyRewardOffer::CheckDailyReward(bool claim) {
         return;
     if (!Device::IsInternetReachable()) {
         if (claim)
-            dailyRewardButton->TitleText()->SetText(Localize("unable to access internet"));
+            dailyRewardButton->TitleText()->SetText(noInternetText);
         return;
     }
     const bool askedLately =
@@ -88,7 +91,7 @@ void DailyRewardOffer::OnServerTimestamp(bool claim, const WebTimestampSpec& rep
     if (!error.empty()) {
         Log("server error {}", error);
         if (claim)
-            dailyRewardButton->TitleText()->SetText(Localize("server error, try again later"));
+            dailyRewardButton->TitleText()->SetText(serverErrorText);
         return;
     }
     const DateTime serverTime = Utils::TimestampStringToDateTime(reply.dt);

@@ -23,7 +23,6 @@ RewardDetailUI::RewardDetailUI() : Modal(760) {
     auto ui = Ui(card);
     rewardNameText = ui.Paragraph("rewardNameText").FontSize(30);
     auto showcase = ui.Stack().Size(240, 200);
-    showcase.Picture("raysImage", Sprite("events/rays"), 260).Pin(anchor::center).Tint(palette::gold.WithAlpha(0.5f));
     statusImage = showcase.Picture("statusImage", {}, 140);
     claimImage = showcase.Picture("claimImage", Sprite("events/stamp"), 104).Pin(anchor::bottomRight, {14, 0});
     statusText = ui.Paragraph("statusText").Tint(palette::gold);

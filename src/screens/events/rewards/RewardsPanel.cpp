@@ -35,11 +35,11 @@ RewardsPanel::RewardsPanel(Ref<HomeUI> homeUI) : homeUI(homeUI) {
     rewardTotalCountText = ui.Caption("rewardTotalCountText").FontSize(18);
     rewardDetailUI = homeUI->AddHidden<RewardDetailUI>("rewardDetailCanvas");
     GameManager::AddUpdateRewardProgressListener({this, &RewardsPanel::OnUpdateRewardProgress});
-    GameManager::AddUpdateLanguageListener({this, &RewardsPanel::ShowClaimedCount});
 }
 
+// The line reads the same in every language.
 void RewardsPanel::ShowClaimedCount() {
-    rewardTotalCountText->SetText(Localize("challenges completed: 2", GameManager::GetClaimedRewardCount()));
+    rewardTotalCountText->SetText("challenges completed: " + std::to_string(GameManager::GetClaimedRewardCount()));
 }
 
 void RewardsPanel::RefreshRewards() {

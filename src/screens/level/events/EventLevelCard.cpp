@@ -33,13 +33,12 @@ std::string EventLevelCard::StatusText(const std::string& english, unsigned coll
 }
 
 void EventLevelCard::ShowCoinStatus(const CoinEventManager& event, const Board& board, const CoinLevelButton& button,
-                                    const std::string& collectedEnglish, const std::string& allDoneEnglish) {
+                                    const std::string& collectedEnglish, const std::string& allDoneText) {
     const unsigned most = button.GetMaxFestCoinCount();
     const unsigned remaining =
         most - std::min(event.GetLevelFestCoinCount(board.GetBoardProtocol().GetLevelId()), most);
-    levelStatusText->SetText(remaining == 0
-                                 ? Localize(allDoneEnglish)
-                                 : StatusText(collectedEnglish, button.GetCollectedFestCoinCount(), remaining));
+    levelStatusText->SetText(
+        remaining == 0 ? allDoneText : StatusText(collectedEnglish, button.GetCollectedFestCoinCount(), remaining));
 }
 
 } // namespace flonk

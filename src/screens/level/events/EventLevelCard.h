@@ -26,9 +26,9 @@ protected:
     static std::string StatusText(const std::string& english, unsigned collected, unsigned remaining);
 
     // The status of a coin event's level: what this try has collected of what earlier tries left, or the text for
-    // having it all.
+    // having it all, shown as it is given.
     void ShowCoinStatus(const CoinEventManager& event, const Board& board, const CoinLevelButton& button,
-                        const std::string& collectedEnglish, const std::string& allDoneEnglish);
+                        const std::string& collectedEnglish, const std::string& allDoneText);
 
     // Sits above the done button.
     Ref<Label> levelStatusText;

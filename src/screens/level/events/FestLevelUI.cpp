@@ -23,6 +23,7 @@ void FestLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
     festTitleText->SetText(fest.GetFestDisplayTitle());
     Open(std::move(callback));
 
+    // The fest's cheer for a level with nothing left to collect reads the same in every language.
     if (const Ref<FestLevelButton> button = board ? board->GetFestButton() : nullptr)
         ShowCoinStatus(fest, *board, *button, "collected on this level try:",
                        "all festival items already collected on previous level tries -- nice work!");

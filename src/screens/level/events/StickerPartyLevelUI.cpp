@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "events/coins/StickerPartyManager.h"
 #include "hub/GameManager.h"
+#include "hub/language/Localize.h"
 #include "kit/ItemPicture.h"
 #include "kit/Ui.h"
 #include "screens/level/events/StickerPartyLevelButton.h"
@@ -35,7 +36,7 @@ void StickerPartyLevelUI::Init(Ref<Board> board, VoidDelegate callback) {
     if (const Ref<StickerPartyLevelButton> button = board ? board->GetStickerPartyButton() : nullptr)
         ShowCoinStatus(
             party, *board, *button, "stickers collected on this level try:",
-            "you already collected all of the stickers for this level on previous level tries -- nice work!");
+            Localize("you already collected all of the stickers for this level on previous level tries -- nice work!"));
 }
 
 } // namespace flonk
