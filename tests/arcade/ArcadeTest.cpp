@@ -3,6 +3,7 @@
 #include "arcade/bugs/MiniGame1Enemy.h"
 #include "arcade/frame/MiniGameReadoutUI.h"
 #include "arcade/marbles/MiniGame2Piece.h"
+#include "arcade/pong/MiniGame3.h"
 #include "arcade/pong/MiniGame3Ball.h"
 #include "arcade/pong/MiniGame3Brick.h"
 #include "arcade/pong/MiniGame3Prize.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/SoundCapture.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/ParticleBurst.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -548,6 +550,58 @@ TEST_F(ArcadeTest, TreesKeepComingOnASlopeWithNoRoomLeft) {
         if (body->Name() == "tree")
             widest = std::max(widest, std::abs(body->Position().x));
     EXPECT_LE(widest, 10) << "the trees keep to the slope";
+}
+
+// A prize that comes to light changes its look and sounds, as the game says, and nothing more: no pop, no sparks of
+// its own. A broken brick and a tree that is hit keep their sparks.
+TEST_F(ArcadeTest, APrizeComesToLightWithItsOwnLookAndSoundAlone) {
+    const auto sparksAt = [](Node& game, Vec2 place) {
+        return std::ranges::count_if(game.FindAll<ParticleBurst>(), [&](const Ref<ParticleBurst>& burst) {
+            return Distance(burst->Position(), place) < 0.1f;
+        });
+    };
+    const auto expectNoPopNorSparks = [&](Node& game, Node& picture, Vec2 place) {
+        EXPECT_FALSE(picture.Find("chuffAnimator")) << picture.Name() << " pops";
+        EXPECT_EQ(sparksAt(game, place), 0) << picture.Name() << " throws sparks";
+    };
+
+    // Brick pong: the last brick in front of a prize lights it up, with "celebrate".
+    {
+        const auto game = Start(3, "level1").As<MiniGame3>();
+        ASSERT_TRUE(RunUntil([&] { return bool(game->Find<MiniGame3Ball>()); }));
+        const auto prize = game->Find<MiniGame3Prize>();
+        const SoundCapture sounds;
+        int broken = 0;
+        const auto burstsBefore = game->FindAll<ParticleBurst>().size();
+        for (const auto& brick : game->FindAll<MiniGame3Brick>())
+            if (brick->GetPrize() == prize) {
+                game->BrickTrigger(brick, game->Find<MiniGame3Ball>());
+                ++broken;
+            }
+        EXPECT_EQ(prize->color, Color::White());
+        EXPECT_EQ(sounds.Count("celebrate"), 1);
+        EXPECT_EQ(game->FindAll<ParticleBurst>().size(), burstsBefore + broken) << "one burst a brick";
+        expectNoPopNorSparks(*game, *prize, prize->Position());
+        game->Destroy();
+    }
+
+    // Downhill ski: a marker shows what it hides when the skier runs over it, a prize with its grab.
+    for (const bool isPrize : {true, false}) {
+        SCOPED_TRACE(isPrize ? "prize" : "decoy");
+        const auto game = Start(4, "random");
+        ASSERT_TRUE(RunUntil([&] { return TextOf(game, "gameTimerText") == ":30"; }));
+        const auto markers = game->FindAll<MiniGame4Prize>();
+        const auto marker =
+            *std::ranges::find_if(markers, [&](const auto& piece) { return piece->GetPrizeName().empty() != isPrize; });
+        const auto picture = marker->Find("prizeSpriteRenderer").As<SpriteRenderer>();
+        const Sprite covered = picture->sprite;
+        const SoundCapture sounds;
+        game->Find("skier").As<PhysicsBody>()->JumpTo(marker->Position());
+        ASSERT_TRUE(RunUntil([&] { return picture->sprite != covered; }, 1));
+        EXPECT_EQ(sounds.Count("mg1EnemyGrab"), isPrize ? 1 : 0);
+        expectNoPopNorSparks(*game, *picture, marker->Position());
+        game->Destroy();
+    }
 }
 
 TEST_F(ArcadeTest, BrickLayoutsFollowTheConfigAndRarePrizesHideDeeper) {

@@ -167,10 +167,8 @@ void MiniGame3::BrickTrigger(Ref<MiniGame3Brick> brick, Ref<PhysicsBody> other) 
         return;
     if (const auto prize = brick->GetPrize()) {
         prize->RemoveBrickPos(brick->GetBoardPos());
-        if (prize->FullyRevealed()) {
+        if (prize->FullyRevealed())
             PlaySoundPrizeReveal();
-            Burst(prize->Position(), Color::Hex(0xffd648), 14);
-        }
     }
     Burst(brick->Position(), brick->GetColor(), 6);
     brick->Destroy();

@@ -2,7 +2,6 @@
 
 #include "arcade/frame/MiniGamePrizes.h"
 #include "foundation/SortingLayers.h"
-#include "kit/Chuff.h"
 
 namespace flonk {
 
@@ -15,10 +14,8 @@ MiniGame3Prize::MiniGame3Prize(std::string prize, CellList bricks)
 
 void MiniGame3Prize::RemoveBrickPos(Cell boardPos) {
     std::erase(brickPosList, boardPos);
-    if (FullyRevealed()) {
+    if (FullyRevealed())
         color = Color::White();
-        Chuff(*this);
-    }
 }
 
 } // namespace flonk

@@ -195,7 +195,6 @@ void MiniGame4::PrizeTrigger(MiniGame4Prize& marker) {
     if (marker.GetPrizeName().empty())
         return;
     collectedPrizeNames.push_back(marker.GetPrizeName());
-    Burst(marker.Position(), Color::Hex(0xffb300), 12);
     PlaySoundPrizeHit();
 }
 

@@ -3,7 +3,6 @@
 #include "arcade/frame/MiniGamePrizes.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "foundation/SortingLayers.h"
-#include "kit/Chuff.h"
 
 namespace flonk {
 
@@ -17,7 +16,6 @@ void MiniGame4Prize::Uncover() {
         prizeSpriteRenderer->sprite = Sprite("arcade/decoy");
     else
         ShowPrize(*prizeSpriteRenderer, prizeName, 0.9f);
-    Chuff(*prizeSpriteRenderer);
 }
 
 } // namespace flonk
