@@ -7,8 +7,8 @@ namespace flonk {
 // Runs down the slope again and again, gathering speed, and reports what it runs into.
 class MiniGame4Skier : public PhysicsBody {
 public:
-    // The top of the run, where each play starts.
-    static constexpr Vec2 initPos{0, 5.5f};
+    // The top of the run, where each play starts: low enough that the whole skier is in sight.
+    static constexpr Vec2 initPos{0, 5.2f};
 
     explicit MiniGame4Skier(Callback<Ref<PhysicsBody>> contactCallback);
 
