@@ -194,7 +194,9 @@ TEST_F(LevelScreensTest, ATitleOfOneLongWordIsBrokenAtTheReadableSize) {
     const TextLayout& lines = Named<Label>("readoutCanvas", "levelNameText")->Lines();
     EXPECT_EQ(lines.glyphs.size(), 35u);
     EXPECT_GT(lines.lineCount, 1);
-    EXPECT_THAT(driver.ReadScreen().small, IsEmpty());
+    const ScreenReport screen = driver.ReadScreen();
+    EXPECT_THAT(screen.small, IsEmpty());
+    EXPECT_THAT(screen.clipped, IsEmpty());
 }
 
 TEST_F(LevelScreensTest, VersusValuesCanFallAndOnlyThePlayerChimes) {

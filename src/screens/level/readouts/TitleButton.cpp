@@ -21,10 +21,25 @@ TitleButton::TitleButton() {
     levelNumberText = ui.Text("levelNumberText").FontSize(24).Tint(palette::gold);
     // A level of many goals lists them all here, in lines set close so that they stay readable in the box.
     levelNameText = ui.Paragraph("levelNameText").FontSize(20).Height(92);
-    levelNameText->EditStyle().minSize = 9;
     levelNameText->EditStyle().lineSpacing = 1;
-    // A player's title may be one long word, which is broken rather than shrunk past the readable size.
-    levelNameText->EditStyle().wordBreakSize = readableSize;
+    KeepLineReadable(1);
+}
+
+// The line shrinks to fit its box no further than the readable size, and a player's title of one long word is broken
+// there rather than shrunk past it. The goal column is scaled down as a whole to fit the window, so both are set for
+// the size that the line is drawn at.
+void TitleButton::KeepLineReadable(float drawnScale) {
+    const float floor = readableSize / (drawnScale > 0 ? drawnScale : 1);
+    if (levelNameText->Style().minSize == floor && levelNameText->Style().wordBreakSize == floor)
+        return;
+    TextStyle& style = levelNameText->EditStyle();
+    style.minSize = floor;
+    style.wordBreakSize = floor;
+}
+
+void TitleButton::ArrangeChildren(Layout::Children children, const Rect& bounds) {
+    KeepLineReadable(ToWorld().Scale().y);
+    PanelButton::ArrangeChildren(children, bounds);
 }
 
 void TitleButton::Init(unsigned levelNumber, const std::string& levelTitle, const std::string& goalsDesc,

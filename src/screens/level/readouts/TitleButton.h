@@ -19,7 +19,11 @@ public:
 
     void OnFixedStep() override;
 
+protected:
+    void ArrangeChildren(Layout::Children children, const Rect& bounds) override;
+
 private:
+    void KeepLineReadable(float drawnScale);
     void TitleButtonPressed();
     void ShowNextLine();
 
