@@ -506,6 +506,24 @@ TEST_F(CoinEventsTest, TheShopSellsABundleOnceAndOnlyForEnoughCoins) {
     EXPECT_EQ(GameManager::GetPowerupCount("itemzap"), itemZaps + 1);
 }
 
+// The shop and the wheels of an event that is only due show when it starts, and ask for no total.
+TEST_F(CoinEventsTest, TheShopsOfAnEventThatIsOnlyDueShowItsStartAndNoTotal) {
+    const DateTime now = DateTime::UtcNow();
+    const std::string window = fmt::format(R"("startTimestamp":"{}","endTimestamp":"{}"}}])",
+                                           Utils::DateTimeToTimestampString(now.AddDays(0.5)),
+                                           Utils::DateTimeToTimestampString(now.AddDays(10)));
+    WriteAsset("FestSpecs/test.json", R"([{"internalName":"festtest",)" + window);
+    WriteAsset("StickerPartySpecs/test.json", R"([{"internalName":"stickertest",)" + window);
+    const std::function<Ref<Node>()> openers[] = {[this] { return Ref<Node>(OpenCard<FestRedeemUI>()); },
+                                                  [this] { return Ref<Node>(OpenCard<StickerPartyRedeemUI>()); }};
+    for (const auto& open : openers) {
+        const Ref<Node> shop = open();
+        EXPECT_THAT(TextsIn(*shop->Find("timerPanel")), ElementsAre("coming in 12 hours")) << shop->Name();
+        EXPECT_FALSE(shop->Find("countPanel")->IsActive());
+        EXPECT_EQ(log.Count("GetFestCoinCount called when no fest active"), 0);
+    }
+}
+
 TEST_F(CoinEventsTest, TheConfirmationAlwaysOffersAMatchingPairOfAnswers) {
     StartFest();
     const auto shop = OpenCard<FestRedeemUI>();

@@ -130,22 +130,26 @@ TEST_F(PrizeEventsTest, AStoredGridIsMendedOrDroppedWhenItBelongsToAnotherOccurr
     };
     const Case cases[] = {
         {R"({"internalName":"grid0","availableCount":3,"redeemedCount":2})", 0, 0, nullptr},
-        {R"({"internalName":"grid1","availableCount":1,"redeemedCount":0,)"
+        {R"({"internalName":"grid1","availableCount":1,"redeemedCount":1,)"
          R"("gridValues":["a","","","","","","","","","","","","b"]})",
          1, 1, "found prizeGrid incorrect length 13"},
         {R"({"internalName":"grid1","availableCount":0,"redeemedCount":5,"gridValues":["a","b","c","","","","","","","","",""]})",
          0, 3, "found redeemedCount mismatch between stored 5 and computed 3"},
-        {R"({"internalName":"grid1","availableCount":30,"redeemedCount":0})", 12, 0,
-         "found availableCount mismatch between stored 30 and computed 12"},
+        {R"({"internalName":"grid1","availableCount":30,"redeemedCount":0,"gridValues":["","","","","","","","","",)"
+         R"("","",""]})",
+         12, 0, "found availableCount mismatch between stored 30 and computed 12"},
+        {R"({"internalName":"grid1","availableCount":2,"redeemedCount":0})", 2, 0,
+         "found prizeGrid incorrect length 0"},
         {"{broken", 0, 0, "FromJson threw exception"},
     };
     for (const Case& c : cases) {
-        if (c.problem)
-            ExpectProblem(c.problem);
+        log.Take();
         Store("prizegrid", c.stored);
         Grid().UpdateOfficialTimestamp(DateTime::UtcNow());
         EXPECT_EQ(Grid().GetAvailableCount(), c.picks) << c.stored;
         EXPECT_EQ(Grid().GetRedeemedCount(), c.uncovered) << c.stored;
+        EXPECT_EQ(log.Count("PrizeGridEventManager.UpdateOfficialTimestamp"), c.problem ? 1 : 0) << c.stored;
+        EXPECT_TRUE(!c.problem || log.Contains(c.problem)) << c.stored;
     }
 
     ExpectProblem("suppressing active event because all prizes already redeemed");

@@ -35,10 +35,10 @@ protected:
     // Reads the record with ReadStoredData, and mends its count of steps taken.
     virtual void LoadData() = 0;
 
-    // Leaves the record as it is unless the stored one is readable and of the active occurrence.
+    // Leaves the record as it is unless the stored one is readable and of the active occurrence. The stored text is
+    // read over `stored`, so what it leaves out keeps the values given there.
     template <class Record>
-    void ReadStoredData(Record& record) const {
-        Record stored;
+    void ReadStoredData(Record& record, Record stored = {}) const {
         std::string error;
         const std::string text = StoredText();
         if (!text.empty() && !FromJson(text, stored, error))

@@ -24,7 +24,10 @@ PrizeGridEventManager::PrizeGridEventManager()
 
 void PrizeGridEventManager::LoadData() {
     prizeGridData = {};
-    ReadStoredData(prizeGridData);
+    // A stored record without its cells is mended as one with too few.
+    PrizeGridDataSpec withoutCells;
+    withoutCells.gridValues.clear();
+    ReadStoredData(prizeGridData, std::move(withoutCells));
 
     std::vector<std::string>& cells = prizeGridData.gridValues;
     if (cells.size() != cellCount) {

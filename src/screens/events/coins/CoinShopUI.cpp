@@ -60,7 +60,8 @@ void CoinShopUI::ShowStanding() {
     active = event.IsEventActive();
     for (const Ref<Image>& image : coinImages)
         image->SetSprite(event.GetLook().sprite);
-    ShowCount(event.GetFestCoinCount());
+    // An event that is only due has no total yet, and is not asked for one.
+    ShowCount(active ? event.GetFestCoinCount() : 0);
     if (!active)
         timerText->SetText(EventButton::PendingTimerText(event));
     CancelCalls("HideInsufficientFundsPanel");
