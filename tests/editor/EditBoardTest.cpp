@@ -427,6 +427,16 @@ TEST_F(EditBoardTest, DropsAreReadAsTheyArePlayed) {
     EXPECT_THAT(Written().emitterSpecs, SizeIs(6));
 }
 
+TEST_F(EditBoardTest, AWarpFromOffTheBoardIsToldOfAndLeftOut) {
+    level.spotSpecs = {{0, 1, "blocker"}};
+    level.portalSpecs = {{3, 8, 3, 5}, {0, 2, 0, 5}, {9, 9, 9, 7}};
+    Open(level);
+    EXPECT_TRUE(log.Contains("EditBoard.InitLevel targetPortal 3, 5 not found"));
+    EXPECT_FALSE(log.Contains("targetPortal 0, 5"));
+    EXPECT_FALSE(log.Contains("targetPortal 9, 7"));
+    EXPECT_THAT(Written().portalSpecs, ElementsAre(PortalSpec{0, 2, 0, 5}));
+}
+
 TEST_F(EditBoardTest, ADropThatIsNotCustomKeepsItsColorsThroughRebuilds) {
     level.emitterSpecs = {{0, 5, "", "red"}, {1, 5, "", "blue"}, {2, 5}};
     Open(level);

@@ -72,12 +72,15 @@ void EditBoard::InitLevel() {
         LoadTopEmitter(col, records);
     SyncBundleGroups(nullptr);
 
-    // The warps keep the order of the record, so that their rows keep their numbers.
+    // The warps keep the order of the record, so that their rows keep their numbers. One that comes out on the board
+    // from a source off it leads nowhere, and goes at the write-back.
     for (const PortalSpec& spec : level.portalSpecs) {
         const Cell target{spec.targetCol, spec.targetRow};
         const PortalSpec* listed = LevelRecords::Find(records.portals, target);
         if (listed && *listed == spec && !GetSpot(target)->HasTargetPortal())
             PlacePortal(spec);
+        else if (!listed && IsOnBoard(target))
+            Log("EditBoard.InitLevel targetPortal {}, {} not found", spec.targetCol, spec.targetRow);
     }
     LoadShifterPaths();
     editUI->ShowGameModeAndGoals(level);
