@@ -120,7 +120,7 @@ void RegisterItemTemplates() {
     // The running fest gives its item's template and name.
     RegisterItemKind<FestItem>("festitem", {.omits = kindOmits::themes | kindOmits::name | kindOmits::editor |
                                                      kindOmits::soak | kindOmits::mixed});
-    for (const char* theme : {"snowflake", "blossom", "seashell", "acorn"})
+    for (const char* theme : FestItem::themes)
         Templates::Register<FestItem>(std::string("item.festitem.") + theme, std::string("events/") + theme);
     RegisterItemKind<RankleBoxItem>("ranklebox");
 

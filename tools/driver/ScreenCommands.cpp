@@ -74,9 +74,22 @@ void Driver::AddScreenCommands() {
     AddAction("key", [this](Arguments args) { PressKey(args.Whole()); });
     AddAction("wheel", [](Arguments args) { Input::Wheel(args.Float(0)); });
     AddCommand("screen", [this](Arguments) { return ToJson(ReadScreen()); });
-    AddAction("gallery", [](Arguments) {
-        Stage::Open("Gallery", BuildGallery);
-        Engine::Current().RunFrame();
+    // "gallery", "gallery 2" and on: the pieces, a page at a time; "gallery kit": the kit's samples.
+    AddCommand("gallery", [](Arguments args) {
+        std::string answer;
+        if (args.Count() > 0 && args.Word(0) == "kit") {
+            Stage::Open("Gallery", BuildKitGallery);
+        } else {
+            const std::vector<GalleryPage> pages = GalleryPages();
+            const int number = args.Count() > 0 ? args.Int(0) : 1;
+            if (number < 1 || number > std::ssize(pages))
+                throw DriverError("the gallery has pages 1 to " + std::to_string(pages.size()));
+            Stage::Open("Gallery", [page = pages[number - 1]](Node& root) { BuildGallery(root, page); });
+            answer = "{\"page\":" + std::to_string(number) + ",\"pages\":" + std::to_string(pages.size()) + "}";
+        }
+        // A few frames, for the board to set itself up.
+        Engine::Current().RunFor(0.1);
+        return answer;
     });
 }
 

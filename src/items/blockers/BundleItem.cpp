@@ -148,4 +148,13 @@ void BundleItem::LoseLastLayer(VoidDelegate done) {
     }));
 }
 
+// A buckle shows only between two bundles: a pair, side by side.
+std::vector<BundleItem::ExtraSpec> BundleItem::GetLookSettings() {
+    ExtraSpec left = ExtraSpec::Default();
+    ExtraSpec right = left;
+    left.buckleRight = true;
+    right.buckleLeft = true;
+    return {left, right};
+}
+
 } // namespace flonk

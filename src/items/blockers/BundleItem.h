@@ -37,6 +37,8 @@ struct BundleItemExtraSpec {
 // together: the board keeps the groups, and passes a zap of one member on to the others.
 class BundleItem : public Configurable<BundleItemExtraSpec, ContainerItem> {
 public:
+    // The settings that change its picture, for the gallery: two bundles buckled together.
+    static std::vector<ExtraSpec> GetLookSettings();
     using Group = std::vector<Ref<BundleItem>>;
 
     BundleItem();

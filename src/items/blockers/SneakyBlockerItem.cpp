@@ -142,4 +142,11 @@ void SneakyBlockerItem::Stretch() {
     spriteRenderer->SetScale({stretch(std::abs(left.x)), stretch(std::abs(left.y))});
 }
 
+std::vector<SneakyBlockerItem::ExtraSpec> SneakyBlockerItem::GetLookSettings() {
+    return {{5, 5, true, false, false, false, ""},
+            {5, 5, false, true, false, false, ""},
+            {5, 5, false, false, true, false, ""},
+            {5, 5, false, false, false, true, ""}};
+}
+
 } // namespace flonk

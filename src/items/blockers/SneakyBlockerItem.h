@@ -34,6 +34,8 @@ struct SneakyBlockerItemExtraSpec {
 // it. The border may make a quarter turn after every move, and the sides turn with it.
 class SneakyBlockerItem : public Configurable<SneakyBlockerItemExtraSpec, WanderingItem> {
 public:
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     SneakyBlockerItem();
 
     static ItemPortrait GetPortrait(const std::string& extra);

@@ -54,4 +54,13 @@ std::vector<int> DoubleAimBombItem::GetCurrZapDirs() const {
     return {first, (first + spriteDeltaAngle) % 360};
 }
 
+std::vector<DoubleAimBombItem::ExtraSpec> DoubleAimBombItem::GetLookSettings() {
+    std::vector<ExtraSpec> looks;
+    for (int offset = 0; offset < 360; offset += 45)
+        looks.push_back({.dirDelta = defaultDirDelta, .initOffset = offset});
+    for (int delta = 45; delta < 180; delta += 45)
+        looks.push_back({.dirDelta = delta, .initOffset = defaultOffset});
+    return looks;
+}
+
 } // namespace flonk

@@ -24,6 +24,8 @@ struct DoubleAimExtraSpec {
 class DoubleAimBombItem : public AimedBombItem {
 public:
     using ExtraSpec = DoubleAimExtraSpec;
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     static constexpr int defaultDirDelta = 180;
     static constexpr int defaultOffset = 90;
 

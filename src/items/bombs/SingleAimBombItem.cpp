@@ -28,4 +28,11 @@ void SingleAimBombItem::UpdateConfig(const ExtraSpec& spec) {
     SetPelletFlavor(spec.pelletFlavor);
 }
 
+std::vector<SingleAimBombItem::ExtraSpec> SingleAimBombItem::GetLookSettings() {
+    std::vector<ExtraSpec> looks;
+    for (int offset = 0; offset < 360; offset += 45)
+        looks.push_back({.initOffset = offset});
+    return looks;
+}
+
 } // namespace flonk

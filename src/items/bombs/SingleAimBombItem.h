@@ -20,6 +20,8 @@ struct SingleAimExtraSpec {
 class SingleAimBombItem : public AimedBombItem {
 public:
     using ExtraSpec = SingleAimExtraSpec;
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     static constexpr int defaultOffset = 0;
 
     static ItemPortrait GetPortrait(const std::string& flavor, const std::string& extra);

@@ -249,4 +249,11 @@ void ZapBugItem::ReleaseTarget() {
     board->GetSpot(flight->target)->SetBGColor(Spot::restColor, "fast");
 }
 
+std::vector<ZapBugItem::ExtraSpec> ZapBugItem::GetLookSettings() {
+    std::vector<ExtraSpec> looks{{.bodyColor = "white"}, {.bodyColor = "random"}};
+    for (const std::string& color : Board::GetBaseItemColors())
+        looks.push_back({.bodyColor = color});
+    return looks;
+}
+
 } // namespace flonk

@@ -27,6 +27,8 @@ struct ZapBugItemExtraSpec {
 // the flight: the item stays in its old cell, and may even fall, until the landing.
 class ZapBugItem : public Configurable<ZapBugItemExtraSpec, RovingItem> {
 public:
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     ZapBugItem();
 
     void UpdateConfig(const ExtraSpec& spec) override { Configure(spec.bodyColor, spec.stageCount); }

@@ -152,4 +152,17 @@ void ZapFillGunItem::SubclassUpdate() {
         PulseBars();
 }
 
+std::vector<ZapFillGunItem::ExtraSpec> ZapFillGunItem::GetLookSettings() {
+    std::vector<ExtraSpec> looks;
+    for (const char* side : {"bottom", "top", "left", "right"})
+        looks.push_back({.triggerSide = side});
+    std::string everyColor;
+    for (const std::string& color : Board::GetBaseItemColors()) {
+        looks.push_back({.fillItemColors = color});
+        everyColor += (everyColor.empty() ? "" : ",") + color;
+    }
+    looks.push_back({.fillItemColors = everyColor});
+    return looks;
+}
+
 } // namespace flonk

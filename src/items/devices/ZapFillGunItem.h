@@ -38,6 +38,8 @@ struct ZapFillGunItemExtraSpec {
 // sixth fires a line away from the trigger. The gun sleeps until all guns with a lower activation number have gone.
 class ZapFillGunItem : public Configurable<ZapFillGunItemExtraSpec, StagedItem>, public Chargeable {
 public:
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     static constexpr unsigned maxBars = fillColorCount;
     static constexpr unsigned maxValidActivationSeq = 99;
 

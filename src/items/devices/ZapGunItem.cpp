@@ -163,4 +163,14 @@ void ZapGunItem::UpdateTriggerSprites() {
     }
 }
 
+std::vector<ZapGunItem::ExtraSpec> ZapGunItem::GetLookSettings() {
+    return {{true, true, true, true},
+            {.triggerTop = true},
+            {.triggerBottom = true},
+            {.triggerLeft = true},
+            {.triggerRight = true},
+            {.triggerTop = true, .triggerBottom = true},
+            {.triggerLeft = true, .triggerRight = true}};
+}
+
 } // namespace flonk

@@ -44,6 +44,8 @@ struct ZapGunItemExtraSpec {
 // pulls any one of them. When the gun turns, the triggers take their pellet flavours with them.
 class ZapGunItem : public Configurable<ZapGunItemExtraSpec> {
 public:
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     ZapGunItem();
     static ItemPortrait GetPortrait(const std::string& extra);
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
+#include "hub/themes/KindTraits.h"
 #include "items/shared/Turner.h"
 
 namespace flonk {
@@ -181,6 +182,16 @@ bool ZapSeqItem::TiltToward(float degrees) {
     flap->SetScale({1, std::cos(Radians(tilt))});
     flap->SetActive(tilt < edgeOn);
     return isThere;
+}
+
+std::vector<ZapSeqItem::ExtraSpec> ZapSeqItem::GetLookSettings() {
+    std::vector<ExtraSpec> looks;
+    for (const std::string& zapItem : ColoredZapItems())
+        looks.push_back({zapItem, "random"});
+    looks.push_back({"szap", "white"});
+    for (const std::string& color : Board::GetBaseItemColors())
+        looks.push_back({"hzap", color});
+    return looks;
 }
 
 } // namespace flonk

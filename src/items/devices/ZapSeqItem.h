@@ -28,6 +28,9 @@ class ZapSeqItem : public Configurable<ZapSeqItemExtraSpec> {
 public:
     ZapSeqItem();
 
+    // Its looks for the gallery: it shows the zap item that comes first, in its colour.
+    static std::vector<ExtraSpec> GetLookSettings();
+
     void UpdateConfig(const ExtraSpec& spec) override;
     ExtraSpec GetConfig() const override { return config; }
     const std::string& GetCurrItemFlavor() const { return currItem.flavor; }

@@ -133,4 +133,11 @@ void FactoryItem::SafetyWrappedCaboose(VoidDelegate done) {
     });
 }
 
+std::vector<FactoryItem::ExtraSpec> FactoryItem::GetLookSettings() {
+    std::vector<ExtraSpec> looks;
+    for (const char* side : {"up", "left", "down", "right"})
+        looks.push_back({.stageCount = 5, .baseDir = side});
+    return looks;
+}
+
 } // namespace flonk

@@ -33,6 +33,8 @@ struct FactoryItemExtraSpec {
 // beside and in front of it, and it may make a quarter turn after every move. Its stage goes on counting its shots.
 class FactoryItem : public Configurable<FactoryItemExtraSpec, StagedItem> {
 public:
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     FactoryItem();
 
     static ItemPortrait GetPortrait(const std::string& extra);

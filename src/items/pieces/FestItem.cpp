@@ -16,6 +16,13 @@ FestItem::FestItem(std::string_view spriteName) : BystanderItem("festitem") {
     spriteRenderer->sprite = Sprite(spriteName);
 }
 
+std::vector<ItemLook> FestItem::GetLooks() {
+    std::vector<ItemLook> looks;
+    for (const char* theme : themes)
+        looks.push_back({.templateName = std::string("item.festitem.") + theme});
+    return looks;
+}
+
 void FestItem::SubclassInit(const std::string&) {
     Scatter(*spriteRenderer, -maxTilt, maxTilt);
 }

@@ -146,4 +146,11 @@ void TrackCarItem::Tap() {
         flagItem->HighlightFlag();
 }
 
+std::vector<TrackCarItem::ExtraSpec> TrackCarItem::GetLookSettings(Cell at) {
+    const Track track{{at.col, at.row, at.col + 1, at.row, "right"},
+                      {at.col + 1, at.row, at.col + 2, at.row, "right"},
+                      {at.col + 2, at.row, at.col + 2, at.row, "right", "endOfLine"}};
+    return {{.shifterSpecs = track, .lapCount = ExtraSpec::defaultLapCount}};
+}
+
 } // namespace flonk

@@ -31,6 +31,9 @@ struct TrackCarItemExtraSpec {
 // for its side. Requests to advance queue up, and each is done only when the car has made it or given it up.
 class TrackCarItem : public Configurable<TrackCarItemExtraSpec> {
 public:
+    // Its look for the gallery: on a track from the cell that it stands on to the right.
+    static std::vector<ExtraSpec> GetLookSettings(Cell at);
+    static constexpr int lookSpan = 3;
     static constexpr unsigned minValidLapCount = 1;
     static constexpr unsigned maxValidLapCount = 9;
 

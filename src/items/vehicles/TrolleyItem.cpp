@@ -207,4 +207,13 @@ void TrolleyItem::ShrinkAllStations() {
     }
 }
 
+std::vector<TrolleyItem::ExtraSpec> TrolleyItem::GetLookSettings(Cell at) {
+    const auto track = [at](const char* middle) {
+        return Track{{at.col, at.row, at.col + 1, at.row, "right"},
+                     {at.col + 1, at.row, at.col + 2, at.row, "right", middle},
+                     {at.col + 2, at.row, at.col + 2, at.row, "right", "endOfLine"}};
+    };
+    return {{.stageCount = 5, .shifterSpecs = track("")}, {.stageCount = 5, .shifterSpecs = track("endOfLine")}};
+}
+
 } // namespace flonk

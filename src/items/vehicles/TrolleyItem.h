@@ -36,6 +36,10 @@ struct TrolleyItemExtraSpec {
 // its cell, which it shares with its start station. A staged trolley takes all its stations with it when it goes.
 class TrolleyItem : public Configurable<TrolleyItemExtraSpec, StagedItem>, public Chargeable {
 public:
+    // Its looks for the gallery: on a track from the cell that it stands on to the right,
+    // with a station at the end and one on the way.
+    static std::vector<ExtraSpec> GetLookSettings(Cell at);
+    static constexpr int lookSpan = 3;
     TrolleyItem();
     static ItemPortrait GetPortrait(const std::string& extra);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/draw/Sprite.h"
+#include "items/ItemLooks.h"
 #include "items/ItemPortrait.h"
 #include "items/shared/Configurable.h"
 #include "items/shared/FillColors.h"
@@ -27,6 +28,8 @@ struct TrolleyStationItemExtraSpec {
 // colour. A zapped item of that colour sends one aboard, and so does a zap of the station. Otherwise it is dormant.
 class TrolleyStationItem : public Configurable<TrolleyStationItemExtraSpec> {
 public:
+    // None of its own: a trolley lays its stations along its track.
+    static std::vector<ItemLook> GetLooks() { return {}; }
     TrolleyStationItem();
     static ItemPortrait GetPortrait(const std::string& extra);
 

@@ -220,4 +220,14 @@ void ZapCarItem::FinishRun() {
     budnCallback.Release();
 }
 
+std::vector<ZapCarItem::ExtraSpec> ZapCarItem::GetLookSettings() {
+    std::vector<ExtraSpec> looks;
+    for (const char* heading : {"down", "up", "right", "left"})
+        looks.push_back({.moveDir = heading});
+    for (const std::string& color : Board::GetBaseItemColors())
+        looks.push_back({.bodyColor = color});
+    looks.push_back({.bodyColor = "random"});
+    return looks;
+}
+
 } // namespace flonk

@@ -27,6 +27,8 @@ struct ZapCarItemExtraSpec {
 // pushes it away, and a zap sends it toward the nearest garage in line. It leaves the board through an open door.
 class ZapCarItem : public Configurable<ZapCarItemExtraSpec, RovingItem> {
 public:
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     static constexpr int baseMoveCount = 5;
 
     ZapCarItem() : Configurable("zapcar") {}

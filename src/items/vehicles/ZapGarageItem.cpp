@@ -103,4 +103,9 @@ void ZapGarageItem::SafetyWrappedCaboose(VoidDelegate done) {
     });
 }
 
+std::vector<ZapGarageItem::ExtraSpec> ZapGarageItem::GetLookSettings() {
+    return {{true, true, true, true}, {.doorTop = true},   {.doorBottom = true},
+            {.doorLeft = true},       {.doorRight = true}, {}};
+}
+
 } // namespace flonk

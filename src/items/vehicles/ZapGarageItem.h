@@ -32,6 +32,8 @@ struct ZapGarageItemExtraSpec {
 // turn after every move, doors and all.
 class ZapGarageItem : public Configurable<ZapGarageItemExtraSpec> {
 public:
+    // The settings that change its picture, for the gallery.
+    static std::vector<ExtraSpec> GetLookSettings();
     ZapGarageItem();
 
     void UpdateConfig(const ExtraSpec& spec) override;
