@@ -456,6 +456,23 @@ TEST_F(ArcadeTest, TheSkierStaysInSightOnANarrowWindow) {
     Screen::SetSize(size);
 }
 
+// The skier waits at the top of the run seen whole, tips of its skis and all, on a wide window and a narrow one.
+TEST_F(ArcadeTest, TheSkierStartsWhollyInSight) {
+    const Vec2 size = Screen::Size();
+    for (const float width : {1550.0f, 1163.0f}) {
+        Screen::SetSize({width, Screen::canvasHeight});
+        const auto game = Start(4, "");
+        RunFor(0.5);
+        const auto skier = game->Find("skierSpriteRenderer").As<SpriteRenderer>();
+        const Rect drawn = skier->ToWorld().Apply(skier->Bounds());
+        const Rect view = Camera::Main().View();
+        EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max))
+            << width << ": the skier reaches up to " << drawn.max.y << " in a view up to " << view.max.y;
+        game->Destroy();
+    }
+    Screen::SetSize(size);
+}
+
 // The marble tumbles, and its prize stays upright, between steps too: a row zap never reads as a column zap.
 TEST_F(ArcadeTest, AMarblesPrizeStaysUprightWhileItsMarbleTumbles) {
     const auto game = Start(2, "");

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/utils/Utils.h"
+#include "hub/language/Localize.h"
 #include "hub/levels/LevelDataManager.h"
 #include "screens/cards/cloud/CloudLevelDetailUI.h"
 #include "screens/cards/cloud/CloudLevelFlagUI.h"
@@ -169,6 +170,23 @@ TEST_F(SharedLevelCardTest, WhatNeverReachesTheServerIsUndoneAndWhatItRefusesSta
     EXPECT_FALSE(CanPress("flagNaughtyPlayerToggle"));
     EXPECT_TRUE(IsLiked("b"));
     EXPECT_EQ(LevelFlags::Load("b"), (LevelFlags{.naughtyPlayer = true}));
+}
+
+// A like or a flag that never reaches the server says so in English, whatever the player's language.
+TEST_F(SharedLevelCardTest, ALostLikeOrFlagSaysSoInEnglishInEveryLanguage) {
+    for (const auto& [language, levelNumber] : {std::pair{"es", 1u}, {"ru", 2u}}) {
+        SCOPED_TRACE(language);
+        GameManager::SetLanguageCode(language);
+        ASSERT_NE(Localize("sorry, an error occurred"), "sorry, an error occurred");
+        Open(levelNumber);
+        server.FailNext("mobileplayerlevellike", outage);
+        server.FailNext("mobileplayerlevelflag", outage);
+        Tap(Localize("like"));
+        Tap(Localize("flag"));
+        Tap("#flagBrokenLevelToggle");
+        Tap(Localize("save"));
+        ExpectBothBarred("sorry, an error occurred");
+    }
 }
 
 TEST_F(SharedLevelCardTest, LateRepliesLeaveTheNextLevelAlone) {
