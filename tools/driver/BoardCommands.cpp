@@ -89,8 +89,9 @@ void StartBuiltInLevel(const std::string& sourceKey, int chapter, int number) {
     const std::string source = sourceKey == "main" ? levelSources::mainChapters : sourceKey;
     if (sourceKey != "main" && source != levelSources::zapbot1 && source != levelSources::zapbot2)
         throw DriverError("unknown level source: " + sourceKey);
+    // A source without chapters counts as one.
     const bool hasChapters = GameManager::LevelDataSourceHasChapters(source);
-    if (chapter < 1 || (hasChapters && chapter > static_cast<int>(GameManager::LevelDataSourceGetChapterCount(source))))
+    if (chapter < 1 || chapter > static_cast<int>(GameManager::LevelDataSourceGetChapterCount(source)))
         throw DriverError("no such chapter");
 
     PlayerDataManager& player = GameManager::GetPlayerDataManager();
