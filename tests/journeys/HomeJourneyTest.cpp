@@ -65,6 +65,15 @@ TEST_F(HomeJourneyTest, ANewcomerWinsTheFirstLevelAndIsLedToTheSecond) {
     EXPECT_EQ(GameManager::GetLevelNumber(), 2u);
 }
 
+// A script that asks for what cannot be done hears so, and nothing happens.
+TEST_F(HomeJourneyTest, TheDriverRefusesWhatItCannotDo) {
+    GoHome(5);
+    for (const char* line : {"tap", "tap #", "key", "set unlockall 2", "level zapbot1 2 1"})
+        EXPECT_THAT(driver.Answer(line), StartsWith(R"({"ok":false,"error":")")) << line;
+    EXPECT_EQ(Scene::Current().Name(), sceneNames::home);
+    EXPECT_FALSE(GameManager::IsInfiniKeysEnabled());
+}
+
 TEST_F(HomeJourneyTest, FinishingTheFirstChapterOpensTheSecondAndTheArcade) {
     GoHome();
     EXPECT_FALSE(Shown("arcadeButton"));

@@ -63,7 +63,8 @@ TEST_F(PlayALevelTest, TheDriverReportsWhatAMoveDid) {
     EXPECT_THAT(report, HasSubstr(R"("moves":19)"));
     EXPECT_THAT(report, HasSubstr(R"("zapCounts":{"red":3,"symbolred":3})"));
     EXPECT_THAT(report, HasSubstr(R"("goals":[{"flavor":"red","count":4,"remaining":1}])"));
-    EXPECT_THAT(driver.Answer("zap 9 9"), HasSubstr(R"("ok":false)"));
+    for (const char* offTheBoard : {"zap 9 9", "cell 9 9", "cell -1 0", "drag 1 1 1 9"})
+        EXPECT_THAT(driver.Answer(offTheBoard), HasSubstr(R"("ok":false,"error":"no such cell")")) << offTheBoard;
 }
 
 TEST_F(PlayALevelTest, AReplayLogsTheDefeatAndTheSongGoesOn) {

@@ -89,8 +89,9 @@ void StartBuiltInLevel(const std::string& sourceKey, int chapter, int number) {
     const std::string source = sourceKey == "main" ? levelSources::mainChapters : sourceKey;
     if (sourceKey != "main" && source != levelSources::zapbot1 && source != levelSources::zapbot2)
         throw DriverError("unknown level source: " + sourceKey);
+    // A source without chapters counts as one.
     const bool hasChapters = GameManager::LevelDataSourceHasChapters(source);
-    if (chapter < 1 || (hasChapters && chapter > static_cast<int>(GameManager::LevelDataSourceGetChapterCount(source))))
+    if (chapter < 1 || chapter > static_cast<int>(GameManager::LevelDataSourceGetChapterCount(source)))
         throw DriverError("no such chapter");
 
     PlayerDataManager& player = GameManager::GetPlayerDataManager();
@@ -107,8 +108,12 @@ void StartBuiltInLevel(const std::string& sourceKey, int chapter, int number) {
         throw DriverError("no such level");
 }
 
+// A cell off the board would put the pointer on whatever lies beside it.
 Cell CellAt(const CommandArguments& args, std::size_t index) {
-    return {args.Int(index), args.Int(index + 1)};
+    const Cell cell{args.Int(index), args.Int(index + 1)};
+    if (!BoardDriver::FindBoard()->IsOnBoard(cell))
+        throw DriverError("no such cell");
+    return cell;
 }
 
 } // namespace
@@ -240,9 +245,12 @@ void AddBoardCommands(Driver& driver) {
     driver.AddAction("cell", [](Arguments args) { Tap(CellAt(args, 0)); });
     // Further cells make a drag that passes through each in turn, as a finger drawing a path does.
     driver.AddAction("drag", [](Arguments args) {
-        Press(CellAt(args, 0));
-        for (std::size_t index = 2; index + 1 < std::max<std::size_t>(args.Count(), 4); index += 2)
-            MoveTo(CellAt(args, index));
+        std::vector<Cell> path;
+        for (std::size_t index = 0; index + 1 < std::max<std::size_t>(args.Count(), 4); index += 2)
+            path.push_back(CellAt(args, index));
+        Press(path.front());
+        for (std::size_t step = 1; step < path.size(); ++step)
+            MoveTo(path[step]);
         Release();
     });
     driver.AddAction("zap", [](Arguments args) { Zap(CellAt(args, 0)); });

@@ -57,6 +57,12 @@ void SetArcadeTokens(int count) {
         GameManager::DecArcadeTokenCount(have - static_cast<unsigned>(count));
 }
 
+bool OnOrOff(int value) {
+    if (value != 0 && value != 1)
+        throw DriverError("unlockall takes 0 or 1");
+    return value == 1;
+}
+
 void Set(const CommandArguments& args) {
     const std::string& key = args.Word(0);
     if (key == "language")
@@ -68,7 +74,7 @@ void Set(const CommandArguments& args) {
     else if (key == "lives")
         SetLives(args.Int(1));
     else if (key == "unlockall")
-        SetUnlockAll(args.Int(1) != 0);
+        SetUnlockAll(OnOrOff(args.Int(1)));
     else if (key == "tokens")
         SetArcadeTokens(args.Int(1));
     else

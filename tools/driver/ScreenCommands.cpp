@@ -94,6 +94,8 @@ void Driver::AddScreenCommands() {
 }
 
 void Driver::Tap(const std::string& target) {
+    if (target.empty() || target == "#")
+        throw DriverError("tap takes a text, or # and a name");
     const ScreenSurvey survey;
     const auto& entries = survey.Entries();
     const auto found = std::find_if(entries.rbegin(), entries.rend(),
@@ -114,6 +116,8 @@ void Driver::Type(const std::string& text) {
 }
 
 void Driver::PressKey(const std::string& key) {
+    if (key.empty())
+        throw DriverError("key takes the name of a key");
     Input::KeyDown(key);
     Engine::Current().RunFrame();
     Input::KeyUp(key);
