@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/Board.h"
-#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/scene/Time.h"
 
 namespace flonk {
@@ -15,7 +15,15 @@ BoardState::BoardState(std::string name, Callback<VoidDelegate> execute, VoidDel
 void BoardState::Execute() {
     isExecuting = true;
     isDone = false;
-    Guarded(name, [this] { execute([this] { ExecuteDone(); }); });
+    // The edge of the board's own work. A state that throws every time is tried again every frame, so only the first
+    // exception of a streak is logged.
+    try {
+        execute([this] { ExecuteDone(); });
+        isFailing = false;
+    } catch (const std::exception& exception) {
+        if (!std::exchange(isFailing, true))
+            LogError("***exception in {}: {}", name, exception.what());
+    }
 }
 
 void BoardState::ExecuteDone() {
@@ -51,11 +59,11 @@ void BoardStateManager::UpdateActiveState() {
         return;
 
     updatingActiveState = true;
+    const ScopeGuard clear([this](bool) { updatingActiveState = false; });
     if (BoardState* previous = std::exchange(activeState, &next))
         previous->Cleanup();
     next.Execute();
     lastStateChangeTime = Time::Now();
-    updatingActiveState = false;
 }
 
 BoardState& BoardStateManager::TakeReadyState() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,7 @@ private:
     bool isReady = false;
     bool isExecuting = false;
     bool isDone = false;
+    bool isFailing = false;
 };
 
 // Runs the board's states one at a time. Anyone may mark a state ready; once a frame, when the last state is done,

@@ -4,6 +4,7 @@
 #include "board/Spot.h"
 #include "board/zap/MultiZapManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Templates.h"
@@ -217,9 +218,8 @@ bool Item::MatchSuffix(VoidDelegate done) {
         done();
         return false;
     }
-    const bool countsAsMatch = SafetyWrappedMatchSuffix(std::move(done));
-    isMatchSuffixing = false;
-    return countsAsMatch;
+    const ScopeGuard clear([this](bool) { isMatchSuffixing = false; });
+    return SafetyWrappedMatchSuffix(std::move(done));
 }
 
 bool Item::SafetyWrappedMatchSuffix(VoidDelegate done) {
@@ -232,6 +232,11 @@ void Item::Caboose(VoidDelegate done) {
         LogRefusal("Caboose already caboosing");
         return done();
     }
+    // Its end clears the mark, but a piece that throws on the way never gets there.
+    const ScopeGuard clear([this](bool isUnwinding) {
+        if (isUnwinding)
+            isCaboosing = false;
+    });
     SafetyWrappedCaboose(Held([this, done = std::move(done)] {
         isCaboosing = false;
         done();
@@ -245,8 +250,8 @@ void Item::Augment(VoidDelegate done) {
         return done();
     }
     isAugmenting = true;
+    const ScopeGuard clear([this](bool) { isAugmenting = false; });
     SafetyWrappedAugment(std::move(done));
-    isAugmenting = false;
 }
 
 void Item::LogRefusal(std::string_view reason) const {

@@ -3,6 +3,7 @@
 #include "board/EmitInjector.h"
 #include "board/Emitter.h"
 #include "board/Portal.h"
+#include "engine/base/Guarded.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "hub/GameManager.h"
 #include "hub/themes/ItemThemeManager.h"
@@ -225,6 +226,139 @@ TEST_F(CascadeTest, ACascadeThatThrowsLeavesABoardThatMovesAgain) {
     Zap({1, 0});
     EXPECT_FALSE(zapped);
     EXPECT_EQ(holes(), 0);
+}
+
+// A cascade that throws every time is tried again every frame, but logged only once for as long as it goes on failing.
+TEST_F(CascadeTest, ACascadeThatKeepsThrowingIsLoggedOncePerStreak) {
+    struct Failing : EmitInjector {
+        std::optional<EmitResult> Emit() override {
+            if (isFailing) {
+                ++tryCount;
+                throw std::bad_alloc();
+            }
+            return {};
+        }
+        bool isFailing = true;
+        int tryCount = 0;
+    };
+    rules.cascadeOnFirstUpdate = false;
+    LevelData level = LevelFromPicture({". . .", ". . ."});
+    level.emitterSpecs.clear();
+    Build(level);
+    const auto failing = std::make_shared<Failing>();
+    SpotAt(1, 1)->GetEmitter()->SetEmitInjector(failing);
+    const auto logged = [&] { return log.Count("***exception in cascade: std::bad_alloc"); };
+
+    ExpectProblem("***exception in cascade: std::bad_alloc");
+    board->SetNeedCascade();
+    RunFor(1);
+    EXPECT_GT(failing->tryCount, 10);
+    EXPECT_EQ(logged(), 1);
+
+    failing->isFailing = false;
+    Settle();
+    failing->isFailing = true;
+    board->DestroySpotItem(1, 1);
+    board->SetNeedCascade();
+    RunFor(1);
+    EXPECT_EQ(logged(), 2);
+}
+
+// A piece that runs out of memory the first time that the board asks it to do its one step, and counts the times
+// that it got through.
+class Thrower : public Item {
+public:
+    explicit Thrower(std::string step) : Item("thrower"), step(std::move(step)) {}
+    bool IsCascadable() const override { return false; }
+    bool IsMatchListener() const override { return step == "hear"; }
+    bool IsMatchSuffixable() const override { return step == "suffix"; }
+    bool IsCaboosable() const override { return step == "caboose"; }
+    Ref<Item> Clone() override {
+        Act("shift");
+        return nullptr;
+    }
+    void MatchListenerNotify(int, int, VoidDelegate done) override {
+        Act("hear");
+        done();
+    }
+
+    int doneCount = 0;
+
+private:
+    bool SafetyWrappedMatchSuffix(VoidDelegate done) override {
+        Act("suffix");
+        done();
+        return false;
+    }
+    void SafetyWrappedCaboose(VoidDelegate done) override {
+        Act("caboose");
+        done();
+    }
+    void SafetyWrappedAugment(VoidDelegate done) override {
+        Act("augment");
+        done();
+    }
+    void Act(std::string_view asked) {
+        if (asked != step)
+            return;
+        if (!std::exchange(hasFailed, true))
+            throw std::bad_alloc();
+        ++doneCount;
+    }
+
+    std::string step;
+    bool hasFailed = false;
+};
+
+// Memory runs out in the middle of each of the board's passes, and of a piece's own step: the pass ends all the same,
+// the piece takes its step the next time, and the board goes on refilling after moves.
+TEST_F(CascadeTest, APassThatThrowsLeavesABoardThatMovesAgain) {
+    const struct {
+        const char* step;
+        BoardPicture picture;
+        Cell thrower;
+        std::function<void()> ask;
+        int doneCount; // a second time, the match next to the piece is gone
+    } cases[] = {
+        {"hear", {"g . b", "r r r"}, {1, 1}, [this] { board->SetNeedMatch(); }, 0},
+        {"suffix", {"g . b", "b g b"}, {1, 1}, [this] { board->SetNeedMatch(); }, 1},
+        {"caboose", {"g . b", "b g b"}, {1, 1}, [this] { PassTurn(); }, 1},
+        {"shift", {"g b g", "b g ."}, {2, 0}, [this] { PassTurn(); }, 1},
+        {"augment", {"g . b", "b g b"}, {1, 1},
+         [this] {
+             ItemAt(1, 1)->Augment({});
+             Settle();
+         },
+         1},
+    };
+    AllowProblem(": std::bad_alloc");
+    for (const auto& [step, picture, cell, ask, doneCount] : cases) {
+        SCOPED_TRACE(step);
+        rules.cascadeOnFirstUpdate = false;
+        LevelData level = LevelFromPicture(picture);
+        level.emitterSpecs.clear();
+        if (std::string_view(step) == "shift")
+            level.shifterSpecs = {{2, 0, 0, 0, "rightOut"}, {0, 0, 1, 0, "inRight"}, {1, 0, 2, 0, "right", "endOfLine"}};
+        Build(level);
+        const auto thrower = board->Add<Thrower>("thrower", step);
+        thrower->Init("", cell.col, cell.row, SpotAt(cell.col, cell.row), board, false, "");
+        board->SyncSpotItem(cell.col, cell.row, thrower);
+        board->ItemSanityMapAdd(thrower->id, thrower);
+        Settle();
+
+        // The exception goes on to the edge, where it is logged.
+        const int logged = log.Count(": std::bad_alloc");
+        Guarded(step, ask);
+        Settle();
+        EXPECT_EQ(log.Count(": std::bad_alloc"), logged + 1);
+        ask();
+        EXPECT_EQ(thrower->doneCount, doneCount);
+
+        const Ref<Item> zapped = ItemAt(0, 1);
+        Zap({0, 1});
+        EXPECT_FALSE(zapped);
+        EXPECT_EQ(std::ranges::count(std::ranges::views::join(Picture()), '.'), 0);
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "board/Spot.h"
 #include "board/screens/BoardReadouts.h"
 #include "engine/base/FanOut.h"
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeGuard.h"
 #include "hub/GameManager.h"
 #include "hub/levels/LevelSource.h"
 #include "items/Item.h"
@@ -118,7 +120,7 @@ void Board::RunCabooseParts(VoidDelegate doneCallback) {
     state->turn.isCaboosing = true;
 
     const auto anySpawned = std::make_shared<bool>(false);
-    const FanOut parts(Held([this, anySpawned, doneCallback] {
+    const auto finish = std::make_shared<VoidDelegate>(Held([this, anySpawned, doneCallback] {
         if (*anySpawned)
             SetNeedCascade();
         state->turn.isCaboosing = false;
@@ -128,14 +130,24 @@ void Board::RunCabooseParts(VoidDelegate doneCallback) {
         doneCallback();
         CheckVersusTurnChange();
     }));
-
-    for (const Ref<Spot>& spot : state->grid.boardSpots) {
-        if (spot->IsCaboosable())
-            spot->Caboose(parts.Part());
-        if (const Ref<Item> item = spot->GetItem(); item && item->IsCaboosable())
-            item->Caboose(parts.Part());
-        if (spot->HasSpawnEmitter())
-            *anySpawned |= SpotSpawn(spot->GetCol(), spot->GetRow(), parts.Part());
+    const FanOut parts([finish] { std::exchange(*finish, {})(); });
+    {
+        // A step that throws ends the turn at once, with a cascade for whatever it left behind. Its end tells the
+        // listeners, and one of them must not throw again while the first exception is on its way out.
+        const ScopeGuard recover([&](bool isUnwinding) {
+            if (isUnwinding) {
+                *anySpawned = true;
+                Guarded("caboose", [&] { std::exchange(*finish, {})(); });
+            }
+        });
+        for (const Ref<Spot>& spot : state->grid.boardSpots) {
+            if (spot->IsCaboosable())
+                spot->Caboose(parts.Part());
+            if (const Ref<Item> item = spot->GetItem(); item && item->IsCaboosable())
+                item->Caboose(parts.Part());
+            if (spot->HasSpawnEmitter())
+                *anySpawned |= SpotSpawn(spot->GetCol(), spot->GetRow(), parts.Part());
+        }
     }
     parts.Close();
 }

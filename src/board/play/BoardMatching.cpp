@@ -6,6 +6,7 @@
 #include "board/match/MatchTemplateManager.h"
 #include "engine/base/FanOut.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeGuard.h"
 #include "items/Item.h"
 
 namespace flonk {
@@ -54,7 +55,7 @@ void Board::MatchAll(VoidDelegate doneCallback) {
     }
 
     const auto anyMatch = std::make_shared<bool>(false);
-    const FanOut pass(Held([this, anyMatch, doneCallback] {
+    const auto finish = std::make_shared<VoidDelegate>(Held([this, anyMatch, doneCallback] {
         if (GetRemainingMoveCount() == 0 && state->levelTry.levelRescueCount == 0 && !AllPlayerLevelGoalsReached())
             state->levelTry.possibleVictoryAfterNoMovesLeft = true;
         if (*anyMatch)
@@ -62,8 +63,18 @@ void Board::MatchAll(VoidDelegate doneCallback) {
         state->match.isMatching = false;
         doneCallback();
     }));
-
-    *anyMatch = ExecuteMatches(pass) || RunMatchSuffixes(pass);
+    const FanOut pass([finish] { std::exchange(*finish, {})(); });
+    {
+        // A pass that throws ends at once, and the cascade that it asks for looks for matches again; the parts that
+        // it had started no longer count.
+        const ScopeGuard recover([&](bool isUnwinding) {
+            if (isUnwinding) {
+                *anyMatch = true;
+                std::exchange(*finish, {})();
+            }
+        });
+        *anyMatch = ExecuteMatches(pass) || RunMatchSuffixes(pass);
+    }
     pass.Close();
     state->match.matchAfterSwapItems = false;
     if (*anyMatch || ZapLeftoverSpecialItems())

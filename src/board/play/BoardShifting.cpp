@@ -6,6 +6,7 @@
 #include "board/play/ShifterLineMove.h"
 #include "engine/base/FanOut.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeGuard.h"
 
 namespace flonk {
 namespace {
@@ -45,18 +46,26 @@ void Board::Shift(VoidDelegate doneCallback) {
     }
 
     state->shift.isShifting = true;
-    const FanOut lines(Held([this, doneCallback] {
+    const auto finish = std::make_shared<VoidDelegate>(Held([this, doneCallback] {
         SetNeedCascade();
         SetNeedMatch();
         state->shift.isShifting = false;
         state->shift.shiftedForCurrMove = true;
         doneCallback();
     }));
-    if (AnyShifterPathsOverlap())
-        ShiftLinesInTurn(0, lines.Part());
-    else
-        for (const Shifters& line : state->shift.lines)
-            ShiftSinglePath(line, lines.Part());
+    const FanOut lines([finish] { std::exchange(*finish, {})(); });
+    {
+        // A shift that throws is over for this move, and the board goes on from where its items stand.
+        const ScopeGuard recover([&](bool isUnwinding) {
+            if (isUnwinding)
+                std::exchange(*finish, {})();
+        });
+        if (AnyShifterPathsOverlap())
+            ShiftLinesInTurn(0, lines.Part());
+        else
+            for (const Shifters& line : state->shift.lines)
+                ShiftSinglePath(line, lines.Part());
+    }
     lines.Close();
 }
 
