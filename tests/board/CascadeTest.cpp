@@ -318,13 +318,15 @@ TEST_F(CascadeTest, APassThatThrowsLeavesABoardThatMovesAgain) {
         BoardPicture picture;
         Cell thrower;
         std::function<void()> ask;
-        int doneCount; // a second time, the match next to the piece is gone
+        int doneCount; // when asked again: a match that was heard is gone by then
     } cases[] = {
         {"hear", {"g . b", "r r r"}, {1, 1}, [this] { board->SetNeedMatch(); }, 0},
         {"suffix", {"g . b", "b g b"}, {1, 1}, [this] { board->SetNeedMatch(); }, 1},
         {"caboose", {"g . b", "b g b"}, {1, 1}, [this] { PassTurn(); }, 1},
         {"shift", {"g b g", "b g ."}, {2, 0}, [this] { PassTurn(); }, 1},
-        {"augment", {"g . b", "b g b"}, {1, 1},
+        {"augment",
+         {"g . b", "b g b"},
+         {1, 1},
          [this] {
              ItemAt(1, 1)->Augment({});
              Settle();
@@ -337,8 +339,10 @@ TEST_F(CascadeTest, APassThatThrowsLeavesABoardThatMovesAgain) {
         rules.cascadeOnFirstUpdate = false;
         LevelData level = LevelFromPicture(picture);
         level.emitterSpecs.clear();
+        // The ring starts at its out end, so that the piece's clone is the first thing that the shift makes.
         if (std::string_view(step) == "shift")
-            level.shifterSpecs = {{2, 0, 0, 0, "rightOut"}, {0, 0, 1, 0, "inRight"}, {1, 0, 2, 0, "right", "endOfLine"}};
+            level.shifterSpecs = {
+                {2, 0, 0, 0, "rightOut"}, {0, 0, 1, 0, "inRight"}, {1, 0, 2, 0, "right", "endOfLine"}};
         Build(level);
         const auto thrower = board->Add<Thrower>("thrower", step);
         thrower->Init("", cell.col, cell.row, SpotAt(cell.col, cell.row), board, false, "");
