@@ -132,8 +132,8 @@ void Board::RunCabooseParts(VoidDelegate doneCallback) {
     }));
     const FanOut parts([finish] { std::exchange(*finish, {})(); });
     {
-        // A step that throws ends the turn at once, with a cascade for whatever it left behind. Its end tells the
-        // listeners, and one of them must not throw again while the first exception is on its way out.
+        // A step that throws ends the turn at once, with a cascade for whatever it left behind. The end tells the
+        // listeners, so it is guarded here: a second exception while the first is on its way out would be fatal.
         const ScopeGuard recover([&](bool isUnwinding) {
             if (isUnwinding) {
                 *anySpawned = true;
