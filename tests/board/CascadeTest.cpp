@@ -26,6 +26,15 @@ protected:
         return spec.flavor.empty() ? SpotAt(0, 0)->GetEmitter() : SpotAt(0, 0)->GetSpawnEmitter();
     }
 
+    // An empty board of two rows whose middle column is fed by this injector, and which waits to be told to fill.
+    void BuildHolesFedBy(std::shared_ptr<EmitInjector> injector) {
+        rules.cascadeOnFirstUpdate = false;
+        LevelData level = LevelFromPicture({". . .", ". . ."});
+        level.emitterSpecs.clear();
+        Build(level);
+        SpotAt(1, 1)->GetEmitter()->SetEmitInjector(std::move(injector));
+    }
+
     static std::string Flavors(Emitter& emitter, int count) {
         std::string initials;
         for (int index = 0; index < count; ++index) {
@@ -207,12 +216,8 @@ TEST_F(CascadeTest, ACascadeThatThrowsLeavesABoardThatMovesAgain) {
         }
         bool hasFailed = false;
     };
-    rules.cascadeOnFirstUpdate = false;
-    LevelData level = LevelFromPicture({". . .", ". . ."});
-    level.emitterSpecs.clear();
-    Build(level);
     const auto failing = std::make_shared<FailingOnce>();
-    SpotAt(1, 1)->GetEmitter()->SetEmitInjector(failing);
+    BuildHolesFedBy(failing);
 
     const auto holes = [&] { return std::ranges::count(std::ranges::views::join(Picture()), '.'); };
 
@@ -241,12 +246,8 @@ TEST_F(CascadeTest, ACascadeThatKeepsThrowingIsLoggedOncePerStreak) {
         bool isFailing = true;
         int tryCount = 0;
     };
-    rules.cascadeOnFirstUpdate = false;
-    LevelData level = LevelFromPicture({". . .", ". . ."});
-    level.emitterSpecs.clear();
-    Build(level);
     const auto failing = std::make_shared<Failing>();
-    SpotAt(1, 1)->GetEmitter()->SetEmitInjector(failing);
+    BuildHolesFedBy(failing);
     const auto logged = [&] { return log.Count("***exception in cascade: std::bad_alloc"); };
 
     ExpectProblem("***exception in cascade: std::bad_alloc");

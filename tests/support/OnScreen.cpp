@@ -47,28 +47,28 @@ bool OnControl(const Ref<Node>& part, const Ref<Widget>& within) {
     return false;
 }
 
+// What each shown part of a kind that stands on no control of the named widget says of itself, where it says anything.
+template <class Part, class Describe>
+std::vector<std::string> Loose(const std::string& name, Describe describe) {
+    std::vector<std::string> found;
+    const Ref<Widget> widget = Find(name);
+    if (!widget)
+        return found;
+    for (const Ref<Part>& part : widget->FindAll<Part>())
+        if (part->IsShown() && !OnControl(part, widget))
+            if (std::string description = describe(*part); !description.empty())
+                found.push_back(std::move(description));
+    return found;
+}
+
 } // namespace
 
 std::vector<std::string> LooseTexts(const std::string& name) {
-    std::vector<std::string> texts;
-    const Ref<Widget> widget = Find(name);
-    if (!widget)
-        return texts;
-    for (const Ref<Label>& label : widget->FindAll<Label>())
-        if (label->IsShown() && !label->Text().empty() && !OnControl(label, widget))
-            texts.push_back(label->Text());
-    return texts;
+    return Loose<Label>(name, [](Label& label) { return label.Text(); });
 }
 
 std::vector<std::string> LoosePictures(const std::string& name) {
-    std::vector<std::string> pictures;
-    const Ref<Widget> widget = Find(name);
-    if (!widget)
-        return pictures;
-    for (const Ref<Image>& image : widget->FindAll<Image>())
-        if (image->IsShown() && image->GetSprite() && !OnControl(image, widget))
-            pictures.push_back(image->Name());
-    return pictures;
+    return Loose<Image>(name, [](Image& image) { return image.GetSprite() ? image.Name() : std::string(); });
 }
 
 } // namespace flonk::OnScreen
