@@ -35,9 +35,10 @@ TEST_F(LevelCardsTest, TheOpenCardTellsThePlayersResultsAndKey) {
     EXPECT_EQ(TextOf("levelScoreText"), "your top score: 1,234,567");
     EXPECT_EQ(TextOf("levelCompletionStatusText"), "you have completed this level");
     EXPECT_EQ(SpriteOf("chapterKeyImage"), "home/keygray");
+    EXPECT_THAT(LooseTexts("chapterKeyPanel"), ElementsAre("chapter key"));
     ExpectAllTextsFit();
 
-    // The key panel tells by its picture alone.
+    // The key panel's caption names the key, and its picture alone tells whether it is earned.
     const auto lockedKeyTexts = ShownTexts();
     GameManager::EnableInfiniKeys();
     card->Init(12, {.status = "victory", .score = 1234567, .tryCount = 3}, act);
@@ -84,7 +85,7 @@ TEST_F(LevelCardsTest, TheLargePreviewIsBuiltOnDemandAndBothGoWithTheCard) {
     EXPECT_THAT(actions, IsEmpty());
 }
 
-TEST_F(LevelCardsTest, ALockedLevelIsOnlyNamedAndAMissingOneOpensNothing) {
+TEST_F(LevelCardsTest, ALockedLevelIsNamedAndSaidToBeLockedAndAMissingOneOpensNothing) {
     Open(levelSources::mainChapters, 1, Suite(2));
     const auto locked = Root().AddHidden<LockedLevelDetailUI>("locked");
     const auto open = Root().AddHidden<LevelDetailUI>("open");
@@ -94,7 +95,7 @@ TEST_F(LevelCardsTest, ALockedLevelIsOnlyNamedAndAMissingOneOpensNothing) {
     EXPECT_FALSE(Has("card"));
 
     locked->Init(2);
-    EXPECT_THAT(ShownTexts(), ElementsAre("level 2  •  a chapter", "a title"));
+    EXPECT_THAT(ShownTexts(), ElementsAre("level 2  •  a chapter", "a title", "this level is locked"));
     ExpectAllTextsFit();
 }
 

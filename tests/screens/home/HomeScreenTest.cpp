@@ -204,8 +204,8 @@ TEST_F(HomeScreenTest, ThePickerSaysNothingBesideItsChoices) {
     EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), ElementsAre("all chapters unlocked"));
 }
 
-// The copyright card is its notice, its version and its buttons; the card of a locked level names the level and
-// shows nothing else.
+// The copyright card is its notice, its version and its buttons; the card of a locked level names the level, says
+// that it is locked, and shows nothing else.
 TEST_F(HomeScreenTest, TheCopyrightAndLockedLevelCardsShowOnlyWhatTheyTell) {
     GoHome();
     struct Card {
@@ -215,7 +215,8 @@ TEST_F(HomeScreenTest, TheCopyrightAndLockedLevelCardsShowOnlyWhatTheyTell) {
     };
     const Card cards[] = {
         {"#copyrightButton", "copyrightCanvas", ElementsAre(StartsWith("© 2018-"), StartsWith("version "))},
-        {"level m2", "lockedLevelDetailCanvas", ElementsAre("level 2  •  main challenge", "level m2")},
+        {"level m2", "lockedLevelDetailCanvas",
+         ElementsAre("level 2  •  main challenge", "level m2", "this level is locked")},
     };
     for (const Card& card : cards) {
         Tap(card.opener);

@@ -10,6 +10,7 @@ namespace flonk {
 LevelDetailUI::LevelDetailUI() {
     const auto key = Ui(detailPanel).Well("chapterKeyPanel").AsRow(12).Pad(16, 8);
     chapterKeyImage = key.Picture("chapterKeyImage", KeySprite(false), 60);
+    key.Text("chapterKeyText", "chapter key").Left().Grow();
     chapterKeyPanel = key;
 
     AddPlayButton(*levelPanel);

@@ -14,6 +14,8 @@ LockedLevelDetailUI::LockedLevelDetailUI() : Modal(700) {
     const auto heading = ui.Column(2).Pad(24, 0);
     levelNumberText = heading.Caption("levelNumberText").FontSize(24);
     levelNameText = heading.Title("levelNameText");
+    // The card has no play button, and says why.
+    ui.Well("lockedPanel").Pad(24, 12).Text("lockedText", "this level is locked").Tint(palette::softText);
     AddCloseButton({this, &LockedLevelDetailUI::CancelButtonPressed}, "cancelButton");
 }
 
