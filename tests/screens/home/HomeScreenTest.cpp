@@ -193,15 +193,20 @@ TEST_F(HomeScreenTest, ThePickerScrollsToTheChapterReachedOnlyAtItsFirstOpeningO
     EXPECT_TRUE(inView(1)) << "the row stays where the player left it";
 }
 
-// The picker is its buttons; only the notice that every chapter is open stands beside them.
-TEST_F(HomeScreenTest, ThePickerSaysNothingBesideItsChoices) {
+// The picker is its buttons under the captions of their rows; only the notice that every chapter is open stands
+// beside them.
+TEST_F(HomeScreenTest, ThePickerSaysNothingBesideItsChoicesAndTheirCaptions) {
+    const std::vector<std::string> captions{"main challenge chapters", "versus chapters", "shared levels",
+                                            "top creators"};
     GoHome();
     Tap("#levelDataSourceButton");
-    EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), testing::IsEmpty());
+    EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), testing::ElementsAreArray(captions));
     Tap("#cancelButton");
     GameManager::EnableInfiniKeys();
     Tap("#levelDataSourceButton");
-    EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), ElementsAre("all chapters unlocked"));
+    std::vector<std::string> withNotice = captions;
+    withNotice.push_back("all chapters unlocked");
+    EXPECT_THAT(OnScreen::LooseTexts("levelDataSourceCanvas"), testing::ElementsAreArray(withNotice));
 }
 
 // The copyright card is its notice, its version and its buttons; the card of a locked level names the level, says

@@ -37,10 +37,12 @@ LevelDataSourceUI::LevelDataSourceUI() : Modal(1080) {
     auto ui = Ui(card).Gap(8);
     AddCloseButton({this, &LevelDataSourceUI::CancelButtonPressed}, "cancelButton");
     dataSourceButtonContainer = ui.Grid(4, buttonGap).Named("dataSourceButtonContainer").Pad(0, 8);
-    mainChapterButtonContainer = AddRow("mainChapterButtonContainer");
-    zapbotChapterButtonContainer = AddRow("zapbotChapterButtonContainer");
+    // Each row of chapters has a caption that says whose chapters they are.
+    mainChapterButtonContainer = AddRow("mainChapter", "main challenge chapters");
+    zapbotChapterButtonContainer = AddRow("zapbotChapter", "versus chapters");
+    ui.Caption("cloudChapterTitleText", "shared levels").Left();
     cloudChapterButtonContainer = ui.Grid(5, buttonGap).Named("cloudChapterButtonContainer").Pad({0, 0, 0, 14});
-    cloudCreatorButtonContainer = AddRow("cloudCreatorButtonContainer");
+    cloudCreatorButtonContainer = AddRow("cloudCreator", "top creators");
     cloudCreatorButtonContainer->SetHeight(80);
 
     auto notice = ui.Row(10).Named("infiniKeyPanel");
@@ -49,8 +51,10 @@ LevelDataSourceUI::LevelDataSourceUI() : Modal(1080) {
     infiniKeyPanel = notice;
 }
 
-Ref<ScrollView> LevelDataSourceUI::AddRow(const std::string& name) {
-    const auto row = Ui(card).Add<ScrollView>(name, ScrollView::Axis::Horizontal, palette::controls).Height(90);
+Ref<ScrollView> LevelDataSourceUI::AddRow(const std::string& name, const std::string& englishCaption) {
+    Ui(card).Caption(name + "TitleText", englishCaption).Left();
+    const auto row =
+        Ui(card).Add<ScrollView>(name + "ButtonContainer", ScrollView::Axis::Horizontal, palette::controls).Height(90);
     Ui(row->Content()).Gap(buttonGap).Pad({0, 0, 0, 14});
     return row;
 }

@@ -21,7 +21,8 @@ public:
     void CancelButtonPressed() { SetActive(false); }
 
 private:
-    Ref<ScrollView> AddRow(const std::string& name);
+    // A caption and the row under it, named after what the row holds.
+    Ref<ScrollView> AddRow(const std::string& name, const std::string& englishCaption);
     LevelDataSourceChangedCallback SourceHandler();
     CloudLevelChapterChangedCallback CloudHandler();
 
