@@ -374,8 +374,9 @@ TEST_F(LevelScreensTest, TheWheelPaysThePrizeUnderItsPointerAndThenRests) {
     EXPECT_THAT(Texts(), Contains("zap 10 red items (you got 3)"));
     driver.Tap("#spinForMovesButton");
     EXPECT_THROW(driver.Tap("#retryButton"), DriverError);
-    EXPECT_THAT(OnScreen::LooseTexts("spinPanel"), UnorderedElementsAre("+2", "+3", "+4", "+3"))
-        << "the wheel says nothing beside its prizes";
+    EXPECT_THAT(OnScreen::LooseTexts("spinPanel"),
+                UnorderedElementsAre("spin for bonus moves!", "+2", "+3", "+4", "+3"))
+        << "the wheel says nothing beside its title and its prizes";
     SoundCapture clicks;
     driver.Tap("spin!");
     ASSERT_TRUE(RunUntil([&] { return board->GetRemainingMoveCount() > 0; }, 8));

@@ -28,6 +28,7 @@ constexpr float prizeDistance = 130;
 
 // The segments run clockwise from the top, and each prize stands upright when it is under the pointer.
 RescueWheel::RescueWheel() : Modal(640, defaultOrder + 1) {
+    AddTitle("spin for bonus moves!");
     auto stand = Ui(card).Stack().Pad({0, 0, 18, 0});
     auto wheel = stand.Picture("spinWheelImage", Sprite("level/wheel"), wheelSide);
     spinWheelImage = wheel;
