@@ -402,7 +402,8 @@ TEST_F(CoinEventsTest, AWinThanksForTheGoalsThenTheEventsAndLastForTheMovesLeftO
                                             "powerup party reward: item zap", "29 leftover moves collected"));
 }
 
-// A card of the three events shows its own parts and nothing beside them: no rules, captions or titles of ours.
+// A card of the three events shows its own parts and nothing beside them: no rules of ours, and no titles or captions
+// but the prize wheels' own.
 TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
     using testing::StartsWith;
     using testing::UnorderedElementsAre;
@@ -415,8 +416,9 @@ TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
                                      "an item zap, a shuffle and a swap", "a row zap, a column zap and an area zap",
                                      "a cross zap, a diagonal zap and a color zap", "three helpings of 5 bonus moves",
                                      "done"));
-    EXPECT_THAT(TextsIn(*OpenCard<StickerPartyRedeemUI>()),
-                UnorderedElementsAre("0", "20", "30", "40", "spin!", "done"));
+    EXPECT_THAT(
+        TextsIn(*OpenCard<StickerPartyRedeemUI>()),
+        UnorderedElementsAre("sticker party prize wheels!", "0", "choose a wheel", "20", "30", "40", "spin!", "done"));
     const Ref<PowerupPartyInfoUI> info = Root().AddHidden<PowerupPartyInfoUI>("card");
     info->Init();
     EXPECT_THAT(TextsIn(*info), UnorderedElementsAre("powerup party!", StartsWith("collect "), "0", "got it"));

@@ -43,9 +43,7 @@ StickerPartyRedeemUI::Rest StickerPartyRedeemUI::RestOf(float wheelAngle) {
     return {static_cast<float>(angle), std::clamp((angle - 1) / 90, 0, 3)};
 }
 
-// The wheels have no title: the two stickers at the top stand alone.
-StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "") {
-    titleText->SetActive(false);
+StickerPartyRedeemUI::StickerPartyRedeemUI() : CoinShopUI(Party(), 1100, "sticker party prize wheels!") {
     auto items = Ui(card).Row(8).Named("itemRow");
     for (const char* color : itemColors) {
         const auto item = items.Add<ItemPicture>(std::string("item ") + color, 52);
@@ -82,6 +80,7 @@ Ref<Widget> StickerPartyRedeemUI::BuildWheels(Ref<Widget> parent) {
     auto panel = Ui(parent).Row(24).Named("rewardPanel");
     rewardPanel = panel;
     auto tiers = panel.Column(12).Named("tierButtons");
+    tiers.Caption("tierTitleText", "choose a wheel");
     for (int tier = 0; tier < 3; ++tier) {
         const std::string number = std::to_string(tier + 1);
         auto button = tiers.Button("tier" + number + "PrizeWheelButton", "", palette::purple)
