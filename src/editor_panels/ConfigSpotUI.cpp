@@ -24,20 +24,16 @@
 namespace flonk {
 namespace {
 
-struct SpotHeading {
-    const char* title;
-    const char* picture;
-};
-
-const std::map<std::string, SpotHeading> spotHeadings{
-    {"", {"empty spot", "board/normal"}},
-    {"blocker", {"no spot", "board/editBlocker"}},
-    {"passthru", {"passthru spot", "board/editPassthru"}},
-    {"emitter", {"drop spot", "board/editEmitter"}},
-    {"spawn", {"spawn spot", "board/spawnStandard"}},
-    {"grillcascade", {"grill spot", "board/grills/grill4"}},
-    {"grillnocascade", {"lockgrill spot", "board/grills/lock4"}},
-    {"grilltogglecascade", {"swivel grill spot", "board/grills/swivelOpen4"}},
+// The spots named after their own kind, whatever their item, and the empty spot.
+const std::map<std::string, std::string> spotTitles{
+    {"", "empty spot"},
+    {"blocker", "no spot"},
+    {"passthru", "passthru spot"},
+    {"emitter", "drop spot"},
+    {"spawn", "spawn spot"},
+    {"grillcascade", "grill spot"},
+    {"grillnocascade", "lockgrill spot"},
+    {"grilltogglecascade", "swivel grill spot"},
 };
 
 using PanelMaker = std::function<Ref<SpotPanelUI>(Node& parent)>;
@@ -78,21 +74,13 @@ std::string FlavorOf(const Spot& spot) {
 }
 
 // A kind of spot that the editor does not know, as a level file may hold, is named after its item, if it has one.
-void ShowHeading(ChoiceStepper& heading, const Spot& spot) {
+std::string TitleOf(const Spot& spot) {
     const std::string& spotFlavor = spot.GetFlavor();
-    const bool isNamedSpot = !spotFlavor.empty() && spotHeadings.contains(spotFlavor);
+    const bool isNamedSpot = !spotFlavor.empty() && spotTitles.contains(spotFlavor);
     const std::string flavor = isNamedSpot ? spotFlavor : spot.HasItem() ? spot.GetItem()->flavor : "";
-    if (const auto found = spotHeadings.find(flavor); found != spotHeadings.end()) {
-        heading.Show(Localize(found->second.title), Sprite(found->second.picture));
-        return;
-    }
-    const std::string kind = flavor == "randomitem" ? spot.GetItem()->GetColor() : flavor;
-    const ItemThemeManager& theme = GameManager::GetItemThemeManager();
-    // A plain item has no picture of its own kind: it is its colour's.
-    Sprite picture = theme.GetActiveThemeItemFlavorSprite(kind);
-    if (!picture)
-        picture = theme.GetActiveThemeItemColorSprite(spot.GetItem()->GetColor());
-    heading.Show(ItemThemeManager::GetItemDisplayName(kind), picture);
+    if (const auto found = spotTitles.find(flavor); found != spotTitles.end())
+        return Localize(found->second);
+    return ItemThemeManager::GetItemDisplayName(flavor == "randomitem" ? spot.GetItem()->GetColor() : flavor);
 }
 
 } // namespace
@@ -120,7 +108,7 @@ void ConfigSpotUI::UpdateConfig() {
         Log("***ConfigSpotUI.UpdateConfig can't update without spot");
         return;
     }
-    ShowHeading(*configTitlePanel, *spot);
+    configTitlePanel->Show(TitleOf(*spot));
 
     // A panel that is only refilled stays in sight, so that an arrow that is being held goes on stepping. An empty
     // spot has nothing to set.

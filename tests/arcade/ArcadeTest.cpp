@@ -347,6 +347,8 @@ TEST_F(ArcadeTest, AShotBugDropsItsPrizeWhereItIs) {
     const auto prize = thief->GetCellItem();
     const Vec2 dropped = prize->WorldPosition();
     game->ShotTrigger(thief);
+    EXPECT_EQ(thief->Find("spriteRenderer").As<SpriteRenderer>()->sprite, Sprite("arcade/bugclosed"));
+    EXPECT_THAT(game->FindAll<ParticleBurst>(), testing::IsEmpty()) << "a shot bug throws sparks";
     RunFor(0.5);
     EXPECT_LT(Distance(prize->WorldPosition(), dropped), 0.01f);
     EXPECT_EQ(game->GetCellItems().size(), game->GetCellCount());
@@ -570,7 +572,7 @@ TEST_F(ArcadeTest, TreesKeepComingOnASlopeWithNoRoomLeft) {
 }
 
 // A prize that comes to light changes its look and sounds, as the game says, and nothing more: no pop, no sparks of
-// its own. A broken brick and a tree that is hit keep their sparks.
+// its own. A broken brick is gone with its sound alone, while a tree that is hit keeps its pop and sparks.
 TEST_F(ArcadeTest, APrizeComesToLightWithItsOwnLookAndSoundAlone) {
     const auto sparksAt = [](Node& game, Vec2 place) {
         return std::ranges::count_if(game.FindAll<ParticleBurst>(), [&](const Ref<ParticleBurst>& burst) {
@@ -588,16 +590,12 @@ TEST_F(ArcadeTest, APrizeComesToLightWithItsOwnLookAndSoundAlone) {
         ASSERT_TRUE(RunUntil([&] { return bool(game->Find<MiniGame3Ball>()); }));
         const auto prize = game->Find<MiniGame3Prize>();
         const SoundCapture sounds;
-        int broken = 0;
-        const auto burstsBefore = game->FindAll<ParticleBurst>().size();
         for (const auto& brick : game->FindAll<MiniGame3Brick>())
-            if (brick->GetPrize() == prize) {
+            if (brick->GetPrize() == prize)
                 game->BrickTrigger(brick, game->Find<MiniGame3Ball>());
-                ++broken;
-            }
         EXPECT_EQ(prize->color, Color::White());
         EXPECT_EQ(sounds.Count("celebrate"), 1);
-        EXPECT_EQ(game->FindAll<ParticleBurst>().size(), burstsBefore + broken) << "one burst a brick";
+        EXPECT_THAT(game->FindAll<ParticleBurst>(), testing::IsEmpty()) << "a broken brick throws sparks";
         expectNoPopNorSparks(*game, *prize, prize->Position());
         game->Destroy();
     }

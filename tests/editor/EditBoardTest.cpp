@@ -530,6 +530,8 @@ TEST_F(EditBoardTest, GoalRowsNeverRepeatAGoalAndFollowTheMode) {
     const std::string lastGoal = GoalMenu().Entries().back().goalFlavor;
     EXPECT_THAT(Written().Goals(),
                 ElementsAre(LevelGoalSpec{"score", 1000}, LevelGoalSpec{"zapspots", 1}, LevelGoalSpec{lastGoal, 1}));
+    EXPECT_THAT(OnScreen::LoosePictures("editGoalPanelContainer"), IsEmpty())
+        << "a row shows its goal's name, its steppers and its delete button, and no picture";
     Tap("#goalDeleteButton");
     EXPECT_TRUE(OnScreen::Has("goalAddButton"));
 

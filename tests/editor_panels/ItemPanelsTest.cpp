@@ -145,7 +145,7 @@ TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
     Select({2, 2});
     Click("configDecButton");
     EXPECT_EQ(TextOf("configTitleText"), "item");
-    EXPECT_TRUE(Shown("configTitlePanel/valueImage")) << "the heading shows the item's picture";
+    EXPECT_FALSE(Shown("configTitlePanel/valueImage")) << "the heading names the item, and shows no picture of it";
     Click("flavorIncButton", 2);
     Click("colorDecButton");
     EXPECT_EQ(stored(), (ItemSpec{2, 2, "randomitem", "hzap"}));

@@ -10,14 +10,18 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/utils/Utils.h"
 #include "hub/GameManager.h"
 #include "hub/SceneNames.h"
 #include "hub/language/LanguageManager.h"
 #include "hub/levels/LevelSuite.h"
+#include "hub/player/LevelTrySpec.h"
+#include "screens/cards/level/VersusMarks.h"
 #include "server/CloudDataManager.h"
 #include "server/SharedLevelChanges.h"
+#include "support/OnScreen.h"
 #include "support/ServerTest.h"
 
 namespace flonk {
@@ -355,6 +359,28 @@ TEST_F(OwnLevelCardTest, DeletingAsksFirstAndPlayingTakesTheChosenSkill) {
     Tap("medium");
     Tap("play");
     EXPECT_EQ(GameManager::GetZapbotSkillLevel(), "medium");
+}
+
+// Each mark of a versus level takes the colour of its skill once that is beaten, and grey until then: a plain
+// "victory" from before the skills lights the hard one alone. The marks carry no sign besides.
+TEST_F(OwnLevelCardTest, AVersusLevelsMarksTakeTheColoursOfTheSkillsBeaten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"defeat", "---"}, {"victory", "--h"}, {"victory1", "e--"}, {"victory2", "em-"}, {"victory3", "emh"}};
+    for (const auto& [status, lit] : cases) {
+        SCOPED_TRACE(status);
+        GameManager::LogLevelTry({"player", Id(2), status}); // each better than the one before, so it stands
+        GoHome();
+        Open(2);
+        std::string shown;
+        for (std::size_t skill = 0; skill < zapbotSkillLevels.size(); ++skill) {
+            const Color color = Card()->Find(fmt::format("victory{}StatusImage", skill + 1)).As<Image>()->GetColor();
+            const bool isLit = color == GameManager::GetZapbotSkillLevelColor(zapbotSkillLevels[skill]);
+            shown += isLit ? zapbotSkillLevels[skill][0] : color == Color::Gray(0.5f) ? '-' : '?';
+        }
+        EXPECT_EQ(shown, lit);
+        EXPECT_THAT(OnScreen::LoosePictures("versusPanel"),
+                    testing::ElementsAre("victory1StatusImage", "victory2StatusImage", "victory3StatusImage"));
+    }
 }
 
 // A maker who names a level "settings" means the word, not the game's button: it is never translated.

@@ -148,6 +148,16 @@ TEST_F(LevelScreensTest, ReadoutsSwitchToWhatIsLeftAndBackWithoutLosingTheScore)
     EXPECT_THAT(Texts(), Not(Contains("again")));
 }
 
+// A goal shows its name, its count, its bar and, once reached, its tick: no picture of what it asks for.
+TEST_F(LevelScreensTest, AGoalShowsItsNameCountBarAndTickAlone) {
+    level.levelGoalSpecs = {{"red", 10}};
+    Start();
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"red items", "0 of 10"}));
+    EXPECT_THAT(Pictures("redGoalPanel"), IsEmpty());
+    readout->UpdateGoalValue("red", 10);
+    EXPECT_THAT(Pictures("redGoalPanel"), ElementsAre("checkImage"));
+}
+
 TEST_F(LevelScreensTest, TheMovesBarWarnsAndForgetsItsWarningWithTheNextLevel) {
     Start();
     const auto bar = Named<MovesBar>("readoutCanvas", "movesBar");

@@ -1,4 +1,4 @@
-"""What the screens of a level show besides the board: kudos, goals that are no item, the rescue wheel."""
+"""What the screens of a level show besides the board: kudos, the goals' star, the rescue wheel."""
 
 import math
 
@@ -107,24 +107,12 @@ def pointer():
     )
 
 
-def glitter():
-    sparks = ((44, 54, 38, "#fff2a8"), (78, 24, 18, "#ff9be6"), (79, 78, 14, "#9be6ff"), (18, 18, 11, "#fff"))
-    return svg(
-        100,
-        "".join(
-            f'<path d="{star(x, y, size, size / 3.4, 4)}" fill="{color}" stroke="{color}" stroke-width="3" {ROUND}/>'
-            for x, y, size, color in sparks
-        ),
-    )
-
-
 def pictures():
     yield "kudos/check", medal("#6fe05a", "#2a9634", "#17601f", "M29 50l15 15 28-31")
     yield "kudos/x", medal("#ff7a80", "#cc2c3c", "#821825", "M34 32l32 32M66 32 34 64")
     yield "kudos/plus", medal("#74bcff", "#2a72d4", "#194685", "M50 27v42M29 48h42")
     yield "kudos/key", key()
     yield "goal", svg(100, f'{GOLD}<path d="{star(50, 54, 44, 21, 5)}" fill="url(#gold)" stroke="#7a4a08" stroke-width="4" {ROUND}/>')
-    yield "glitter", glitter()
     yield "trophy", trophy()
     yield "zapbot", zapbot()
     yield "wheel", wheel()

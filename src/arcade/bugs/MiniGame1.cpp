@@ -139,7 +139,6 @@ void MiniGame1::ShotTrigger(Ref<PhysicsBody> other) {
     if (!enemy)
         return;
     PlaySoundEnemyHit();
-    Burst(enemy->Position(), Color::Hex(0x9ff0ff));
     const auto cellItem = enemy->GetCellItem();
     if (!cellItem)
         return;

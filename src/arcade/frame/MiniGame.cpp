@@ -160,9 +160,8 @@ void MiniGame::PlaySound(const std::string& soundName) {
     GameManager::PlaySound(soundName, soundAudioSource);
 }
 
-void MiniGame::Burst(Vec2 position, Color color, int count) {
-    const BurstSpec sparks{
-        .sprite = Sprite("arcade/spark"), .color = color, .count = count, .size = 0.4f, .reach = 1.1f};
+void MiniGame::Burst(Vec2 position, Color color) {
+    const BurstSpec sparks{.sprite = Sprite("arcade/spark"), .color = color, .count = 8, .size = 0.4f, .reach = 1.1f};
     pieces->Add<ParticleBurst>("burst", sparks, layers::effects)->SetPosition(position);
 }
 

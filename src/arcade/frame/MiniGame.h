@@ -27,7 +27,7 @@ public:
     void PlaySound(const std::string& soundName);
 
     // A puff of sparks.
-    void Burst(Vec2 position, Color color, int count = 8);
+    void Burst(Vec2 position, Color color);
 
     // Turns a piece that is drawn facing up some of the way toward a point, for one fixed step.
     static void TurnToward(Node& piece, Vec2 point, float turnSpeed);

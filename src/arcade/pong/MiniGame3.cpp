@@ -170,7 +170,6 @@ void MiniGame3::BrickTrigger(Ref<MiniGame3Brick> brick, Ref<PhysicsBody> other) 
         if (prize->FullyRevealed())
             PlaySoundPrizeReveal();
     }
-    Burst(brick->Position(), brick->GetColor(), 6);
     brick->Destroy();
     PlaySoundBrickHit();
 }

@@ -32,8 +32,7 @@ MiniGame3Brick::MiniGame3Brick(Ref<MiniGame3> game, Cell pos, int brickBaseHue)
     spriteRenderer->flipY = Random::Chance(0.5f);
 
     const int hue = Random::Int(brickBaseHue - brickHueRange, brickBaseHue + brickHueRange);
-    color = HSVColor(hue / 360.0f, Random::Float(brickMinSat, brickMaxSat), brickVal).ToColor();
-    spriteRenderer->color = color;
+    spriteRenderer->color = HSVColor(hue / 360.0f, Random::Float(brickMinSat, brickMaxSat), brickVal).ToColor();
 }
 
 void MiniGame3Brick::OnContact(Ref<PhysicsBody> other) {

@@ -18,7 +18,6 @@ public:
     MiniGame3Brick(Ref<MiniGame3> miniGame, Cell boardPos, int brickBaseHue);
 
     Cell GetBoardPos() const { return boardPos; }
-    Color GetColor() const { return color; }
     Ref<MiniGame3Prize> GetPrize() const { return prize; }
     void SetPrize(Ref<MiniGame3Prize> hiddenPrize) { prize = hiddenPrize; }
 
@@ -27,7 +26,6 @@ public:
 private:
     Ref<MiniGame3> miniGame;
     Cell boardPos;
-    Color color;
     Ref<MiniGame3Prize> prize;
 };
 

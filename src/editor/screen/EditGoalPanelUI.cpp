@@ -4,7 +4,6 @@
 #include "editor/config/GoalMenu.h"
 #include "editor/screen/CompactStepper.h"
 #include "editor_panels/widgets/ConfigIntegerPanelUI.h"
-#include "screens/level/readouts/GoalPicture.h"
 
 namespace flonk {
 
@@ -20,7 +19,6 @@ EditGoalPanelUI::EditGoalPanelUI(Ref<EditBoard> editBoard, const GoalConfig& goa
     kind->incButton->clicked.Add({this, [this] { stepListeners.Notify(1); }});
 
     auto row = ui.Row(4);
-    goalPictureHolder = row.Stack().Size(30, 30);
     configGoalValueUI = Compact(row.Add<ConfigIntegerPanelUI>("configGoalValuePanel")).Grow();
     configScoreUI = Compact(row.Add<ConfigIntegerPanelUI>("configScorePanel")).Grow();
     auto deleteButton = row.IconButton("goalDeleteButton", "trash", palette::red, 38).MinSize(38, 38);
@@ -35,15 +33,11 @@ EditGoalPanelUI::EditGoalPanelUI(Ref<EditBoard> editBoard, const GoalConfig& goa
                         scoreDeltaValue);
 }
 
-// A score's many digits need the picture's room.
 void EditGoalPanelUI::SetGoal(const GoalConfig& goal) {
     goalFlavor = goal.goalFlavor;
     goalNameText->SetText(goal.displayName);
     configScoreUI->SetActive(IsScore());
     configGoalValueUI->SetActive(!IsScore());
-    goalPictureHolder->SetActive(!IsScore());
-    goalPictureHolder->DestroyChildren();
-    goalPictureHolder->Add<GoalPicture>("goalPicture", goalFlavor, 30.0f);
 }
 
 LevelGoalSpec EditGoalPanelUI::GetGoal() const {

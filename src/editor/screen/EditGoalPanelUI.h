@@ -33,7 +33,6 @@ private:
 
     std::string goalFlavor;
     Ref<Label> goalNameText;
-    Ref<Widget> goalPictureHolder;
     Ref<ConfigIntegerPanelUI> configGoalValueUI;
     Ref<ConfigIntegerPanelUI> configScoreUI;
     Ref<Widget> goalDeleteButton;

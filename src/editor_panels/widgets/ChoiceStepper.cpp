@@ -26,7 +26,6 @@ void ChoiceStepper::MakeHeading() {
     Ui(decButton).Tint(palette::orange);
     Ui(incButton).Tint(palette::orange);
     Ui(valueText).Named("configTitleText").FontSize(22).Tint(palette::gold);
-    valueImage->SetSize({52, 52});
 }
 
 void ChoiceStepper::Show(const std::string& text, Sprite picture, float rotation) {

@@ -143,17 +143,12 @@ void LevelButton::OnPress() {
 void LevelButton::ActivateHighlight(float highlightDeltaTime) {
     highlightStartTime = Time::Now();
     highlightEndTime = highlightStartTime + highlightDeltaTime;
-    ShowBorder(true);
+    borderImage->SetActive(true);
 }
 
 void LevelButton::ActivateGlow() {
     glowStartTime = Time::Now();
-    ShowBorder(true);
-}
-
-void LevelButton::ShowBorder(bool on) {
-    borderImage->SetActive(on);
-    glowColor = on ? palette::gold : Color::Clear();
+    borderImage->SetActive(true);
 }
 
 void LevelButton::OnFixedStep() {
@@ -165,7 +160,7 @@ void LevelButton::OnFixedStep() {
     } else {
         // The glow that follows a highlight may start in the very step in which the highlight ends.
         highlightStartTime = highlightEndTime = 0;
-        ShowBorder(IsGlowing());
+        borderImage->SetActive(IsGlowing());
     }
 }
 

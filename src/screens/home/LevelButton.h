@@ -43,7 +43,6 @@ private:
     void ShowTexts(const std::string& levelName);
     void ShowVersusMarks();
     void ShowEventBadge(const LevelData& level);
-    void ShowBorder(bool on);
     void PulseBorder(double since, float pingPongFactor);
 
     Ref<Widget> numberPlate;

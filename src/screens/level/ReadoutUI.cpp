@@ -101,7 +101,7 @@ void ReadoutUI::ClearGoals() {
 }
 
 void ReadoutUI::AddGoal(const std::string& goalFlavor, const std::string& goalTitle, unsigned goalTargetValue) {
-    if (const auto panel = AddPanel(goalPanelMap, *goalList, goalFlavor, goalFlavor)) {
+    if (const auto panel = AddPanel(goalPanelMap, *goalList, goalFlavor)) {
         panel->Init(goalTitle, goalTargetValue, 0);
         panel->SetSoundAudioSource(soundAudioSource);
     }

@@ -188,6 +188,7 @@ TEST_F(LevelColumnTest, AFirstWinScrollsOnAndPressesTheNextLevel) {
     GoHome(3);
     EXPECT_FALSE(HomeUI::AnyModalPanelActive()) << "a second win only scrolls";
     EXPECT_TRUE(Entries()[12]->IsGlowing());
+    EXPECT_EQ(Entries()[12]->glowColor, Color::Clear()) << "the border pulses alone, with no halo round the button";
 }
 
 TEST_F(LevelColumnTest, WhateverInterruptsTheLeadLeavesTheColumnUsable) {

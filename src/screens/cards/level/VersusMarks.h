@@ -11,10 +11,13 @@ inline const std::array<std::string, 3> zapbotSkillLevels{"easy", "medium", "har
 // How many skill levels, from the easiest up, a versus level's status says are beaten.
 std::size_t CountSkillsBeaten(const std::string& status);
 
-// A row of three zapbot heads, one for each skill level, which take its colour once it is beaten.
+// A row of three zapbot heads, one for each skill level, which take its colour once it is beaten. Where a screen
+// asks for them, a beaten head also wears a sign.
 class VersusMarks : public Widget {
 public:
-    explicit VersusMarks(float side, Color unearnedColor = Color::Gray(0.5f));
+    enum class Signs { earned, none };
+
+    explicit VersusMarks(float side, Color unearnedColor = Color::Gray(0.5f), Signs signs = Signs::earned);
 
     void ShowSkillsBeaten(std::size_t count);
 
@@ -27,6 +30,7 @@ private:
     void Light(std::size_t skill, bool isEarned);
 
     std::array<Ref<Image>, 3> statusImages;
+    std::array<Ref<Image>, 3> earnedImages; // none without signs
 };
 
 } // namespace flonk

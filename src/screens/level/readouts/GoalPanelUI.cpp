@@ -2,21 +2,18 @@
 
 #include "kit/Ui.h"
 #include "screens/common/GoalBar.h"
-#include "screens/level/readouts/GoalPicture.h"
 #include "screens/level/readouts/GoalText.h"
 #include "screens/level/readouts/GoalTick.h"
 
 namespace flonk {
 
-GoalPanelUI::GoalPanelUI(const std::string& goalFlavor) {
-    auto ui = Ui(this).AsRow(12).Pad({14, 18, 10, 14}).OnClick({this, &GoalPanelUI::OnPress});
-    auto picture = ui.Add<GoalPicture>("goalImage", goalFlavor, 64.0f);
-    goalCompleteImage = picture.Add<GoalTick>("goalCompleteImage").Pin(anchor::bottomRight, {6, -4});
-
-    auto column = ui.Column(2).Grow();
-    goalTitleText = column.Caption("goalTitleText").FontSize(18).Left().Wrap();
-    goalValueText = column.Text("goalValueText").FontSize(28).Left();
-    goalBar = column.Add<GoalBar>("goalBar").Height(14);
+GoalPanelUI::GoalPanelUI() {
+    auto ui = Ui(this).Gap(2).Pad({16, 16, 10, 14}).OnClick({this, &GoalPanelUI::OnPress});
+    goalTitleText = ui.Caption("goalTitleText").FontSize(18).Wrap();
+    goalValueText = ui.Text("goalValueText").FontSize(28);
+    auto bar = ui.Add<GoalBar>("goalBar").Height(14);
+    goalBar = bar;
+    goalCompleteImage = bar.Add<GoalTick>("goalCompleteImage", 30.0f).Pin(anchor::right, {5, -2});
 }
 
 void GoalPanelUI::Init(const std::string& titleText, unsigned targetValue, unsigned goalInitValue) {

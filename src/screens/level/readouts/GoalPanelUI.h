@@ -12,7 +12,7 @@ class Label;
 // One goal of a level, with its progress. A tap switches between the count so far and the count to go.
 class GoalPanelUI : public PanelButton {
 public:
-    explicit GoalPanelUI(const std::string& goalFlavor);
+    GoalPanelUI();
 
     void Init(const std::string& titleText, unsigned targetValue, unsigned goalInitValue);
     void SetSoundAudioSource(Ref<AudioSource> source);
