@@ -221,9 +221,9 @@ TEST_F(ZapCombinationTest, EveryZapItemHasItsRowAndEveryPairItsEntry) {
         EXPECT_TRUE(zapItems.contains(one))
             << one << " has no row in the table of what each zap item does (tests/items/ZapCombinationTest.cpp): "
             << "give it the cells that it zaps alone and with each partner, and its scores";
-        for (const std::string& other : registered)
-            EXPECT_TRUE(EntryOf(one, other))
-                << one << " and " << other << " have no entry in the table of what each zap item does "
+        for (auto other = std::ranges::find(registered, one); other != registered.end(); ++other)
+            EXPECT_TRUE(EntryOf(one, *other))
+                << one << " and " << *other << " have no entry in the table of what each zap item does "
                 << "(tests/items/ZapCombinationTest.cpp): give the pair its cells and score in the row of the kind "
                 << "that acts for both";
     }
@@ -273,7 +273,7 @@ TEST_F(ZapCombinationTest, EveryPairZapsTheCellsOfItsEntry) {
             BoardSim lookAhead(*board, {}, 1, 1.0f, false);
             lookAhead.SimCombineItems(beside.col, beside.row, centre.col, centre.row);
             EXPECT_EQ(Foreseen(lookAhead), expected)
-                << flavor << " and " << partner << " hit other cells in the look-ahead than on the board";
+                << flavor << " and " << partner << ": the look-ahead foresees other cells than their entry gives";
         }
     }
 }
