@@ -46,21 +46,21 @@ struct ZapItemRow {
     std::map<std::string, Effect> with;
 };
 
-const Mask row{".......", ".......", ".......", "xxx.xxx", ".......", ".......", "......."};
-const Mask column{"...x...", "...x...", "...x...", ".......", "...x...", "...x...", "...x..."};
+const Mask wholeRow{".......", ".......", ".......", "xxx.xxx", ".......", ".......", "......."};
+const Mask wholeColumn{"...x...", "...x...", "...x...", ".......", "...x...", "...x...", "...x..."};
 const Mask cross{"...x...", "...x...", "...x...", "xxx.xxx", "...x...", "...x...", "...x..."};
 const Mask diagonals{"x.....x", ".x...x.", "..x.x..", ".......", "..x.x..", ".x...x.", "x.....x"};
 const Mask star{"x..x..x", ".x.x.x.", "..xxx..", "xxx.xxx", "..xxx..", ".x.x.x.", "x..x..x"};
 
 const std::map<std::string, ZapItemRow> zapItems = {
     {"hzap",
-     {{3000, row},
+     {{3000, wholeRow},
       {{"hzap", {14000, cross}},
        {"vzap", {14000, cross}},
        {"hvzap", {20000, {"...x...", "...x...", "xxxxxxx", "xxx.xxx", "...x...", "...x...", "...x..."}}},
        {"dzap", {20000, {"x.....x", ".x...x.", "..x.x..", "xxx.xxx", "..x.x..", ".x...x.", "x.....x"}}}}}},
     {"vzap",
-     {{3000, column},
+     {{3000, wholeColumn},
       {{"vzap", {14000, cross}},
        {"hvzap", {20000, {"...xx..", "...xx..", "...xx..", "xxx.xxx", "...xx..", "...xx..", "...xx.."}}},
        {"dzap", {20000, {"x..x..x", ".x.x.x.", "..xxx..", ".......", "..xxx..", ".x.x.x.", "x..x..x"}}}}}},
@@ -118,10 +118,10 @@ std::vector<std::string> RegisteredZapItems() {
 const Effect* EntryOf(const std::string& one, const std::string& other) {
     for (const auto& [holder, partner] :
          {std::pair(CombinesAs(one), CombinesAs(other)), std::pair(CombinesAs(other), CombinesAs(one))}) {
-        const auto row = zapItems.find(holder);
-        if (row == zapItems.end())
+        const auto found = zapItems.find(holder);
+        if (found == zapItems.end())
             continue;
-        if (const auto entry = row->second.with.find(partner); entry != row->second.with.end())
+        if (const auto entry = found->second.with.find(partner); entry != found->second.with.end())
             return &entry->second;
     }
     return nullptr;
