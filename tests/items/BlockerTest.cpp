@@ -1,6 +1,7 @@
 #include "board/play/WanderPlans.h"
 #include "engine/scene/Stage.h"
 #include "hub/SceneNames.h"
+#include "hub/themes/KindTraits.h"
 #include "items/SpecialsTest.h"
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/GhostBlockerItem.h"
@@ -8,6 +9,8 @@
 #include "items/blockers/SlipStickBlockerItem.h"
 #include "items/blockers/SneakyBlockerItem.h"
 #include "items/pieces/CrystalItem.h"
+#include "sim/BoardSim.h"
+#include "sim/BoardSimState.h"
 
 namespace flonk {
 namespace {
@@ -36,6 +39,95 @@ PictureItem Bundle(unsigned layers, std::string_view buckles, const std::string&
 
 PictureItem Ghost(unsigned layers, const std::string& target, unsigned seq = 0) {
     return {"ghostblocker", "", ToJson(GhostBlockerItemExtraSpec{layers, 9, target, seq})};
+}
+
+// What a hit does to a blocker.
+enum class Hit {
+    nothing,
+    aLayer,
+    aLayerAndFollows, // and it then moves into the matched cell
+};
+
+// What each blocker does as a level places it with no settings: the layers that it has, what it pays for
+// each, what a match beside it and a zap do, and whether its last layer frees an item that it holds.
+struct BlockerRow {
+    unsigned layers;
+    unsigned scoreALayer;
+    Hit match;
+    Hit zap;
+    bool freesItsItem;
+};
+
+const std::map<std::string, BlockerRow> blockers = {
+    {"breakdownblocker", {5, 1000, Hit::aLayer, Hit::aLayer, false}},
+    {"slipstickblocker", {5, 1000, Hit::aLayer, Hit::aLayer, false}},
+    {"locktranslucent", {5, 1000, Hit::aLayer, Hit::aLayer, true}},
+    {"bundleitem", {5, 1000, Hit::aLayer, Hit::aLayer, true}},
+    {"ghostblocker", {5, 1000, Hit::nothing, Hit::aLayer, false}},
+    {"sneakyblocker", {5, 1000, Hit::aLayerAndFollows, Hit::aLayer, false}},
+};
+
+unsigned LayersTaken(Hit hit) {
+    return hit == Hit::nothing ? 0 : 1;
+}
+
+std::string InWords(unsigned layers) {
+    return layers == 0 ? "no layer" : layers == 1 ? "a layer" : fmt::format("{} layers", layers);
+}
+
+// The look-ahead takes a blocker by its class: it too must see a match beside it take a layer, or not.
+TEST_F(BlockerTest, EveryBlockerDoesWhatItsRowSays) {
+    Start({"."});
+    std::vector<std::string> registered;
+    for (const RegisteredItemKind& kind : RegisteredItemKinds())
+        if (!(kind.traits.omits & (kindOmits::editor | kindOmits::pellet)) &&
+            board->CreateSpotItem(0, 0, kind.flavor, "red").As<BlockerItem>())
+            registered.push_back(kind.flavor);
+    ASSERT_GE(registered.size(), 6u);
+    for (const std::string& flavor : registered) {
+        SCOPED_TRACE(flavor);
+        const auto found = blockers.find(flavor);
+        if (found == blockers.end()) {
+            ADD_FAILURE() << flavor << " has no row in the table of what each blocker does "
+                          << "(tests/items/BlockerTest.cpp): give it its layers, its score for each, and what a match "
+                          << "beside it and a zap do";
+            continue;
+        }
+        const BlockerRow& row = found->second;
+        legend = {{"X", {flavor}}};
+        Start({"r X"});
+        const unsigned layers = LayersAt(1, 0);
+        EXPECT_EQ(layers, row.layers) << flavor << " has " << InWords(layers) << ": a blocker has five unless its "
+                                      << "constructor calls SetStageCount";
+
+        MatchAt({0, 0});
+        const Cell at = row.match == Hit::aLayerAndFollows ? Cell{0, 0} : Cell{1, 0};
+        ASSERT_EQ(ItemAt(at.col, at.row)->flavor, flavor) << flavor << " is not where a match beside it leaves it";
+        unsigned left = LayersAt(at.col, at.row);
+        EXPECT_EQ(layers - left, LayersTaken(row.match))
+            << flavor << ": a match beside it takes " << InWords(layers - left);
+        for (int zaps = 0; left > 0 && zaps < StagedItem::stageLimit; ++zaps) {
+            ZapInPlace(at);
+            const Ref<Item> item = ItemAt(at.col, at.row);
+            const unsigned now = item && item->flavor == flavor ? LayersAt(at.col, at.row) : 0;
+            EXPECT_EQ(left - now, LayersTaken(row.zap)) << flavor << ": a zap takes " << InWords(left - now);
+            left = now;
+        }
+        EXPECT_EQ(board->GetScore(), layers * row.scoreALayer)
+            << flavor << " pays " << board->GetScore() << " for " << InWords(layers)
+            << ": a blocker pays 1000 a layer unless it overrides GetZapScoreValue";
+        EXPECT_EQ(static_cast<bool>(ItemAt(at.col, at.row)), row.freesItsItem)
+            << flavor << (row.freesItsItem ? " frees nothing" : " leaves an item") << " when its last layer goes";
+
+        const LevelData level = LevelFromPicture({"X # r #", "r r g r"}, legend);
+        Build(level);
+        BoardSim lookAhead(*board, {}, 1, 1.0f, false);
+        lookAhead.SimSwapItems(2, 1, 2, 0);
+        EXPECT_EQ(lookAhead.GetCurrState().GetZapCount(flavor) > 0, row.match != Hit::nothing)
+            << flavor << ": the look-ahead sees a match beside it "
+            << (row.match != Hit::nothing ? "take no" : "take a")
+            << " layer; a blocker that a match leaves alone says so with IsMatchListener";
+    }
 }
 
 TEST_F(BlockerTest, BlockersLoseALayerToEachHitAndLeaveTheirSpotUnzapped) {

@@ -74,6 +74,33 @@ std::string TablesLacking(const std::string& english, const std::vector<Table>& 
     return lacking;
 }
 
+// The names that a language truly writes as the English does, each with its reason. Any other translation that copies
+// the English is a line that nobody translated.
+const std::map<std::pair<std::string, std::string>, std::string> sameAsEnglish = {
+    {{"es", "twingot"}, "a name made up for the piece, which the glossary keeps in Spanish"},
+    {{"es", "twingots"}, "its plural"},
+};
+
+// The tables whose line for an English text is a copy of it, as "es, ru", but for those written down above. Each one
+// that is written down and used is put in `used`.
+std::string TablesCopying(const std::string& english, const std::vector<Table>& tables,
+                          std::set<std::pair<std::string, std::string>>& used) {
+    const auto inEnglish = std::ranges::find(tables, "en", &Table::code);
+    if (inEnglish == tables.end() || !inEnglish->ids.contains(english))
+        return "";
+    const unsigned id = inEnglish->ids.at(english);
+    std::string copying;
+    for (const Table& table : tables) {
+        if (table.code == "en" || !table.texts.contains(id) || table.texts.at(id) != english)
+            continue;
+        if (sameAsEnglish.contains({table.code, english}))
+            used.insert({table.code, english});
+        else
+            copying += (copying.empty() ? "" : ", ") + table.code;
+    }
+    return copying;
+}
+
 class KindRecipeTest : public BoardTest {
 protected:
     // Every goal and every kind of the editor is offered.
@@ -234,6 +261,16 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
     const std::vector<Table> tables = ShippedTables();
     ASSERT_GE(tables.size(), 4u);
     const GoalMenu goals;
+    std::set<std::pair<std::string, std::string>> used;
+    std::set<std::string> checked; // a plural is also the goal menu's name
+    const auto expectTranslated = [&](const std::string& flavor, const std::string& english) {
+        if (!checked.insert(english).second)
+            return;
+        if (const std::string copying = TablesCopying(english, tables, used); !copying.empty())
+            ADD_FAILURE() << flavor << ": \"" << english << "\" is not translated in " << copying
+                          << " (assets/LanguageData): its line there copies the English. A word that a language truly "
+                          << "writes alike is written down, with its reason, in tests/items/KindRecipeTest.cpp";
+    };
     for (const RegisteredItemKind& kind : Pieces()) {
         if (Omits(kind, kindOmits::name))
             continue;
@@ -247,6 +284,7 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
             if (const std::string lacking = TablesLacking(name, tables); !lacking.empty())
                 ADD_FAILURE() << kind.flavor << ": the name \"" << name << "\" is missing from assets/LanguageData in "
                               << lacking;
+            expectTranslated(kind.flavor, name);
         }
         if (Omits(kind, kindOmits::goal))
             continue;
@@ -256,17 +294,23 @@ TEST_F(KindRecipeTest, EveryKindWithANameIsNamedAndEveryGoalIsWordedInEveryLangu
         if (const std::string lacking = TablesLacking(menuName, tables); !lacking.empty())
             ADD_FAILURE() << kind.flavor << ": the goal menu's name \"" << menuName
                           << "\" is missing from assets/LanguageData in " << lacking;
+        expectTranslated(kind.flavor, menuName);
         std::set<std::string> texts;
         for (const unsigned count : {1u, 2u})
             for (const bool versus : {false, true})
                 texts.insert(LevelDataManager::GetLevelGoalText(kind.flavor, count, versus));
-        for (const std::string& text : texts)
+        for (const std::string& text : texts) {
             if (const std::string lacking = TablesLacking(text, tables); !lacking.empty())
                 ADD_FAILURE() << kind.flavor << ": the goal text \"" << text
                               << "\" is missing from assets/LanguageData in " << lacking
                               << " (a goal's verb is \"zap\" unless hub/levels/LevelDataManagerGoals.cpp "
                               << "gives it another)";
+            expectTranslated(kind.flavor, text);
+        }
     }
+    for (const auto& [word, reason] : sameAsEnglish)
+        EXPECT_TRUE(used.contains(word)) << "\"" << word.second << "\" no longer reads in " << word.first
+                                         << " as in English: strike it from the words written down here";
 }
 
 // The English words of the glossary's table of pieces, without its notes in brackets.

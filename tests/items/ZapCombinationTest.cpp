@@ -19,27 +19,115 @@ constexpr int size = 7;
 constexpr Cell centre{3, 3};
 constexpr Cell beside{2, 3};
 
-// What each item hits from the centre.
-const std::map<std::string, Mask> ownPatterns = {
-    {"hzap", {".......", ".......", ".......", "xxx.xxx", ".......", ".......", "......."}},
-    {"vzap", {"...x...", "...x...", "...x...", ".......", "...x...", "...x...", "...x..."}},
-    {"hvzap", {"...x...", "...x...", "...x...", "xxx.xxx", "...x...", "...x...", "...x..."}},
-    {"dzap", {"x.....x", ".x...x.", "..x.x..", ".......", "..x.x..", ".x...x.", "x.....x"}},
-    {"azap", {".......", ".......", "..xxx..", "..x.x..", "..xxx..", ".......", "......."}},
+// Where luck or the goals pick the cells, what picks them.
+enum class Luck {
+    none,
+    bestCell,   // a target zap alone: the cell that does most for the goals
+    threeCells, // two target zaps: three such cells
+    carried,    // a target zap and another: the other's own cells around the cell that is best for them
+    oneColour,  // a colour zap alone: every piece of a colour that the board has
+    theColour,  // a colour zap and a plain piece: that piece and every other of its colour
+    copies,     // a colour zap and another: the other fired from every plain piece of its colour
+    wholeBoard, // two colour zaps
 };
-const std::map<std::string, unsigned> ownScores = {{"tzap", 2000}, {"hzap", 3000}, {"vzap", 3000},
-                                                   {"azap", 4000}, {"dzap", 4000}, {"hvzap", 4000}};
 
+// What a zap item does from the middle of the board: what the board pays, and the cells that it zaps, where they are
+// its own and not picked by luck.
+struct Effect {
+    unsigned score;
+    Mask cells;
+    Luck luck = Luck::none;
+};
+
+// What each zap item does alone and with each partner. A pair stands in the row of a kind that acts for both; a kind
+// that combines as another takes that one's pairs.
+struct ZapItemRow {
+    Effect alone;
+    std::map<std::string, Effect> with;
+};
+
+const Mask wholeRow{".......", ".......", ".......", "xxx.xxx", ".......", ".......", "......."};
+const Mask wholeColumn{"...x...", "...x...", "...x...", ".......", "...x...", "...x...", "...x..."};
+const Mask cross{"...x...", "...x...", "...x...", "xxx.xxx", "...x...", "...x...", "...x..."};
+const Mask diagonals{"x.....x", ".x...x.", "..x.x..", ".......", "..x.x..", ".x...x.", "x.....x"};
+const Mask star{"x..x..x", ".x.x.x.", "..xxx..", "xxx.xxx", "..xxx..", ".x.x.x.", "x..x..x"};
+
+const std::map<std::string, ZapItemRow> zapItems = {
+    {"hzap",
+     {{3000, wholeRow},
+      {{"hzap", {14000, cross}},
+       {"vzap", {14000, cross}},
+       {"hvzap", {20000, {"...x...", "...x...", "xxxxxxx", "xxx.xxx", "...x...", "...x...", "...x..."}}},
+       {"dzap", {20000, {"x.....x", ".x...x.", "..x.x..", "xxx.xxx", "..x.x..", ".x...x.", "x.....x"}}}}}},
+    {"vzap",
+     {{3000, wholeColumn},
+      {{"vzap", {14000, cross}},
+       {"hvzap", {20000, {"...xx..", "...xx..", "...xx..", "xxx.xxx", "...xx..", "...xx..", "...xx.."}}},
+       {"dzap", {20000, {"x..x..x", ".x.x.x.", "..xxx..", ".......", "..xxx..", ".x.x.x.", "x..x..x"}}}}}},
+    {"hvzap", {{4000, cross}, {{"hvzap", {30000, star}}, {"dzap", {30000, star}}}}},
+    {"dzap", {{4000, diagonals}, {{"dzap", {30000, star}}}}},
+    {"azap",
+     {{4000, {".......", ".......", "..xxx..", "..x.x..", "..xxx..", ".......", "......."}},
+      {{"hzap", {15000, {".......", ".......", "xxxxxxx", "xxx.xxx", "xxxxxxx", ".......", "......."}}},
+       {"vzap", {15000, {"..xxx..", "..xxx..", "..xxx..", "..x.x..", "..xxx..", "..xxx..", "..xxx.."}}},
+       {"hvzap", {25000, {"..xxx..", "..xxx..", "xxxxxxx", "xxx.xxx", "xxxxxxx", "..xxx..", "..xxx.."}}},
+       {"dzap", {25000, {"xx...xx", "xxx.xxx", ".xxxxx.", "..x.x..", ".xxxxx.", "xxx.xxx", "xx...xx"}}},
+       {"azap", {20000, {".......", ".xxxxx.", ".xxxxx.", ".xx.xx.", ".xxxxx.", ".xxxxx.", "......."}}}}}},
+    {"tzap",
+     {{2000, {}, Luck::bestCell},
+      {{"tzap", {4000, {}, Luck::threeCells}},
+       {"hzap", {8000, {}, Luck::carried}},
+       {"vzap", {8000, {}, Luck::carried}},
+       {"azap", {10000, {}, Luck::carried}},
+       {"dzap", {11000, {}, Luck::carried}},
+       {"hvzap", {11000, {}, Luck::carried}}}}},
+    {"szap",
+     {{5000, {}, Luck::oneColour},
+      {{"szap", {60000, {}, Luck::wholeBoard}},
+       {"symbol", {10000, {}, Luck::theColour}},
+       {"tzap", {26000, {}, Luck::copies}},
+       {"hzap", {39000, {}, Luck::copies}},
+       {"vzap", {39000, {}, Luck::copies}},
+       {"azap", {52000, {}, Luck::copies}},
+       {"dzap", {62000, {}, Luck::copies}},
+       {"hvzap", {62000, {}, Luck::copies}}}}},
+};
+
+// An empty mask, of a pattern that luck picks, has none.
 CellSet CellsOf(const Mask& mask) {
     CellSet cells;
-    for (int row = 0; row < size; ++row)
+    for (int row = 0; row < std::ssize(mask); ++row)
         for (int col = 0; col < size; ++col)
             if (mask[size - 1 - row][col] == 'x')
                 cells.insert({col, row});
     return cells;
 }
 
-// No two items of this board have the same colour, so nothing ever matches and every point is accounted for.
+// The two green pieces, far apart, are the only two plain pieces of a colour: a colour zap has them to take.
+const std::map<Cell, PictureItem> greens = {{{0, 0}, {"symbol", "green"}}, {{6, 5}, {"symbol", "green"}}};
+
+std::vector<std::string> RegisteredZapItems() {
+    std::vector<std::string> flavors;
+    for (const RegisteredItemKind& kind : RegisteredItemKinds())
+        if (kind.traits.isZapItem)
+            flavors.push_back(kind.flavor);
+    return flavors;
+}
+
+// The entry of a pair, in the row of either kind, or of the kinds that they combine as; none if it has none.
+const Effect* EntryOf(const std::string& one, const std::string& other) {
+    for (const auto& [holder, partner] :
+         {std::pair(CombinesAs(one), CombinesAs(other)), std::pair(CombinesAs(other), CombinesAs(one))}) {
+        const auto found = zapItems.find(holder);
+        if (found == zapItems.end())
+            continue;
+        if (const auto entry = found->second.with.find(partner); entry != found->second.with.end())
+            return &entry->second;
+    }
+    return nullptr;
+}
+
+// No two other items of this board have the same colour, so nothing ever matches and every point is accounted for.
 class ZapCombinationTest : public BoardTest {
 protected:
     void Deal(const std::map<Cell, PictureItem>& specials) {
@@ -66,7 +154,7 @@ protected:
 
     // Plays the pair both ways round, and checks each outcome.
     void Combine(const std::string& a, const std::string& b, const std::function<void()>& check,
-                 std::map<Cell, PictureItem> others = {}) {
+                 std::map<Cell, PictureItem> others = greens) {
         for (const auto& [dragged, waiting] : {std::pair(a, b), std::pair(b, a)}) {
             SCOPED_TRACE(dragged + " onto " + waiting);
             others[beside] = {dragged, "green"};
@@ -80,6 +168,44 @@ protected:
         }
     }
 
+    // The cells that the look-ahead foresees zapped, by the shades of their pieces.
+    CellSet Foreseen(const BoardSim& lookAhead) const {
+        CellSet foreseen;
+        for (int col = 0; col < size; ++col)
+            for (int row = 0; row < size; ++row)
+                if (lookAhead.GetCurrState().GetZapCount(fmt::format("shade{}{}", col, row)) > 0)
+                    foreseen.insert({col, row});
+        return foreseen;
+    }
+
+    // The cells of the pattern, or, where luck picked them, what they must be.
+    void ExpectCells(const Effect& effect, const CellSet& pattern, const std::string& partner) {
+        switch (effect.luck) {
+        case Luck::none: EXPECT_EQ(hit, pattern); break;
+        case Luck::bestCell: EXPECT_EQ(hit.size(), 1u); break;
+        case Luck::threeCells: EXPECT_EQ(hit.size(), 3u); break;
+        case Luck::carried: {
+            ASSERT_EQ(fired.size(), 3u);
+            const Item& delivered = *fired.back().item;
+            EXPECT_EQ(delivered.flavor, partner);
+            EXPECT_NE(delivered.GetCell(), centre);
+            for (const Cell cell : CellsOf(zapItems.at(partner).alone.cells)) {
+                const Cell moved = cell - centre + delivered.GetCell();
+                const bool heldItem = board->IsOnBoard(moved) && moved != centre && moved != beside;
+                EXPECT_EQ(hit.contains(moved), heldItem);
+            }
+            break;
+        }
+        case Luck::oneColour: EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 5}})); break;
+        case Luck::theColour: EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 5}, centre})); break;
+        case Luck::copies:
+            EXPECT_EQ(board->GetPlayerZapCount(partner), 4u); // the partner, and three copies of it
+            EXPECT_EQ(board->GetPlayerZapCount("symbolgreen"), 0u);
+            break;
+        case Luck::wholeBoard: EXPECT_EQ(hit.size(), size * size - 2u); break;
+        }
+    }
+
     struct Firing {
         Ref<Item> item;
         double time;
@@ -88,13 +214,30 @@ protected:
     std::vector<Firing> fired;
 };
 
+// A new zap item takes its row in the table above, and each pair that it makes its entry there.
+TEST_F(ZapCombinationTest, EveryZapItemHasItsRowAndEveryPairItsEntry) {
+    const std::vector<std::string> registered = RegisteredZapItems();
+    for (const std::string& one : registered) {
+        EXPECT_TRUE(zapItems.contains(one))
+            << one << " has no row in the table of what each zap item does (tests/items/ZapCombinationTest.cpp): "
+            << "give it the cells that it zaps alone and with each partner, and its scores";
+        for (auto other = std::ranges::find(registered, one); other != registered.end(); ++other)
+            EXPECT_TRUE(EntryOf(one, *other))
+                << one << " and " << *other << " have no entry in the table of what each zap item does "
+                << "(tests/items/ZapCombinationTest.cpp): give the pair its cells and score in the row of the kind "
+                << "that acts for both";
+    }
+}
+
 TEST_F(ZapCombinationTest, EachItemHitsItsOwnPattern) {
-    for (const auto& [flavor, mask] : ownPatterns) {
+    for (const auto& [flavor, kind] : zapItems) {
         SCOPED_TRACE(flavor);
-        Deal({{centre, {flavor, "green"}}});
+        std::map<Cell, PictureItem> items = greens;
+        items[centre] = {flavor, "green"};
+        Deal(items);
         Zap(centre);
-        EXPECT_EQ(hit, CellsOf(mask));
-        EXPECT_EQ(board->GetScore(), ownScores.at(flavor));
+        ExpectCells(kind.alone, CellsOf(kind.alone.cells), flavor);
+        EXPECT_EQ(board->GetScore(), kind.alone.score);
         EXPECT_EQ(board->GetPlayerZapCount(flavor), 1u);
     }
 }
@@ -102,107 +245,50 @@ TEST_F(ZapCombinationTest, EachItemHitsItsOwnPattern) {
 // The look-ahead foresees what a zap item hits on the board, for every zap item: one pattern serves both. The target
 // zap and the colour zap choose their cells by luck.
 TEST_F(ZapCombinationTest, EveryZapItemHitsTheSameCellsInTheLookAhead) {
-    for (const RegisteredItemKind& kind : RegisteredItemKinds()) {
-        if (!kind.traits.isZapItem)
-            continue;
-        Deal({{centre, {kind.flavor, "green"}}});
+    for (const std::string& flavor : RegisteredZapItems()) {
+        Deal({{centre, {flavor, "green"}}});
         if (ItemAt<TzapItem>(centre.col, centre.row) || ItemAt<SzapItem>(centre.col, centre.row))
             continue;
         BoardSim lookAhead(*board, {}, 1, 1.0f, false);
-        lookAhead.SimItemZap(centre.col, centre.row, kind.flavor, "green");
-        CellSet foreseen;
-        for (int col = 0; col < size; ++col)
-            for (int row = 0; row < size; ++row)
-                if (lookAhead.GetCurrState().GetZapCount(fmt::format("shade{}{}", col, row)) > 0)
-                    foreseen.insert({col, row});
+        lookAhead.SimItemZap(centre.col, centre.row, flavor, "green");
+        const CellSet foreseen = Foreseen(lookAhead);
         Zap(centre);
-        EXPECT_EQ(foreseen, hit) << kind.flavor << " hits other cells in the look-ahead than on the board";
+        EXPECT_EQ(foreseen, hit) << flavor << " hits other cells in the look-ahead than on the board";
     }
 }
 
-TEST_F(ZapCombinationTest, LineAndAreaPairs) {
-    const Mask cross = ownPatterns.at("hvzap");
-    const Mask star{"x..x..x", ".x.x.x.", "..xxx..", "xxx.xxx", "..xxx..", ".x.x.x.", "x..x..x"};
-    const struct {
-        const char *a, *b;
-        unsigned score;
-        Mask mask;
-    } pairs[] = {
-        {"hzap", "hzap", 14000, cross},
-        {"hzap", "vzap", 14000, cross},
-        {"vzap", "vzap", 14000, cross},
-        {"hzap", "hvzap", 20000, {"...x...", "...x...", "xxxxxxx", "xxx.xxx", "...x...", "...x...", "...x..."}},
-        {"vzap", "hvzap", 20000, {"...xx..", "...xx..", "...xx..", "xxx.xxx", "...xx..", "...xx..", "...xx.."}},
-        {"hzap", "dzap", 20000, {"x.....x", ".x...x.", "..x.x..", "xxx.xxx", "..x.x..", ".x...x.", "x.....x"}},
-        {"vzap", "dzap", 20000, {"x..x..x", ".x.x.x.", "..xxx..", ".......", "..xxx..", ".x.x.x.", "x..x..x"}},
-        {"hvzap", "hvzap", 30000, star},
-        {"hvzap", "dzap", 30000, star},
-        {"dzap", "dzap", 30000, star},
-        {"azap", "hzap", 15000, {".......", ".......", "xxxxxxx", "xxx.xxx", "xxxxxxx", ".......", "......."}},
-        {"azap", "vzap", 15000, {"..xxx..", "..xxx..", "..xxx..", "..x.x..", "..xxx..", "..xxx..", "..xxx.."}},
-        {"azap", "hvzap", 25000, {"..xxx..", "..xxx..", "xxxxxxx", "xxx.xxx", "xxxxxxx", "..xxx..", "..xxx.."}},
-        {"azap", "dzap", 25000, {"xx...xx", "xxx.xxx", ".xxxxx.", "..x.x..", ".xxxxx.", "xxx.xxx", "xx...xx"}},
-        {"azap", "azap", 20000, {".......", ".xxxxx.", ".xxxxx.", ".xx.xx.", ".xxxxx.", ".xxxxx.", "......."}},
-    };
-    for (const auto& pair : pairs) {
-        CellSet expected = CellsOf(pair.mask);
-        expected.erase(beside); // the dragged item has left it
-        Combine(pair.a, pair.b, [&] {
-            EXPECT_EQ(hit, expected);
-            EXPECT_EQ(board->GetScore(), pair.score);
-        });
+// Each pair of the table zaps its cells, foreseen so in the look-ahead, or does what it says where luck picks them.
+TEST_F(ZapCombinationTest, EveryPairZapsTheCellsOfItsEntry) {
+    for (const auto& [flavor, kind] : zapItems) {
+        for (const auto& [partner, effect] : kind.with) {
+            CellSet expected = CellsOf(effect.cells);
+            expected.erase(beside); // the dragged item has left it
+            Combine(flavor, partner, [&, &partner = partner, &effect = effect] {
+                ExpectCells(effect, expected, partner);
+                EXPECT_EQ(board->GetScore(), effect.score);
+            });
+            if (effect.luck != Luck::none)
+                continue;
+            Deal({{beside, {flavor, "green"}}, {centre, {partner, "green"}}});
+            BoardSim lookAhead(*board, {}, 1, 1.0f, false);
+            lookAhead.SimCombineItems(beside.col, beside.row, centre.col, centre.row);
+            EXPECT_EQ(Foreseen(lookAhead), expected)
+                << flavor << " and " << partner << ": the look-ahead foresees other cells than their entry gives";
+        }
     }
 }
 
-TEST_F(ZapCombinationTest, TargetZapPairs) {
-    Combine("tzap", "tzap", [&] {
-        EXPECT_EQ(hit.size(), 3u);
-        EXPECT_EQ(board->GetScore(), 4000u);
-    });
-
-    const std::map<std::string, unsigned> scores = {
-        {"hzap", 5000}, {"vzap", 5000}, {"azap", 6000}, {"dzap", 7000}, {"hvzap", 7000}};
-    for (const auto& [flavor, score] : scores) {
-        Combine("tzap", flavor, [&, &flavor = flavor, score = score] {
-            ASSERT_EQ(fired.size(), 3u);
-            const Item& delivered = *fired.back().item;
-            EXPECT_EQ(delivered.flavor, flavor);
-            EXPECT_NE(delivered.GetCell(), centre);
-            for (const Cell cell : CellsOf(ownPatterns.at(flavor))) {
-                const Cell moved = cell - centre + delivered.GetCell();
-                const bool heldItem = board->IsOnBoard(moved) && moved != centre && moved != beside;
-                EXPECT_EQ(hit.contains(moved), heldItem);
-            }
-            EXPECT_EQ(board->GetScore(), score + ownScores.at(flavor));
-        });
-    }
-}
-
-TEST_F(ZapCombinationTest, ColorZapPairs) {
-    const std::map<Cell, PictureItem> greens = {{{0, 0}, {"symbol", "green"}}, {{6, 5}, {"symbol", "green"}}};
-    Combine("szap", "szap", [&] {
-        EXPECT_EQ(hit.size(), size * size - 2u);
-        EXPECT_EQ(board->GetScore(), 60000u);
-    });
-    Combine(
-        "szap", "symbol",
-        [&] {
-            EXPECT_EQ(hit, (CellSet{{0, 0}, {6, 5}, centre}));
-            EXPECT_EQ(board->GetScore(), 10000u);
-        },
-        greens);
-
-    const std::map<std::string, unsigned> scores = {{"tzap", 20000}, {"hzap", 30000}, {"vzap", 30000},
-                                                    {"azap", 40000}, {"dzap", 50000}, {"hvzap", 50000}};
-    for (const auto& [flavor, score] : scores) {
-        Combine(
-            "szap", flavor,
-            [&, &flavor = flavor, score = score] {
-                EXPECT_EQ(board->GetPlayerZapCount(flavor), 4u); // the partner, and three copies of it
-                EXPECT_EQ(board->GetPlayerZapCount("symbolgreen"), 0u);
-                EXPECT_EQ(board->GetScore(), score + 3 * ownScores.at(flavor));
-            },
-            greens);
+// A kind that takes a partner, but whose patterns have no case for it, would pay the pair's score for zapping nothing.
+TEST_F(ZapCombinationTest, EveryPairOfZapItemsZapsSomething) {
+    const std::vector<std::string> registered = RegisteredZapItems();
+    for (auto one = registered.begin(); one != registered.end(); ++one) {
+        for (auto other = one; other != registered.end(); ++other) {
+            Combine(*one, *other, [&] {
+                EXPECT_FALSE(hit.empty())
+                    << *one << " and " << *other << " zap no cell when they combine: the class of the kind that acts "
+                    << "for both needs a pattern for the other in its CollectCombination (items/zap/)";
+            });
+        }
     }
 }
 
@@ -239,12 +325,9 @@ TEST_F(ZapCombinationTest, EveryPairOfZapItemsCombinesAlikeWhicheverIsDragged) {
             firedKinds.insert(firing.item->flavor);
         return std::tuple(hit, board->GetScore(), firedKinds);
     };
-    std::vector<std::string> zapItems;
-    for (const RegisteredItemKind& kind : RegisteredItemKinds())
-        if (kind.traits.isZapItem)
-            zapItems.push_back(kind.flavor);
-    for (auto one = zapItems.begin(); one != zapItems.end(); ++one)
-        for (auto other = std::next(one); other != zapItems.end(); ++other)
+    const std::vector<std::string> registered = RegisteredZapItems();
+    for (auto one = registered.begin(); one != registered.end(); ++one)
+        for (auto other = std::next(one); other != registered.end(); ++other)
             EXPECT_EQ(outcome(*one, *other), outcome(*other, *one))
                 << *one << " and " << *other << " fire otherwise when " << *other << " is dragged: a pair goes to the "
                 << "higher ranking of the two whichever is dragged, so only that one may list the other among its "
