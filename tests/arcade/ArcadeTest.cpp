@@ -512,9 +512,10 @@ std::string At(Vec2 place) {
 }
 
 // Trees keep the half-unit grid and the slope's bounds, and more of them come through the play, yet none stands on
-// another, on a marker, or where the skier starts. By the end of a play the slope may have no room left; halfway
-// through it always has.
-TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGrowsDenser) {
+// another or where the skier starts. They may stand on markers, and some do. By the end of a play the slope may have
+// no room left; halfway through it always has.
+TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheSkiersStartWhileTheSlopeGrowsDenser) {
+    int onMarkers = 0;
     for (int seed = 0; seed < 12; ++seed) {
         SCOPED_TRACE(seed);
         Stage::Open("", {});
@@ -538,15 +539,15 @@ TEST_F(ArcadeTest, TreesStandApartFromEachOtherAndFromTheMarkersWhileTheSlopeGro
             for (std::size_t j = 0; j < i; ++j)
                 if (Overlap(tree, pine.Around(trees[j])))
                     faults.push_back("trees at " + At(trees[i]) + " and " + At(trees[j]));
-            for (const auto& marker : markers)
-                if (Overlap(tree, gift.Around(marker->Position())))
-                    faults.push_back("a tree at " + At(trees[i]) + " on a marker at " + At(marker->Position()));
+            onMarkers += std::ranges::count_if(
+                markers, [&](const auto& marker) { return Overlap(tree, gift.Around(marker->Position())); });
             if (Overlap(tree, skier.Around(start)))
                 faults.push_back("a tree at " + At(trees[i]) + " on the skier's start");
         }
         EXPECT_THAT(faults, testing::IsEmpty());
         game->Destroy();
     }
+    EXPECT_GT(onMarkers, 0);
 }
 
 // A slope with no room left still grows denser: the trees that come through the play stand wherever the grid lets them.

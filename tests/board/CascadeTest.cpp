@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ranges>
 
 #include "board/EmitInjector.h"
@@ -314,17 +315,34 @@ private:
 // Memory runs out in the middle of each of the board's passes, and of a piece's own step: the pass ends all the same,
 // the piece takes its step the next time, and the board goes on refilling after moves.
 TEST_F(CascadeTest, APassThatThrowsLeavesABoardThatMovesAgain) {
+    // A ring along the bottom row whose out end is the piece's cell, where its clone is made.
+    const auto ringFrom = [](int firstCol) {
+        std::vector<ShifterTile> tiles = {{0, 0, "inRight"}, {1, 0, "right"}, {2, 0, "rightOut"}};
+        std::ranges::rotate(tiles, tiles.begin() + firstCol);
+        return ShifterRing(tiles);
+    };
+    const auto afterColumn = [](std::vector<ShifterSpec> ring) {
+        std::vector<ShifterSpec> lines = ShifterRing({{0, 0, "up"}, {0, 1, "up"}});
+        lines.insert(lines.end(), ring.begin(), ring.end());
+        return lines;
+    };
     const struct {
         const char* step;
         BoardPicture picture;
         Cell thrower;
         std::function<void()> ask;
         int doneCount; // when asked again: a match that was heard is gone by then
+        std::vector<ShifterSpec> shifters = {};
     } cases[] = {
         {"hear", {"g . b", "r r r"}, {1, 1}, [this] { board->SetNeedMatch(); }, 0},
         {"suffix", {"g . b", "b g b"}, {1, 1}, [this] { board->SetNeedMatch(); }, 1},
         {"caboose", {"g . b", "b g b"}, {1, 1}, [this] { PassTurn(); }, 1},
-        {"shift", {"g b g", "b g ."}, {2, 0}, [this] { PassTurn(); }, 1},
+        // The ring starts at its out end, so that the piece's clone is the first thing that the shift makes.
+        {"shift", {"g b g", "b g ."}, {2, 0}, [this] { PassTurn(); }, 1, ringFrom(2)},
+        // The ring ends there, so that the pieces before it have set off when the clone is made.
+        {"shift", {"g b g", "b g ."}, {2, 0}, [this] { PassTurn(); }, 1, ringFrom(0)},
+        // A line up the first column crosses the ring and goes first, so that the ring sets off from that line's end.
+        {"shift", {"g b g", "b g ."}, {2, 0}, [this] { PassTurn(); }, 1, afterColumn(ringFrom(0))},
         {"augment",
          {"g . b", "b g b"},
          {1, 1},
@@ -335,15 +353,13 @@ TEST_F(CascadeTest, APassThatThrowsLeavesABoardThatMovesAgain) {
          1},
     };
     AllowProblem(": std::bad_alloc");
-    for (const auto& [step, picture, cell, ask, doneCount] : cases) {
-        SCOPED_TRACE(step);
+    for (const auto& row : cases) {
+        const auto& [step, picture, cell, ask, doneCount, shifters] = row;
+        SCOPED_TRACE(testing::Message() << step << ", row " << &row - cases);
         rules.cascadeOnFirstUpdate = false;
         LevelData level = LevelFromPicture(picture);
         level.emitterSpecs.clear();
-        // The ring starts at its out end, so that the piece's clone is the first thing that the shift makes.
-        if (std::string_view(step) == "shift")
-            level.shifterSpecs = {
-                {2, 0, 0, 0, "rightOut"}, {0, 0, 1, 0, "inRight"}, {1, 0, 2, 0, "right", "endOfLine"}};
+        level.shifterSpecs = shifters;
         Build(level);
         const auto thrower = board->Add<Thrower>("thrower", step);
         thrower->Init("", cell.col, cell.row, SpotAt(cell.col, cell.row), board, false, "");

@@ -62,5 +62,21 @@ TEST_F(MatchTemplateTest, TheItemAvoidsACellThatKeepsItsOwn) {
     EXPECT_EQ(board->GetSpecialItemZapList().size(), 1u);
 }
 
+// A match whose pieces all outlive their zap, here kept by their grills, leaves no cell for the zap item that it
+// earns: it earns none, and says so.
+TEST_F(MatchTemplateTest, AMatchThatLeavesNoRoomEarnsNoItemAndSaysSo) {
+    LevelData level = LevelFromPicture({"r r r r"});
+    for (int col = 0; col < 4; ++col)
+        level.spotSpecs.push_back(GrillSpec(col, 0, "grillnocascade", 5));
+    rules.cascadeOnFirstUpdate = false;
+    Build(level);
+    ExpectProblem("***MatchTemplate.ExecuteMatch horiz4 found nowhere to put its special item so skipping it ");
+    bool isDone = false;
+    board->MatchAll([&] { isDone = true; });
+    ASSERT_TRUE(RunUntil([&] { return isDone; }));
+    EXPECT_EQ(board->GetSpecialItemZapList(), CellList{});
+    EXPECT_EQ(Picture(), (BoardPicture{"r r r r"}));
+}
+
 } // namespace
 } // namespace flonk

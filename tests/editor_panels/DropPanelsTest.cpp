@@ -1,5 +1,6 @@
 #include "editor_panels/PanelTest.h"
 #include "editor_panels/drops/ConfigEmitterUI.h"
+#include "editor_panels/widgets/PickedItem.h"
 #include "engine/ui/Button.h"
 
 namespace flonk {
@@ -105,6 +106,69 @@ TEST_F(DropPanelsTest, AnItemWithoutSettingsGreysTheWordOfItsSettingsButton) {
     StepTo("flavorIncButton", "itemNameText", "staged blocker");
     EXPECT_EQ(word(), Color::White());
     EXPECT_TRUE(Shown("configStageCountPanel")) << "the group was asked for";
+}
+
+// The second control of a spawned item's picker steps what the kind has besides its name: the item inside it, its
+// stages, or else its colour. A kind whose own panel sets what it carries, or that has no colour, leaves it unusable;
+// the zap bug's stages are those of its own panel.
+TEST_F(DropPanelsTest, ThePickersSecondControlStepsTheItemInsideTheStagesOrTheColour) {
+    using Texts = std::vector<std::string>;
+    const struct {
+        const char* kind;
+        Texts shown;     // the control's caption and value
+        Texts stepped;   // after one step, if it is usable
+        PickedItem item; // then
+    } kinds[] = {
+        {"row zap", {"color", "red"}, {"color", "orange"}, {"hzap", "orange"}},
+        {"color zap", {"color", "--"}, {}, {"szap"}},
+        {"side bomb", {"releases", "zaps"}, {"releases", "blobs"}, {"sidebomb", "", R"({"pelletFlavor":"blobitem"})"}},
+        {"disc", {"releases", "zaps"}, {"releases", "diag bombs"}, {"discitem", "", R"({"pelletFlavor":"diagbomb"})"}},
+        {"crystal", {"stages", "5"}, {"stages", "6"}, {"crystalitem", "", R"({"stageCount":6})"}},
+        {"zap bug", {"stages", "--"}, {"stages", "1"}, {"zapbug", "", R"({"bodyColor":"white","stageCount":1})"}},
+        {"single line bomb", {"color", "--"}, {}, {"singlelinebomb"}},
+        {"staged blocker", {"color", "--"}, {}, {"breakdownblocker"}},
+        {"ghost blocker", {"color", "--"}, {}, {"ghostblocker"}},
+    };
+    OpenWith();
+    Put({4, 4}, "spawn spot");
+    Click("customEmitterButton");
+    Click("specialItemAddButton");
+    const auto second = [this] {
+        Texts texts;
+        for (const Ref<Label>& label : Shown("configItemPanelXtd/detailStepper")->Parent()->FindAll<Label>())
+            if (label->IsShown())
+                texts.push_back(label->Text());
+        return texts;
+    };
+    const auto spawned = [this] {
+        const EmitItemSpec spec = SourceFeeding({4, 4}).emitItemSpecs.at(0);
+        return PickedItem{spec.flavor, spec.color, spec.extra};
+    };
+    for (const auto& [kind, shown, stepped, item] : kinds) {
+        SCOPED_TRACE(kind);
+        StepTo("flavorIncButton", "itemNameText", kind);
+        EXPECT_EQ(second(), shown);
+        const bool isUsable = Shown("colorIncButton").As<Button>()->IsInteractable();
+        EXPECT_EQ(isUsable, !stepped.empty());
+        if (isUsable) {
+            Click("colorIncButton");
+            EXPECT_EQ(second(), stepped);
+        }
+        EXPECT_EQ(spawned().flavor, item.flavor);
+        EXPECT_EQ(spawned().color, item.color);
+        if (!item.extra.empty()) {
+            EXPECT_EQ(spawned().extra, item.extra);
+        }
+    }
+
+    // The zap bug's own panel shows the stages that the control stepped, and the control follows the panel.
+    StepTo("flavorIncButton", "itemNameText", "zap bug");
+    Click("itemSettingsButton");
+    EXPECT_EQ(TextOf("configStageCountPanel/valueText"), "1");
+    Click("configStageCountPanel/valueIncButton");
+    EXPECT_EQ(second(), (Texts{"stages", "2"}));
+    Click("colorDecButton", 3);
+    EXPECT_EQ(TextOf("configStageCountPanel/valueText"), "9") << "back past no stages";
 }
 
 } // namespace

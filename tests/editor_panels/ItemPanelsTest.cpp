@@ -287,6 +287,21 @@ TEST_F(ItemPanelsTest, ALockHoldsEveryKindAndOnlyWhatTheKindCanCarry) {
     EXPECT_THAT(inside().itemExtra, HasSubstr(R"("moveDir":"left")")) << "kept while the others were tried";
 }
 
+// In a lock or a bundle the kind's own panel stands right under the picker, and takes the place of its second
+// control, the zap bug's stages among them.
+TEST_F(ItemPanelsTest, InsideALockOrABundleAKindsOwnPanelTakesThePlaceOfTheSecondControl) {
+    OpenWith({.itemSpecs = {{2, 3, "bundleitem"}}});
+    Put({3, 3}, "staged lock");
+    for (const Cell cell : {Cell{3, 3}, Cell{2, 3}}) {
+        Select(cell);
+        for (const auto& [kind, hasPanel] :
+             {std::pair{"crystal", false}, {"zap bug", true}, {"single line bomb", true}, {"disc", false}}) {
+            StepTo("flavorIncButton", "itemNameText", kind);
+            EXPECT_EQ(static_cast<bool>(Shown("configItemPanelXtd/detailStepper")), !hasPanel) << kind;
+        }
+    }
+}
+
 TEST_F(ItemPanelsTest, BundlesAreBuckledIntoAGroupAndOutOfItAgain) {
     OpenWith({.itemSpecs = {{2, 3, "bundleitem"}, {3, 3, "bundleitem"}, {3, 4, "bundleitem"}}});
     const auto bundle = [this](Cell cell) { return BundleItem::ParseExtraSpec(ExtraAt(cell)); };

@@ -125,6 +125,10 @@ TEST(TextLayoutTest, WrapsShrinksAndSaysWhenItDoesNotFit) {
     EXPECT_EQ(broken.lineCount, 3);
     EXPECT_LT(LayOutText(word, wrapped, {200, 30}).fontSize, 12) << "the height still has its say";
     EXPECT_LT(LayOutText(word, {.size = 20, .minSize = 6, .wrap = true}, {200, 0}).fontSize, 12);
+    // A word broken where the text may not shrink to the size that allows it, or in lines that its box cannot hold,
+    // is cut off.
+    EXPECT_FALSE(LayOutText(word, {.size = 20, .minSize = 14, .wrap = true, .wordBreakSize = 12}, {200, 0}).fits);
+    EXPECT_FALSE(LayOutText(word, {.size = 20, .minSize = 12, .wrap = true, .wordBreakSize = 12}, {200, 30}).fits);
 
     // A title that keeps to one line as far as a size shrinks there first, and wraps at its own size beyond.
     const TextStyle title{.size = 20, .minSize = 6, .wrap = true, .oneLineMinSize = 16};

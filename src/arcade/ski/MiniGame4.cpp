@@ -68,13 +68,12 @@ private:
     std::map<int, int> triesByCol;
 };
 
-// What a piece's picture covers, about its place: a tree's pine (its shadow aside), a marker's gift, the skier.
+// What a piece's picture covers, about its place: a tree's pine (its shadow aside), the skier.
 struct Footprint {
     Vec2 center;
     Vec2 halfSize;
 };
 const Footprint treeFootprint{{0, 0.195f}, {0.35f, 0.435f}};
-const Footprint markerFootprint{{0, 0}, {0.32f, 0.32f}};
 const Footprint skierFootprint{{0, 0}, {0.36f, 0.46f}};
 
 bool Overlap(Vec2 place, const Footprint& footprint, Vec2 otherPlace, const Footprint& otherFootprint) {
@@ -83,9 +82,9 @@ bool Overlap(Vec2 place, const Footprint& footprint, Vec2 otherPlace, const Foot
     return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
 }
 
-// Trees stand on a half-unit grid over the slope. A tree goes where its picture covers neither another tree, nor a
-// marker, nor the skier's place at the top, each such spot as likely as the next. The slope only grows denser, so
-// once it has no such room left a tree goes anywhere on the grid.
+// Trees stand on a half-unit grid over the slope. A tree goes where its picture covers neither another tree nor the
+// skier's place at the top, each such spot as likely as the next; it may stand on a marker. The slope only grows
+// denser, so once it has no such room left a tree goes anywhere on the grid.
 Vec2 DrawTreeSpot(const Node& pieces) {
     constexpr int cols = treeHorizRangeDelta * treeRangeGranularity;
     constexpr int rows = treeVertRangeDelta * treeRangeGranularity;
@@ -100,11 +99,9 @@ Vec2 DrawTreeSpot(const Node& pieces) {
                     blocked[(col + cols) * (2 * rows + 1) + row + rows] = true;
     };
     block(MiniGame4Skier::initPos, skierFootprint);
-    for (const Ref<Node>& piece : pieces.ChildList()) {
-        const bool isMarker = static_cast<bool>(piece.As<MiniGame4Prize>());
-        if (!piece->IsDestroyed() && (isMarker || piece->Name() == "tree"))
-            block(piece->Position(), isMarker ? markerFootprint : treeFootprint);
-    }
+    for (const Ref<Node>& piece : pieces.ChildList())
+        if (!piece->IsDestroyed() && piece->Name() == "tree")
+            block(piece->Position(), treeFootprint);
     std::vector<Vec2> free;
     for (int col = -cols; col <= cols; ++col)
         for (int row = -rows; row <= rows; ++row)

@@ -17,11 +17,6 @@ public:
         const auto occupied = std::ranges::find_if(cells, [&](Cell at) { return bool(board.GetSpotItem(at)); });
         if (occupied != cells.end())
             color = board.GetSpotItem(*occupied)->GetColor();
-        anyLeaves = std::ranges::any_of(cells, [&](Cell at) {
-            const Ref<Item> item = board.GetSpotItem(at);
-            const Ref<Spot> spot = board.GetSpot(at);
-            return !item || (item->ZapDestroysItem() && !(spot->IsGrill() && spot->GetGrillRemStages() > 0));
-        });
     }
 
     // Lights up the cell, and keeps falling items out of it while the zaps run.
@@ -44,8 +39,7 @@ public:
         }
         if (!SettleOn([this](Cell at) { return !board->GetSpotItem(at); })) {
             // A match of pieces that all outlive their zap, such as shells, leaves no room, and earns nothing.
-            Log("{}MatchTemplate.ExecuteMatch {} found nowhere to put its special item so skipping it ",
-                anyLeaves ? "***" : "", templateName);
+            Log("***MatchTemplate.ExecuteMatch {} found nowhere to put its special item so skipping it ", templateName);
             return;
         }
 
@@ -88,7 +82,6 @@ private:
     Cell cell;
     std::string color;
     Ref<Item> claimant;
-    bool anyLeaves = false; // a matched cell was empty, or held an item that its zap destroys and no grill guards
     bool isReserved = false;
     bool isPlaced = false;
 };

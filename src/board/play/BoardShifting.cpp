@@ -46,35 +46,43 @@ void Board::Shift(VoidDelegate doneCallback) {
     }
 
     state->shift.isShifting = true;
-    const auto finish = std::make_shared<VoidDelegate>(Held([this, doneCallback] {
+    // A shift that throws is over for this move, and the board goes on from where its items stand. So this runs once:
+    // after the last line, or as the first line to throw unwinds.
+    const auto finishing = std::make_shared<VoidDelegate>(Held([this, doneCallback] {
         SetNeedCascade();
         SetNeedMatch();
         state->shift.isShifting = false;
         state->shift.shiftedForCurrMove = true;
         doneCallback();
     }));
-    const FanOut lines([finish] { std::exchange(*finish, {})(); });
+    const VoidDelegate finish = [finishing] { std::exchange(*finishing, {})(); };
+    if (AnyShifterPathsOverlap()) {
+        ShiftLinesInTurn(0, finish);
+        return;
+    }
+    const FanOut lines(finish);
     {
-        // A shift that throws is over for this move, and the board goes on from where its items stand.
         const ScopeGuard recover([&](bool isUnwinding) {
             if (isUnwinding)
-                std::exchange(*finish, {})();
+                finish();
         });
-        if (AnyShifterPathsOverlap())
-            ShiftLinesInTurn(0, lines.Part());
-        else
-            for (const Shifters& line : state->shift.lines)
-                ShiftSinglePath(line, lines.Part());
+        for (const Shifters& line : state->shift.lines)
+            ShiftSinglePath(line, lines.Part());
     }
     lines.Close();
 }
 
+// A later line starts from the end of the one before, so it may throw long after the shift began.
 void Board::ShiftLinesInTurn(std::size_t firstLine, VoidDelegate doneCallback) {
-    if (firstLine == state->shift.lines.size())
+    if (firstLine == state->shift.lines.size()) {
         doneCallback();
-    else
-        ShiftSinglePath(state->shift.lines[firstLine],
-                        Held([=, this] { ShiftLinesInTurn(firstLine + 1, doneCallback); }));
+        return;
+    }
+    const ScopeGuard recover([&](bool isUnwinding) {
+        if (isUnwinding)
+            doneCallback();
+    });
+    ShiftSinglePath(state->shift.lines[firstLine], Held([=, this] { ShiftLinesInTurn(firstLine + 1, doneCallback); }));
 }
 
 void Board::ShiftSinglePath(const Shifters& line, VoidDelegate doneCallback) {

@@ -3,6 +3,7 @@
 #include "board/Shifter.h"
 #include "board/Spot.h"
 #include "engine/base/FanOut.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/scene/Templates.h"
 #include "items/Item.h"
 
@@ -53,8 +54,16 @@ void ShifterLineMove::Start(Ref<Board> board, const Board::Shifters& line, VoidD
             move->Arrive(cargo);
         doneCallback();
     });
-    for (std::size_t index = 0; index < line.size(); ++index)
-        move->Depart(move->cargoes[index], *line[(index + 1) % line.size()], shares);
+    std::size_t setOff = 0;
+    {
+        const ScopeGuard recover([&](bool isUnwinding) {
+            if (isUnwinding)
+                for (std::size_t index = 0; index <= setOff; ++index)
+                    move->GoBack(move->cargoes[index]);
+        });
+        for (; setOff < line.size(); ++setOff)
+            move->Depart(move->cargoes[setOff], *line[(setOff + 1) % line.size()], shares);
+    }
     shares.Close();
 }
 
@@ -84,7 +93,7 @@ void ShifterLineMove::Depart(Cargo& cargo, const Shifter& nextTile, const FanOut
 
     // Where the ring wraps, a clone is seen to leave while the item itself comes in at the other end.
     const bool wraps = tile.HasVirtualTarget() || tile.HasOutTarget();
-    const Ref<Item> clone = wraps ? SendCloneOut(cargo, shares) : nullptr;
+    const Ref<Item> clone = cargo.clone = wraps ? SendCloneOut(cargo, shares) : nullptr;
     cargo.spot->LendItemAdornSprite(item);
     if (clone)
         clone->SetAdornSprite(item->GetAdornSpriteRenderer());
@@ -143,6 +152,32 @@ void ShifterLineMove::Arrive(Cargo& cargo) const {
     board->SyncSpotItem(target->GetCol(), target->GetRow(), cargo.item);
     if (!cargo.spotFlavor.empty() || !target->GetFlavor().empty())
         target->SetFlavor(cargo.spotFlavor, cargo.spotExtra, cargo.grillId);
+}
+
+// Each step undoes one of Depart's, and finds it undone if Depart never got that far.
+void ShifterLineMove::GoBack(Cargo& cargo) const {
+    cargo.tile->SetMaskActive(false);
+    if (cargo.clone)
+        cargo.clone->Destroy();
+    if (cargo.spot->IsBusy())
+        cargo.spot->ClearIsBusy();
+    if (!cargo.item)
+        return;
+
+    const Cell home = cargo.spot->GetCell();
+    if (cargo.isPlaceholder) {
+        std::exchange(cargo.item, nullptr)->Destroy();
+        board->SyncSpotItem(home.col, home.row, nullptr);
+    } else {
+        // Its move ends where it stands, and tells the line's count, which no longer waits for it.
+        cargo.item->MoveToSpotImmediate(home.col, home.row);
+        cargo.item->SetActive(true);
+        cargo.item->SetSpeedFactor(Item::defaultSpeedFactor);
+        cargo.item->ClearAdornSprite();
+        board->SyncSpotItem(home.col, home.row, cargo.item);
+    }
+    if (!cargo.spotFlavor.empty())
+        cargo.spot->SetFlavor(cargo.spotFlavor, cargo.spotExtra, cargo.grillId);
 }
 
 } // namespace flonk

@@ -70,12 +70,14 @@ void ConfigItemPanelUI::StepDetail(int step) {
     switch (GetDetail()) {
     case Detail::Color: color = Stepped(colors, color, step); break;
     case Detail::Pellet: pelletFlavor = Stepped(simpleSettings::GetPelletFlavors(flavor), pelletFlavor, step); break;
-    case Detail::Stages:
-        stageCount = 1 + Wrapped(static_cast<int>(stageCount) - 1, step, StagedItem::stageLimit);
-        break;
+    case Detail::Stages: StepStages(step); break;
     case Detail::None: return;
     }
     ArrowPressed();
+}
+
+void ConfigItemPanelUI::StepStages(int step) {
+    stageCount = 1 + Wrapped(static_cast<int>(stageCount) - 1, step, StagedItem::stageLimit);
 }
 
 void ConfigItemPanelUI::StoreConfig() {
@@ -105,7 +107,7 @@ void ConfigItemPanelUI::ShowDetail() {
     if (detail == Detail::Color)
         detailStepper->ShowColor(color);
     else if (detail == Detail::Stages)
-        detailStepper->Show(std::to_string(stageCount));
+        detailStepper->Show(GetStageCount() > 0 ? std::to_string(GetStageCount()) : "--");
     else if (detail == Detail::None)
         detailStepper->Show("--");
     else if (pelletFlavor.empty())

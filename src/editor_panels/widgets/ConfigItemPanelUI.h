@@ -36,6 +36,10 @@ protected:
     virtual void UpdateItemImage();
     virtual void ArrowPressed() { StoreConfig(); }
 
+    // The stages that the second control shows and steps: the picker's own, from one to the most that a kind takes.
+    virtual unsigned GetStageCount() const { return stageCount; }
+    virtual void StepStages(int step);
+
     // Redraws first, so that the owner never reads an inner item that the new kind cannot hold.
     void StoreConfig();
 

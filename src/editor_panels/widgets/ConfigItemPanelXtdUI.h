@@ -22,13 +22,16 @@ public:
     Ref<Widget> itemSettingsPanel;
 
 protected:
-    Detail GetDetail() const override { return HasItemSettings() ? Detail::None : ConfigItemPanelUI::GetDetail(); }
+    Detail GetDetail() const override;
     std::string GetExtra() const override;
     void UpdateItemImage() override;
     void ArrowPressed() override;
+    unsigned GetStageCount() const override;
+    void StepStages(int step) override;
 
 private:
     void HostPanel(const std::string& itemFlavor, const std::string& extra);
+    void ShowSettings(ConfigItemUI& panel, const std::string& extra);
 
     std::map<std::string, Ref<ConfigItemUI>> hostedPanels; // of the kinds that have been picked since Init
 };

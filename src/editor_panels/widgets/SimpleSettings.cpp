@@ -8,6 +8,16 @@
 #include "items/shared/PelletExtraSpec.h"
 
 namespace flonk::simpleSettings {
+namespace {
+
+template <class Kind>
+std::string Restaged(const std::string& itemExtra, unsigned stageCount) {
+    typename Kind::ExtraSpec spec = Kind::ParseExtraSpec(itemExtra);
+    spec.stageCount = stageCount;
+    return ToJson(spec);
+}
+
+} // namespace
 
 bool ItemIsStaged(const std::string& itemFlavor) {
     return itemFlavor == "crystalitem" || itemFlavor == "slipstickblocker" || itemFlavor == "zapbug";
@@ -26,11 +36,11 @@ std::vector<std::string> GetPelletFlavors(const std::string& itemFlavor) {
     return itemFlavor == "discitem" ? flavorLists::DiscPellets() : flavorLists::Flavors();
 }
 
-std::string WithStageCount(const std::string& itemFlavor, unsigned stageCount) {
+std::string WithStageCount(const std::string& itemFlavor, unsigned stageCount, const std::string& itemExtra) {
     if (itemFlavor == "zapbug")
-        return ToJson(ZapBugItemExtraSpec{.stageCount = stageCount});
-    return itemFlavor == "crystalitem" ? ToJson(CrystalItemExtraSpec{{stageCount}})
-                                       : ToJson(SlipStickBlockerItemExtraSpec{{stageCount}});
+        return Restaged<ZapBugItem>(itemExtra, stageCount);
+    return itemFlavor == "crystalitem" ? Restaged<CrystalItem>(itemExtra, stageCount)
+                                       : Restaged<SlipStickBlockerItem>(itemExtra, stageCount);
 }
 
 std::string WithPellet(const std::string& itemFlavor, const std::string& pelletFlavor) {

@@ -9,6 +9,7 @@
 #include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelSource.h"
 #include "kit/Chuff.h"
+#include "kit/Typography.h"
 #include "kit/Ui.h"
 #include "screens/cards/level/VersusMarks.h"
 #include "screens/home/EventBadge.h"
@@ -43,6 +44,8 @@ LevelButton::LevelButton() {
     numberPlate = plate;
     levelNumberText = plate.Text("levelNumberText");
     levelNameText = ui.Text("levelNameText").FontSize(25).Left().Grow().MaxHeight(54);
+    // A player's title may be one long word, which is broken rather than shrunk past the readable size.
+    levelNameText->EditStyle().wordBreakSize = readableSize;
 
     auto row = ui.Row(4).Named("marks");
     marks = row;

@@ -3,6 +3,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/utils/Utils.h"
+#include "kit/Typography.h"
 #include "screens/home/EventBadge.h"
 #include "support/HomeTest.h"
 #include "support/OnScreen.h"
@@ -154,6 +155,26 @@ TEST_F(LevelColumnTest, OwnLevelsAreFramedByCreateEntriesAndCanBeDeleted) {
     Home()->LevelActionButtonPressed(2, "delete4realz");
     EXPECT_THAT(Texts("levelNameText"), ElementsAre("create a new level", "level own1", "level own3"));
     ExpectFits("own");
+}
+
+// The editor takes titles of up to 35 letters, and a player may type them as one word: the level button breaks it
+// across its lines at the readable size, and shows it whole.
+TEST_F(LevelColumnTest, AnOwnLevelTitledWithOneLongWordShowsItWhole) {
+    GoHome();
+    Tap("#levelDataSourceDecButton");
+    const std::string word(35, 'W');
+    GameManager::GetLevelSuite()->levels.push_back(EasyLevel(word).Clone());
+    GameManager::GetLevelSuite()->levels.back()->title = word;
+    Home()->LevelDataSourceChanged("player", 1);
+    RunFor(1);
+    const std::vector<std::string> titles = Texts("levelNameText");
+    const auto shown = std::ranges::find(titles, word);
+    ASSERT_NE(shown, titles.end());
+    const TextLayout& lines = Entries()[shown - titles.begin()]->Find("levelNameText").As<Label>()->Lines();
+    EXPECT_EQ(lines.glyphs.size(), word.size());
+    EXPECT_GT(lines.lineCount, 1);
+    EXPECT_GE(lines.fontSize, readableSize);
+    ExpectFits("a title of one long word");
 }
 
 TEST_F(LevelColumnTest, AFirstWinScrollsOnAndPressesTheNextLevel) {
