@@ -293,8 +293,8 @@ TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {
     expectCosts("", "", true);
     driver.Tap("pause");
     RunFor(0.3);
-    EXPECT_THAT(OnScreen::LooseTexts("pauseCanvas"), ElementsAre(OnScreen::TextOf("nowPlayingValueText")))
-        << "beside its controls the screen says only what plays and what leaving costs";
+    EXPECT_THAT(OnScreen::LooseTexts("pauseCanvas"), ElementsAre("paused", OnScreen::TextOf("nowPlayingValueText")))
+        << "beside its controls the screen says only that the game is paused, what plays and what leaving costs";
     EXPECT_THAT(OnScreen::LoosePictures("pauseCanvas"), IsEmpty());
     std::vector<std::string> controls;
     for (const ScreenReport::Element& button : driver.ReadScreen().buttons)
