@@ -6,6 +6,7 @@
 namespace flonk {
 
 ConfigColorRestrictScrambleUI::ConfigColorRestrictScrambleUI() : Modal(640) {
+    AddTitle("level colors");
     const auto ui = Ui(card);
     colorToggles = ui.Add<ColorTogglesUI>("colorToggles", "colorRestrict", 68.0f);
 

@@ -66,6 +66,7 @@ TEST_F(DeveloperToolsTest, ABotsRunAndARatingReachTheServerAndAreListed) {
     RunFor(5);
 
     Tap("rating and stats");
+    EXPECT_EQ(TextOf("panelTitleText"), "level rating") << "each page has its heading";
     EXPECT_EQ(TextOf("overallRatingText"), "(none)");
     Tap("#commentText");
     driver.Type("nice");
@@ -73,6 +74,7 @@ TEST_F(DeveloperToolsTest, ABotsRunAndARatingReachTheServerAndAreListed) {
     EXPECT_THAT(TextOf("ratingText"), StartsWith("anonymous: medium, meh, nice ("));
     EXPECT_EQ(TextOf("overallRatingText"), "medium, meh (1 rating)");
     Tap("#panelIncButton");
+    EXPECT_EQ(TextOf("panelTitleText"), "testbot stats");
     EXPECT_THAT(TextOf("statListText"), StartsWith("bestmove: tries 1, wins 1\navg score "));
 
     driver.Run("level main 1 2");
@@ -199,9 +201,11 @@ TEST_F(DeveloperToolsTest, TheEditorsSummariesLeaveOutTheGoalsOfALevelWithoutAGo
     BoardDriver::StorePlayerLevel(empty);
     BoardDriver::EditPlayerLevel(BoardDriver::StorePlayerLevel(listless));
     Tap("dev");
+    EXPECT_EQ(TextOf("panelTitleText"), "level summary") << "each page has its heading";
     EXPECT_EQ(TextOf("levelSummaryText"),
               "listless; 6x6; 9 moves; prefill no; goals: score 50,000 points; info: none; id a");
     Tap("#panelIncButton");
+    EXPECT_EQ(TextOf("panelTitleText"), "level suite summary");
     std::vector<std::string> rows;
     for (const Ref<Label>& row : Root().Find("editLevelDevSuitePanel")->FindAll<Label>())
         if (row->Name() == "summaryText")

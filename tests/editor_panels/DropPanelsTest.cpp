@@ -22,6 +22,8 @@ TEST_F(DropPanelsTest, ACustomDropHasItsColoursAndUpToFourItems) {
     OpenWith();
     Select({1, 8});
     Click("configIncButton");
+    EXPECT_THAT(ShownTexts("configEmitterPanel"), testing::IsSupersetOf({"plain items", "special items"}))
+        << "each half of the drop has its caption";
     for (const char* toggle : {"symbolOrangeToggle", "symbolYellowToggle", "symbolGreenToggle", "symbolPurpleToggle"})
         Click(toggle);
     Click("specialItemAddButton", 4);

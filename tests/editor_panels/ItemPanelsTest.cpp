@@ -359,7 +359,7 @@ TEST_F(ItemPanelsTest, ALevelRestrictedToThreeColoursPlaysWithOnlyThose) {
     Click("colorRestrictScrambleButton");
     RunFor(0.5);
     EXPECT_THAT(ShownTexts("configColorScrambleRestrictPanel"),
-                ElementsAre("red", "orange", "yellow", "green", "blue", "purple", "scramble colors",
+                ElementsAre("level colors", "red", "orange", "yellow", "green", "blue", "purple", "scramble colors",
                             "items keep the colors that you give them", "done"));
     for (const char* toggle : {"colorRestrictBlueToggle", "colorRestrictRedToggle", "colorRestrictYellowToggle"})
         Click(toggle);

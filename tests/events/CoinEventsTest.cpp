@@ -402,8 +402,8 @@ TEST_F(CoinEventsTest, AWinThanksForTheGoalsThenTheEventsAndLastForTheMovesLeftO
                                             "powerup party reward: item zap", "29 leftover moves collected"));
 }
 
-// A card of the three events shows its own parts and nothing beside them: no rules of ours, and no titles or captions
-// but the prize wheels' own.
+// A card of the three events shows its own parts, under its name, with a caption where a count or a picture would
+// leave the player guessing whose or what it is, and no rules of ours.
 TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
     using testing::StartsWith;
     using testing::UnorderedElementsAre;
@@ -412,7 +412,7 @@ TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
     StartPowerupParty();
 
     EXPECT_THAT(TextsIn(*OpenCard<FestRedeemUI>()),
-                UnorderedElementsAre("it's the flOnk! snow fest!", "0", "20", "30", "40", "50",
+                UnorderedElementsAre("it's the flOnk! snow fest!", "your festival items:", "0", "20", "30", "40", "50",
                                      "an item zap, a shuffle and a swap", "a row zap, a column zap and an area zap",
                                      "a cross zap, a diagonal zap and a color zap", "three helpings of 5 bonus moves",
                                      "done"));
@@ -421,7 +421,8 @@ TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
         UnorderedElementsAre("sticker party prize wheels!", "0", "choose a wheel", "20", "30", "40", "spin!", "done"));
     const Ref<PowerupPartyInfoUI> info = Root().AddHidden<PowerupPartyInfoUI>("card");
     info->Init();
-    EXPECT_THAT(TextsIn(*info), UnorderedElementsAre("powerup party!", StartsWith("collect "), "0", "got it"));
+    EXPECT_THAT(TextsIn(*info), UnorderedElementsAre("powerup party!", StartsWith("collect "), "powerups won:", "0",
+                                                     "next:", "got it"));
     // Both of the powerup party's cards show the bolt beside the items that it hovers over.
     const auto showsBolt = [](const Node& card) {
         const Ref<Image> bolt = card.Find("descBoltImage").As<Image>();
@@ -442,7 +443,7 @@ TEST_F(CoinEventsTest, EachEventsCardsShowTheirOwnTextsAlone) {
     EXPECT_THAT(cardOf("festButton", "festCanvas"),
                 UnorderedElementsAre("it's the flOnk! snow fest!", "collected on this level try: 0 of 5", "got it"));
     EXPECT_THAT(cardOf("stickerPartyButton", "stickerPartyCanvas"),
-                UnorderedElementsAre("stickers collected on this level try: 0 of 15", "got it"));
+                UnorderedElementsAre("sticker party!", "stickers collected on this level try: 0 of 15", "got it"));
     driver.Tap("#powerupPartyButton");
     EXPECT_TRUE(showsBolt(*Root().Find("powerupPartyCanvas")));
     driver.Tap("got it");

@@ -262,7 +262,8 @@ TEST_F(PrizeEventScreensTest, ACellOfTheGridUncoversItsPrizeOnceAndTheCountFollo
     ASSERT_TRUE(Shown("prizeGridEventRedeemCanvas"));
     EXPECT_EQ(TextOf("countValueText"), "2");
     EXPECT_THAT(CardTexts("prizeGridEventRedeemCanvas"),
-                ElementsAre(testing::StartsWith("win a level for the first time"), "2", "click a cell!", "done"));
+                ElementsAre("prize grid", testing::StartsWith("win a level for the first time"), "picks:", "2",
+                            "click a cell!", "done"));
     ExpectFits("the prize grid");
 
     const unsigned before = PrizeTotal();
@@ -320,11 +321,11 @@ TEST_F(PrizeEventScreensTest, OpeningTheLadderClimbsRungByRungAndPaysTheTierReac
     EXPECT_EQ(shownRungs(), 4);
     EXPECT_TRUE(Shown("shineImage0"));
     EXPECT_FALSE(Named("shineImage0")->Find("chuffAnimator")) << "a tier mark arrives with its sound alone";
-    // The ladder, its marks and its rules: no picture of what a tier pays, and no title.
+    // The ladder, its marks, its name and its rules: no picture of what a tier pays.
     EXPECT_THAT(CardPictures("prizeLadderEventRedeemCanvas"),
                 testing::IsSubsetOf({"events/rail", "events/rung", "events/rungbg", "events/tiermark"}));
     EXPECT_THAT(CardTexts("prizeLadderEventRedeemCanvas"),
-                ElementsAre(testing::StartsWith("win a level for the first time"), "done"));
+                ElementsAre("prize ladder", testing::StartsWith("win a level for the first time"), "done"));
 
     Tap("done");
     Tap("#prizeLadderEventRedeemButton");

@@ -59,6 +59,9 @@ const std::vector<std::string> dataTextFields{"title",
                                               "festItemDisplayName",
                                               "festItemDisplayNamePlural"};
 
+// The data texts that are shown as they stand, in every language: a powerup's description, held down in a level.
+const std::set<std::pair<std::string, std::string>> dataTextsAsTheyStand{{"Powerups", "desc"}};
+
 // The folders of code whose texts the player never sees.
 const std::set<std::string> unseenFolders{"engine", "developer"};
 
@@ -191,6 +194,8 @@ void AddDataTexts(Inventory& found) {
         read << std::ifstream(entry.path()).rdbuf();
         const std::string json = read.str();
         for (const std::string& field : dataTextFields) {
+            if (dataTextsAsTheyStand.contains({fs::path(file).begin()->string(), field}))
+                continue;
             const std::regex keyAndText("\"" + field + R"re("\s*:\s*"((?:[^"\\]|\\.)*)")re");
             const std::sregex_iterator end;
             for (std::sregex_iterator it(json.begin(), json.end(), keyAndText); it != end; ++it) {

@@ -149,7 +149,8 @@ TEST_F(HomeJourneyTest, SettingsAreChangedAndThenResetByTypingTheCode) {
     GoHome(2);
     Tap("#levelDataSourceIncButton");
     Tap("#settingsButton");
-    EXPECT_THAT(OnScreen::LooseTexts("settingsCanvas"), testing::IsEmpty()) << "the card is its controls alone";
+    EXPECT_THAT(OnScreen::LooseTexts("settingsCanvas"), ElementsAre("settings", "items", "sounds"))
+        << "the card is its controls, under its title, and its theme rows say which are the pieces and the sounds";
     EXPECT_THAT(OnScreen::LoosePictures("settingsCanvas"), testing::IsEmpty()) << "with no picture beside them";
     Tap("#musicToggle");
     EXPECT_FALSE(Music()->IsPlaying());

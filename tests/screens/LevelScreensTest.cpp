@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/LevelTrySpec.h"
@@ -302,8 +303,8 @@ TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {
     expectCosts("", "", true);
     driver.Tap("pause");
     RunFor(0.3);
-    EXPECT_THAT(OnScreen::LooseTexts("pauseCanvas"), ElementsAre(OnScreen::TextOf("nowPlayingValueText")))
-        << "beside its controls the screen says only what plays and what leaving costs";
+    EXPECT_THAT(OnScreen::LooseTexts("pauseCanvas"), ElementsAre("paused", OnScreen::TextOf("nowPlayingValueText")))
+        << "beside its controls the screen says only that the game is paused, what plays and what leaving costs";
     EXPECT_THAT(OnScreen::LoosePictures("pauseCanvas"), IsEmpty());
     std::vector<std::string> controls;
     for (const ScreenReport::Element& button : driver.ReadScreen().buttons)
@@ -479,6 +480,62 @@ TEST_F(LevelScreensTest, TheTryoutsDoneButtonWorksOnceForEachShowing) {
     readout->SetActive(true);
     driver.Tap("done");
     EXPECT_EQ(presses, 2);
+}
+
+// The readouts' own words read the same in every language: the speed words, the score's "to go" form, the title
+// line's retorts to a player who keeps pressing it, the powerup line and the description held down in its place, and
+// the try-out's done button.
+TEST_F(LevelScreensTest, TheReadoutsOwnWordsReadInEnglishInEveryLanguage) {
+    level.levelGoalSpecs = {{"score", 10000}, {"red", 10}};
+    const std::set<std::string> retorts{"ouch, quit it", "don't you have anything better to do?",
+                                        "srsly, you have a problem", "just play the game!"};
+    const std::string powerupLine = "press and hold a powerup\nto see its description here";
+    for (const char* language : {"es", "ru"}) {
+        SCOPED_TRACE(language);
+        GameManager::SetLanguageCode(language);
+        Start();
+        ASSERT_EQ(GameManager::GetLanguageCode(), language);
+        ASSERT_NE(Localize("score"), "score");
+
+        const auto word = Named("readoutCanvas", "speedSliderValueText");
+        EXPECT_EQ(word->Text(), "normal");
+        const auto slider = Named<Slider>("readoutCanvas", "speedSlider");
+        for (const auto& [speed, english] :
+             {std::pair{0.3f, "super slow"}, {0.7f, "slow"}, {1.4f, "fast"}, {1.9f, "super fast"}, {1.0f, "normal"}}) {
+            slider->SetValue(speed);
+            EXPECT_EQ(word->Text(), english);
+        }
+
+        readout->UpdateScore(3000);
+        driver.Tap("3,000");
+        EXPECT_THAT(Texts(), Contains("7,000 to go"));
+        readout->UpdateScore(12000);
+        EXPECT_THAT(Texts(), Contains("0 to go"));
+
+        const auto line = Named("readoutCanvas", "levelNameText");
+        readout->UpdateLevelTitle(7, "title", "goals", "source", false);
+        for (int press = 0; press < 40 && !retorts.contains(line->Text()); ++press)
+            driver.Tap("#titleButton");
+        EXPECT_THAT(retorts, Contains(line->Text()));
+
+        const auto hoverInfo = Named("readoutCanvas", "hoverInfoText");
+        EXPECT_EQ(hoverInfo->Text(), powerupLine);
+        Hold("itemzapButton");
+        RunFor(0.6);
+        Input::PointerUp();
+        RunFrame();
+        EXPECT_EQ(hoverInfo->Text(), "item zap powerup:\nzap any one item, without using a move");
+        RunFor(7);
+        EXPECT_EQ(hoverInfo->Text(), powerupLine);
+
+        const Ref<ReadoutUI> tryout = Root().Add<ReadoutUI>("tryoutCanvas", board, ReadoutUI::Use::Tryout);
+        RunFrame();
+        const Ref<Label> done = tryout->Find("doneButton").As<GlossButton>()->TitleText();
+        EXPECT_EQ(done->Text(), "done");
+        driver.Tap("done");
+        EXPECT_EQ(done->Text(), "wait for it...");
+        tryout->Destroy();
+    }
 }
 
 TEST_F(LevelScreensTest, AMessageCallsBackOnlyWhenThePlayerDismissesIt) {

@@ -31,6 +31,7 @@ std::string UnlockLine(const TipPanelManager& tips) {
 
 HelpUI::HelpUI() : Modal(panelWidth + 240, defaultOrder + 50) {
     auto ui = Ui(card);
+    AddTitle("how to play");
 
     auto strip = ui.Row();
     strip.IconButton("decButton", "left").Height(120).OnClick({this, &HelpUI::PanelDecButtonPressed});

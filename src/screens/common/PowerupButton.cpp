@@ -26,6 +26,7 @@ PowerupButton::PowerupButton() {
 void PowerupButton::Init(const PowerupData& powerupData, unsigned count, PowerupButtonDelegate onPress,
                          PowerupHoverInfoDelegate onHoverInfo) {
     internalName = powerupData.internalName;
+    // The description reads the same in every language, though the name on the button is the player's own.
     hoverInfo = powerupData.displayName + " powerup:\n" + powerupData.desc;
     buttonCallback = std::move(onPress);
     hoverInfoCallback = std::move(onHoverInfo);

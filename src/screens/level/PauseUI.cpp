@@ -27,6 +27,7 @@ std::string RestartCostText(const RetryTerms& terms) {
 } // namespace
 
 PauseUI::PauseUI(Ref<Board> board) : Modal(760), board(board) {
+    AddTitle("paused");
     soundControls = Ui(card).Well().Add<SoundControls>("soundControls");
     nowPlayingPanel = card->Add<NowPlayingPanel>("nowPlayingPanel");
     BuildWaysOn();

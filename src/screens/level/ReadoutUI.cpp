@@ -20,6 +20,10 @@ namespace {
 constexpr Color playerActiveColor = palette::sky;
 constexpr Color versusTurnInactiveColor = Color::Gray(0.4f);
 
+// The try-out's done button reads the same in every language.
+constexpr char doneText[] = "done";
+constexpr char waitText[] = "wait for it...";
+
 template <class Panel>
 Ref<Panel> FindPanel(const std::map<std::string, Ref<Panel>>& panels, const std::string& goalFlavor) {
     const auto found = panels.find(goalFlavor);
@@ -46,13 +50,13 @@ Ref<Panel> AddPanel(std::map<std::string, Ref<Panel>>& panels, Widget& list, con
 void ReadoutUI::OnShown() {
     scorePanel->HideScoreBar();
     if (doneButton) {
-        doneButton->TitleText()->SetText(Localize("done"));
+        doneButton->TitleText()->SetText(doneText);
         doneButton->SetInteractable(true);
     }
 }
 
 void ReadoutUI::DoneButtonPressed() {
-    doneButton->TitleText()->SetText(Localize("wait for it..."));
+    doneButton->TitleText()->SetText(waitText);
     doneButton->SetInteractable(false);
     doneButtonListeners.Notify();
 }

@@ -20,14 +20,18 @@ namespace {
 
 constexpr Color paperColor = Color::Hex(0xe3e7ff);
 
-Ui<Widget> AddChoiceRow(Widget& parent) {
-    return Ui(&parent).Row(10);
+// A row of choices under its caption, which tells the pieces' looks from the sounds.
+Ui<Widget> AddChoiceRow(Widget& parent, const std::string& english) {
+    auto row = Ui(&parent).Row();
+    row.Text("labelText", english).Left().Width(190);
+    return row.Row(10).Grow();
 }
 
 } // namespace
 
 SettingsUI::SettingsUI() : Modal(880) {
     auto ui = Ui(card);
+    AddTitle("settings");
     soundControls = ui.Well().Add<SoundControls>("soundControls");
     BuildThemes(*ui.Well());
     BuildPlayerButtons(*ui.Row());
@@ -48,7 +52,7 @@ SettingsUI::SettingsUI() : Modal(880) {
 
 // Every theme among the assets gets a button. The default ones have empty names, so their titles are given here.
 void SettingsUI::BuildThemes(Widget& parent) {
-    auto itemThemes = AddChoiceRow(parent);
+    auto itemThemes = AddChoiceRow(parent, "items");
     for (const auto& theme : Resources::LoadAll<ItemThemeData>("ItemThemes")) {
         const std::string& name = theme->GetItemThemeName();
         auto button = itemThemes.Add<ItemThemeButton>("itemThemeButton." + name, name, name.empty() ? "classic" : name);
@@ -57,7 +61,7 @@ void SettingsUI::BuildThemes(Widget& parent) {
             button->SetSiblingIndex(0);
     }
 
-    auto audioThemes = AddChoiceRow(parent);
+    auto audioThemes = AddChoiceRow(parent, "sounds");
     for (const auto& theme : Resources::LoadAll<AudioThemeData>("AudioThemes")) {
         const std::string& name = theme->GetAudioThemeName();
         auto button =

@@ -3,11 +3,14 @@
 #include "engine/draw/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/FrameClock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/utils/Utils.h"
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelDataManager.h"
+#include "hub/levels/LevelSource.h"
+#include "screens/cards/cloud/CloudInfoPanel.h"
 #include "screens/cards/cloud/CloudLevelDetailUI.h"
 #include "screens/cards/cloud/CloudLevelFlagUI.h"
 #include "screens/cards/cloud/LevelFlags.h"
@@ -186,6 +189,28 @@ TEST_F(SharedLevelCardTest, ALostLikeOrFlagSaysSoInEnglishInEveryLanguage) {
         Tap("#flagBrokenLevelToggle");
         Tap(Localize("save"));
         ExpectBothBarred("sorry, an error occurred");
+    }
+}
+
+// The like button among a level's readouts tells its wait, and a like lost on its way, in English whatever the
+// player's language.
+TEST_F(SharedLevelCardTest, TheLevelsLikeButtonTellsItsWaitAndALostLikeInEnglishInEveryLanguage) {
+    GameManager::SetLevelDataSource(levelSources::cloud);
+    Record().SetCloudLevelLikeSpec("a", true, MinutesAgo(10));
+    const auto panel = Root().Add<Canvas>("readoutCanvas")->AddHidden<CloudInfoPanel>("cloudInfoPanel");
+    for (const char* language : {"es", "ru"}) {
+        SCOPED_TRACE(language);
+        GameManager::SetLanguageCode(language);
+        ASSERT_NE(Localize("like"), "like");
+        panel->Init("a", audioSource);
+        RunFor(0.5);
+        EXPECT_EQ(TextOf("likeButtonStatusText"), "available in 19 min");
+
+        panel->Init("b", audioSource);
+        server.FailNext("mobileplayerlevellike", outage);
+        Tap(Localize("like"));
+        EXPECT_EQ(TextOf("likeButtonStatusText"), "sorry, web error");
+        EXPECT_FALSE(IsLiked("b"));
     }
 }
 

@@ -553,8 +553,9 @@ TEST_F(HomeScreenTest, HelpStepsRoundTheOpenTipsAndFollowsASwipe) {
     for (const std::string& text : OnScreen::LooseTexts("tipPanelScrollRect"))
         if (const auto tipText = std::ranges::find(besideTips, text); tipText != besideTips.end())
             besideTips.erase(tipText);
-    EXPECT_THAT(besideTips, ElementsAre("keep playing to unlock more tips!  •  3 / 4 unlocked so far", "tip 1 / 3"))
-        << "beside its tips the screen has only its readout and its unlock line";
+    EXPECT_THAT(besideTips,
+                ElementsAre("how to play", "keep playing to unlock more tips!  •  3 / 4 unlocked so far", "tip 1 / 3"))
+        << "beside its tips the screen has only its title, its readout and its unlock line";
     for (const auto& [button, readout] :
          {std::pair{"#decButton", "tip 3 / 3"}, {"#incButton", "tip 1 / 3"}, {"#incButton", "tip 2 / 3"}}) {
         driver.Tap(button);

@@ -21,9 +21,11 @@ CoinShopUI::CoinShopUI(CoinEventManager& event, float width, const std::string& 
     coinImages.push_back(title.Picture("coinImage2", {}, 84));
 }
 
-void CoinShopUI::BuildStanding() {
+void CoinShopUI::BuildStanding(const std::string& countCaption) {
     const auto ui = Ui(card);
     auto count = ui.Well("countPanel").AsRow(10).Pad(20, 8);
+    if (!countCaption.empty())
+        count.Caption("countTitleText", countCaption);
     countValueText = count.Title("countValueText").FontSize(40).Tint(palette::gold);
     coinImages.push_back(count.Picture("countImage", {}, 48));
     countPanel = count;

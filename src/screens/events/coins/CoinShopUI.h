@@ -35,8 +35,9 @@ protected:
     // Tells the home button that coins were spent.
     void CoinsSpent();
 
-    // Builds the count and the wait under what the card holds so far, and the middle under them.
-    void BuildStanding();
+    // Builds the count, after its caption if it has one, and the wait under what the card holds so far, and the middle
+    // under them.
+    void BuildStanding(const std::string& countCaption = {});
 
     // Builds the notice over the given part of the card, and returns it; call it after the part's other children.
     Ref<Widget> BuildNotice(Ref<Widget> middle, const std::string& english);

@@ -40,7 +40,7 @@ std::vector<std::string> FestRedeemUI::BundleOf(unsigned cost) {
 }
 
 FestRedeemUI::FestRedeemUI() : CoinShopUI(Fest(), 1060, "") {
-    BuildStanding();
+    BuildStanding("your festival items:");
     BuildOffers(middle);
     BuildConfirmPanel(middle);
     BuildNotice(middle, "not enough festival items for that one yet!");

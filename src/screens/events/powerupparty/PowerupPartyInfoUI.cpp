@@ -25,7 +25,9 @@ PowerupPartyInfoUI::PowerupPartyInfoUI() : Modal(900) {
     rewardPowerupDescText = reward.Text("rewardPowerupDescText").FontSize(26).Wrap().Grow();
 
     auto count = ui.Well("countPanel").AsRow(12).Pad(20, 8);
+    count.Caption("countTitleText", "powerups won:");
     countValueText = count.Title("countValueText").FontSize(40).Tint(palette::gold);
+    count.Caption("nextTitleText", "next:");
     nextPowerupImage = count.Picture("nextPowerupImage", {}, 64);
     countPanel = count;
     auto timer = ui.Well("timerPanel").Pad(20, 8);

@@ -7,9 +7,11 @@
 
 namespace flonk {
 
-PrizeEventRedeemUI::PrizeEventRedeemUI(float width, const std::string& englishRules, const std::string& englishCheer)
+PrizeEventRedeemUI::PrizeEventRedeemUI(float width, const std::string& englishTitle, const std::string& englishRules,
+                                       const std::string& englishCheer)
     : Modal(width) {
     const auto ui = Ui(card);
+    AddTitle(englishTitle);
     descText = ui.Paragraph("descText", englishRules);
     allClaimedText = ui.Paragraph("allClaimedText", englishCheer).Tint(palette::gold);
 }

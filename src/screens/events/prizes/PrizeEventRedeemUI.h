@@ -10,15 +10,16 @@ class Label;
 class TimedEventManager;
 class UiParent;
 
-// What the prize grid and the prize ladder share: the event's rules or, once every prize is won, a cheer, the time
-// until the event starts while it has not, and a done button.
+// What the prize grid and the prize ladder share: the event's name, its rules or, once every prize is won, a cheer,
+// the time until the event starts while it has not, and a done button.
 class PrizeEventRedeemUI : public Modal {
 public:
     // Opens the screen as the event stands. The button may be absent.
     void Init(Ref<EventButton> homeButton, Ref<AudioSource> sound);
 
 protected:
-    PrizeEventRedeemUI(float width, const std::string& englishRules, const std::string& englishCheer);
+    PrizeEventRedeemUI(float width, const std::string& englishTitle, const std::string& englishRules,
+                       const std::string& englishCheer);
 
     // The event that the screen shows.
     virtual const TimedEventManager& Event() const = 0;

@@ -35,7 +35,7 @@ std::string DrawPrize(unsigned gridIndex) {
 } // namespace
 
 PrizeGridEventRedeemUI::PrizeGridEventRedeemUI()
-    : PrizeEventRedeemUI(760,
+    : PrizeEventRedeemUI(760, "prize grid",
                          "win a level for the first time to earn a pick, then uncover any cell to win its prize. no "
                          "prize hides in more than two cells!",
                          "you found every prize, awww yeah!") {
@@ -48,6 +48,7 @@ PrizeGridEventRedeemUI::PrizeGridEventRedeemUI()
 
     auto status = ui.Row(16);
     countPanel = status.Panel("countPanel").AsRow(10).Pad(18, 8);
+    Ui(countPanel).Caption("countTitleText", "picks:").FontSize(22);
     countValueText = Ui(countPanel).Title("countValueText").FontSize(34).Tint(palette::gold);
     tapToRedeemText = status.Text("tapToRedeemText", "click a cell!");
     BuildTimer(status);

@@ -38,7 +38,7 @@ std::string RungName(unsigned rungIndex) {
 } // namespace
 
 PrizeLadderEventRedeemUI::PrizeLadderEventRedeemUI()
-    : PrizeEventRedeemUI(780,
+    : PrizeEventRedeemUI(780, "prize ladder",
                          "win a level for the first time to climb a rung. the stars on the way pay out their prizes!",
                          "you reached the top, awww yeah!") {
     const auto ui = Ui(card);

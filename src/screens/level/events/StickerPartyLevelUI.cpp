@@ -12,9 +12,10 @@ namespace flonk {
 
 StickerPartyLevelUI::StickerPartyLevelUI() {
     const auto ui = Ui(card);
-    auto stickers = ui.Row(16).Named("stickerRow");
-    stickerImages.push_back(stickers.Picture("stickerImage", {}, 90));
-    stickerImages.push_back(stickers.Picture("stickerImage2", {}, 90));
+    auto title = ui.Row(16).Named("titleRow");
+    stickerImages.push_back(title.Picture("stickerImage", {}, 90));
+    title.Title("titleText", "sticker party!").FontSize(40).Grow();
+    stickerImages.push_back(title.Picture("stickerImage2", {}, 90));
     const auto items = ui.Row(10).Named("itemRow");
     for (const char* color : itemColors) {
         const auto item = items.Add<ItemPicture>(std::string("item ") + color, 70);

@@ -4,13 +4,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "hub/GameManager.h"
-#include "hub/language/LanguageManager.h"
 #include "hub/player/PowerupDataManager.h"
 #include "screens/common/PowerupButton.h"
 
 namespace flonk {
 namespace {
 
+// The line and the descriptions that take its place read the same in every language.
 constexpr char defaultPowerupHoverInfo[] = "press and hold a powerup\nto see its description here";
 constexpr double powerupHoverInfoResetDeltaTime = 7;
 
@@ -18,7 +18,7 @@ constexpr double powerupHoverInfoResetDeltaTime = 7;
 
 LevelPowerupUI::LevelPowerupUI(Ref<Label> hoverInfoText) : Widget(Layout::Grid(3, 5)), hoverInfoText(hoverInfoText) {
     EditLayout().cellsHoldContent = true;
-    hoverInfoText->SetText(GameManager::GetLanguageManager().LocalizeNewlineString(defaultPowerupHoverInfo));
+    hoverInfoText->SetText(defaultPowerupHoverInfo);
 }
 
 void LevelPowerupUI::Init(Ref<Board> initBoard) {
@@ -95,7 +95,7 @@ void LevelPowerupUI::SetPowerupHoverInfo(const std::string& hoverInfo) {
 void LevelPowerupUI::OnFixedStep() {
     if (powerupHoverInfoResetTime > 0 && Time::IsReached(powerupHoverInfoResetTime)) {
         powerupHoverInfoResetTime = 0;
-        hoverInfoText->SetText(GameManager::GetLanguageManager().LocalizeNewlineString(defaultPowerupHoverInfo));
+        hoverInfoText->SetText(defaultPowerupHoverInfo);
     }
 }
 

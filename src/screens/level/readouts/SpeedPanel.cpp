@@ -14,14 +14,15 @@ SpeedPanel::SpeedPanel() {
 
 void SpeedPanel::OnShown() {
     speedSlider->SetValueSilently(GameManager::GetSpeed());
-    speedSliderValueText->SetText(Localize(GetSpeedWord(speedSlider->Value())));
+    speedSliderValueText->SetText(GetSpeedWord(speedSlider->Value()));
 }
 
 void SpeedPanel::SpeedSliderValueChanged(float newValue) {
     GameManager::SetSpeed(newValue);
-    speedSliderValueText->SetText(Localize(GetSpeedWord(newValue)));
+    speedSliderValueText->SetText(GetSpeedWord(newValue));
 }
 
+// The speed words read the same in every language.
 std::string SpeedPanel::GetSpeedWord(float speed) {
     if (speed < 0.5f)
         return "super slow";
