@@ -499,6 +499,7 @@ private:
     void RequestStateAfterMatchlessPass();
     void RunZapSpecs(const std::vector<ZapSpotItemSpec>& specs, VoidDelegate doneCallback);
     void WearGrill(Ref<Spot> spot, VoidDelegate doneCallback);
+    void AskAfterLastZap();
     void OnZapCountChanged();
 
     // Moves and the end of the turn.

@@ -1,4 +1,5 @@
 #include "engine/scene/Time.h"
+#include "items/pieces/DiscItem.h"
 #include "support/BoardTest.h"
 
 namespace flonk {
@@ -124,6 +125,37 @@ TEST_F(ZapTest, TheTurnEndsOnceAGrillThatWasSqueezingDuringTheMoveIsDone) {
     RunFor(1);
     EXPECT_EQ(turnCount, 1);
     EXPECT_FALSE(log.Contains("IdleSafetyNet found unfinished"));
+}
+
+// A column goes off under a line that a match pass is about to find: the pass meets the disc under a pellet and asks
+// for nothing. Whoever set it off waits for more than its zaps (a powerup, for the pieces that its item charges), so
+// the zaps ask for the next pass themselves when they end.
+TEST_F(ZapTest, ALineThatAZapHeldUpIsMatchedWhenTheZapsEndThoughTheirCallerWaitsOn) {
+    using SetOff = std::function<void(Board&, VoidDelegate)>;
+    const std::pair<const char*, SetOff> cases[] = {
+        {"a column zap", [](Board& board, VoidDelegate done) { board.ZapSpotItem(2, 1, std::move(done)); }},
+        {"a row zap made on it, as by a powerup",
+         [](Board& board, VoidDelegate done) {
+             const Ref<Item> made = board.CreateSpotItem(2, 1, "hzap", "red", false, "", true, true);
+             board.SpotCombineItemsImmediate(made, 2, 1, std::move(done));
+         }},
+    };
+    legend = {{"D", {"discitem"}}};
+    for (const auto& [name, setOff] : cases) {
+        SCOPED_TRACE(name);
+        Start({"_ _ r|", "_ _ D"});
+        const std::string color = ItemAt(2, 0)->GetColor();
+        for (const int col : {0, 1})
+            board->DestroyThenCreateSpotItem(col, 0, "symbol", color);
+
+        bool isDone = false;
+        setOff(*board, [&] { isDone = true; });
+        board->SetNeedMatch();
+        ASSERT_TRUE(RunUntil([&] { return isDone; }));
+        RunFor(0.5);
+        EXPECT_FALSE(board->AnyMatchesAvailable());
+        EXPECT_EQ(ItemAt<DiscItem>(2, 0)->GetStage(), 2) << "the column and the match";
+    }
 }
 
 TEST_F(ZapTest, ASwivelGrillOpensAndClosesWithEachMove) {

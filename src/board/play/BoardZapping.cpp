@@ -127,11 +127,19 @@ void Board::ZapSpec(ZapSpotItemSpec spec, VoidDelegate doneCallback) {
     const FanOut zap(Held([this, doneCallback] {
         DecActiveZapCount();
         doneCallback();
+        AskAfterLastZap();
     }));
     if (destroysItem)
         NotifyZapListeners(item, zap.Part());
     item->Zap(Held([this, spot = spec.spot, itemDone = zap.Part()] { WearGrill(spot, itemDone); }));
     zap.Close();
+}
+
+// Whoever waits for a zap may wait for more, such as the pieces that its item charges, and a match pass that met
+// the cells at work asked for nothing. So the last zap to end asks for the next pass itself.
+void Board::AskAfterLastZap() {
+    if (GetActiveZapCount() == 0)
+        SetNeedCascade();
 }
 
 void Board::WearGrill(Ref<Spot> spot, VoidDelegate doneCallback) {
