@@ -1,5 +1,6 @@
 #include "editor_panels/FlavorLists.h"
 #include "editor_panels/PanelTest.h"
+#include "engine/ui/Button.h"
 #include "hub/themes/KindTraits.h"
 #include "items/blockers/BundleItem.h"
 #include "items/blockers/LockItem.h"
@@ -287,18 +288,55 @@ TEST_F(ItemPanelsTest, ALockHoldsEveryKindAndOnlyWhatTheKindCanCarry) {
     EXPECT_THAT(inside().itemExtra, HasSubstr(R"("moveDir":"left")")) << "kept while the others were tried";
 }
 
-// In a lock or a bundle the kind's own panel stands right under the picker, and takes the place of its second
-// control, the zap bug's stages among them.
-TEST_F(ItemPanelsTest, InsideALockOrABundleAKindsOwnPanelTakesThePlaceOfTheSecondControl) {
+// In a lock or a bundle the picker's second control stands under it for every kind, beside the kind's own panel: it
+// steps the zap bug's stages, which are its panel's too, and is unusable for a kind that takes no colour.
+TEST_F(ItemPanelsTest, InsideALockOrABundleThePickersSecondControlStaysBesideAKindsOwnPanel) {
+    using Texts = std::vector<std::string>;
+    const struct {
+        const char* kind;
+        Texts shown;   // the control's caption and value
+        Texts stepped; // after one step, if it is usable
+    } kinds[] = {
+        {"crystal", {"stages", "5"}, {"stages", "6"}},
+        {"zap bug", {"stages", "--"}, {"stages", "1"}},
+        {"single line bomb", {"color", "--"}, {}},
+        {"zap car", {"color", "--"}, {}},
+        {"disc", {"releases", "zaps"}, {"releases", "diag bombs"}},
+    };
     OpenWith({.itemSpecs = {{2, 3, "bundleitem"}}});
     Put({3, 3}, "staged lock");
-    for (const Cell cell : {Cell{3, 3}, Cell{2, 3}}) {
+    const auto second = [this] {
+        Texts texts;
+        for (const Ref<Label>& label : Shown("configItemPanelXtd/detailStepper")->Parent()->FindAll<Label>())
+            if (label->IsShown())
+                texts.push_back(label->Text());
+        return texts;
+    };
+    const struct {
+        const char* holder;
+        Cell cell;
+        std::function<std::string(const std::string&)> held; // the settings of the item inside, from the holder's
+    } holders[] = {
+        {"in a lock", {3, 3}, [](const std::string& extra) { return LockItem::ParseExtraSpec(extra).itemExtra; }},
+        {"in a bundle", {2, 3}, [](const std::string& extra) { return BundleItem::ParseExtraSpec(extra).itemExtra; }}};
+    for (const auto& [holder, cell, held] : holders) {
+        SCOPED_TRACE(holder);
         Select(cell);
-        for (const auto& [kind, hasPanel] :
-             {std::pair{"crystal", false}, {"zap bug", true}, {"single line bomb", true}, {"disc", false}}) {
+        for (const auto& [kind, shown, stepped] : kinds) {
+            SCOPED_TRACE(kind);
             StepTo("flavorIncButton", "itemNameText", kind);
-            EXPECT_EQ(static_cast<bool>(Shown("configItemPanelXtd/detailStepper")), !hasPanel) << kind;
+            ASSERT_TRUE(Shown("configItemPanelXtd/detailStepper"));
+            EXPECT_EQ(second(), shown);
+            const bool isUsable = Shown("configItemPanelXtd/colorIncButton").As<Button>()->IsInteractable();
+            EXPECT_EQ(isUsable, !stepped.empty());
+            if (isUsable) {
+                Click("configItemPanelXtd/colorIncButton");
+                EXPECT_EQ(second(), stepped);
+            }
         }
+        StepTo("flavorIncButton", "itemNameText", "zap bug");
+        EXPECT_THAT(held(ExtraAt(cell)), HasSubstr(R"("stageCount":1)"))
+            << "the zap bug keeps the stage that the control gave";
     }
 }
 

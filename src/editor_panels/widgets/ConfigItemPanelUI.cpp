@@ -22,9 +22,9 @@ ConfigItemPanelUI::ConfigItemPanelUI(Names offeredColors)
     everyItemPanel = flavorStepper->valueWell->Add<EveryItemPanel>("everyItemPanel", 66.0f);
     everyItemPanel->SetSiblingIndex(0);
 
-    detailPanel = ui.Column(4);
-    detailCaptionText = panelParts::Caption(Ui(detailPanel), "color");
-    detailStepper = detailPanel->Add<ChoiceStepper>("detailStepper", "color");
+    const auto detailPanel = ui.Column(4);
+    detailCaptionText = panelParts::Caption(detailPanel, "color");
+    detailStepper = detailPanel.Add<ChoiceStepper>("detailStepper", "color");
     detailStepper->stepped.Add({this, &ConfigItemPanelUI::StepDetail});
 }
 

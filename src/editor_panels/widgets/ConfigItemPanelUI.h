@@ -45,7 +45,6 @@ protected:
 
     Ref<EditBoard> editBoard;
     std::string flavor;
-    Ref<Widget> detailPanel;
 
 private:
     void StepFlavor(int step);

@@ -68,9 +68,6 @@ void ConfigItemPanelXtdUI::UpdateItemImage() {
         HostPanel(flavor, "");
     for (const auto& [served, panel] : hostedPanels)
         panel->SetActive(served == flavor);
-
-    // A panel right underneath takes the place of the second control.
-    detailPanel->SetActive(!HasItemSettings() || !itemSettingsPanel->IsInside(*this));
     ConfigItemPanelUI::UpdateItemImage();
 }
 
