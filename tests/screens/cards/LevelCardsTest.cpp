@@ -120,6 +120,9 @@ TEST_F(LevelCardsTest, TheVersusCardOpensSkillBySkill) {
         }
         EXPECT_EQ(open, openButtons);
         EXPECT_EQ(lit, litMarks);
+        EXPECT_THAT(LoosePictures("victoryMarks"),
+                    ElementsAre("victory1StatusImage", "victory2StatusImage", "victory3StatusImage"))
+            << "the colour alone tells a win";
         EXPECT_EQ(TextOf("rewardDescText"),
                   nextReward.empty() ? "(hidden)" : "reward for first win at skill level: " + nextReward);
         EXPECT_EQ(Has("unlockedAllDescText"), status == "victory3");
