@@ -151,6 +151,8 @@ TEST_F(ItemPanelsTest, ThePlainPickerStepsColoursPelletsAndStages) {
     Click("colorDecButton");
     EXPECT_EQ(stored(), (ItemSpec{2, 2, "randomitem", "hzap"}));
     EXPECT_EQ(TextOf("configTitleText"), "row zap");
+    EXPECT_EQ(TextOf("detailStepper/valueText"), "random");
+    EXPECT_FALSE(Shown("detailStepper/valueImage")) << "the colour is named, and the item's picture shows it";
 
     StepTo("flavorIncButton", "itemNameText", "corner bomb");
     Click("colorIncButton");

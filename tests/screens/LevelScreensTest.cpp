@@ -17,7 +17,9 @@
 #include "hub/language/Localize.h"
 #include "hub/levels/LevelSuite.h"
 #include "hub/player/LevelTrySpec.h"
+#include "hub/player/PowerupDataManager.h"
 #include "kit/GlossButton.h"
+#include "screens/common/PowerupButton.h"
 #include "screens/common/ValidationMessageUI.h"
 #include "screens/level/EmitterInfoUI.h"
 #include "screens/level/ReadoutUI.h"
@@ -286,6 +288,22 @@ TEST_F(LevelScreensTest, APowerupIsExplainedCancelledAndUsed) {
     RunFor(7);
     EXPECT_EQ(GameManager::GetPowerupCount("itemzap"), count - 1);
     EXPECT_THAT(Texts(), Contains("press and hold a powerup\nto see its description here"));
+}
+
+// A powerup's count is told by its badge and the button's face; its picture stands whole at any count.
+TEST_F(LevelScreensTest, APowerupButtonTellsItsCountByItsBadgeAndFace) {
+    const PowerupData& powerup = GameManager::GetPlayerPowerupList(true).front();
+    std::vector<Color> faces;
+    for (const unsigned count : {0u, 2u}) {
+        SCOPED_TRACE(count);
+        const auto button = Root().Add<PowerupButton>("powerupButton");
+        button->Init(powerup, count);
+        EXPECT_EQ(button->Find("countImage")->IsActive(), count > 0);
+        EXPECT_EQ(button->Find("powerupImage")->Opacity(), 1);
+        faces.push_back(button->GetColor());
+        button->Destroy();
+    }
+    EXPECT_NE(faces[0], faces[1]);
 }
 
 TEST_F(LevelScreensTest, PauseTellsWhatLeavingCosts) {

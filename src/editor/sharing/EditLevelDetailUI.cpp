@@ -21,7 +21,7 @@ EditLevelDetailUI::EditLevelDetailUI() {
 }
 
 void EditLevelDetailUI::BuildVersusPanels() {
-    versusPanel = detailPanel->Add<VersusMarks>("versusPanel", 40, Color::Gray(0.5f), VersusMarks::Signs::none);
+    versusPanel = detailPanel->Add<VersusMarks>("versusPanel", 40);
     const auto row = Ui(levelPanel).Row(10).Named("zapbotPanel");
     zapbotPanel = row;
     zapbotImage = row.Picture("zapbotImage", Sprite("home/zapbotmark"), 56);

@@ -104,8 +104,9 @@ void ConfigItemPanelUI::ShowDetail() {
     SetLocalizedText(detailCaptionText, detail == Detail::Pellet   ? "releases"
                                         : detail == Detail::Stages ? "stages"
                                                                    : "color");
+    // The colour is named; the item's own picture above shows it.
     if (detail == Detail::Color)
-        detailStepper->ShowColor(color);
+        detailStepper->Show(Localize(color));
     else if (detail == Detail::Stages)
         detailStepper->Show(GetStageCount() > 0 ? std::to_string(GetStageCount()) : "--");
     else if (detail == Detail::None)

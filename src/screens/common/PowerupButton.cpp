@@ -34,7 +34,6 @@ void PowerupButton::Init(const PowerupData& powerupData, unsigned count, Powerup
     SetName(internalName + "Button");
     SetLocalizedText(nameText, powerupData.displayName);
     powerupImage->SetSprite(GameManager::GetRewardDataManager().GetRewardPrizeSprite(internalName));
-    powerupImage->SetOpacity(count > 0 ? 1 : 0.55f);
     countImage->SetCount(count);
     countImage->SetActive(count > 0);
     SetColor(count > 0 ? palette::purple : palette::slate);

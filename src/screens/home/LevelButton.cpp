@@ -99,7 +99,8 @@ void LevelButton::ShowTexts(const std::string& levelName) {
 }
 
 void LevelButton::ShowVersusMarks() {
-    const auto versusMarks = Ui(marks).Add<VersusMarks>("versusMarks", 40.0f).Gap(3);
+    const auto versusMarks =
+        Ui(marks).Add<VersusMarks>("versusMarks", 40.0f, Color::Gray(0.5f), VersusMarks::Signs::earned).Gap(3);
     versusMarks->unearnedColors = {zapbotVictory1Gray, zapbotVictory2Gray, zapbotVictory3Gray};
     versusMarks->ShowStatus(levelCompletionSpec.status);
 }

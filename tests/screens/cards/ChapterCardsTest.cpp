@@ -125,18 +125,29 @@ TEST_F(ChapterCardsTest, APackPaysItsRewardOnceEveryLevelIsWonAtHard) {
     }
 }
 
+// The marks of the zapbots beaten take their skills' colours, dark grey until then, and carry nothing besides.
 TEST_F(ChapterCardsTest, ARematchWantsEveryLevelWonAndTheHardZapbotBeatenOnOne) {
     Open(levelSources::zapbot2, 1, Suite(3, "versus"));
     const auto rematch = Root().AddHidden<SpecialLevelZRDetailUI>("rematch");
+    const auto litMarks = [] {
+        std::string lit;
+        for (const std::string skill : {"1", "2", "3"})
+            lit += Find("victory" + skill + "StatusImage").As<Image>()->GetColor() != Color::Gray(0.4f) ? skill : "";
+        EXPECT_THAT(LoosePictures("victoryMarks"),
+                    ElementsAre("victory1StatusImage", "victory2StatusImage", "victory3StatusImage"));
+        return lit;
+    };
     Win({1}, "victory1");
     Show(rematch);
     EXPECT_EQ(TextOf("levelRahText"), "levels won: 1\n2 more levels to go");
     EXPECT_EQ(TextOf("zapbotRahText"), "2 zapbots to go");
+    EXPECT_EQ(litMarks(), "1");
 
     Win({2, 3}, "victory2");
     Show(rematch);
     RunFor(1);
     EXPECT_EQ(TextOf("zapbotRahText"), "1 zapbot to go");
+    EXPECT_EQ(litMarks(), "12");
     EXPECT_EQ(CountGoldKeys(), 1);
     EXPECT_FALSE(Has("nextChapterButton"));
 
@@ -145,6 +156,7 @@ TEST_F(ChapterCardsTest, ARematchWantsEveryLevelWonAndTheHardZapbotBeatenOnOne) 
     Show(rematch);
     EXPECT_EQ(TextOf("levelRahText"), "all levels won!");
     EXPECT_EQ(TextOf("zapbotRahText"), "all zapbots defeated!");
+    EXPECT_EQ(litMarks(), "123");
     Tap("next chapter");
     EXPECT_THAT(chosenChapters, ElementsAre(2));
 }

@@ -34,6 +34,8 @@ TEST_F(LevelCardsTest, TheOpenCardTellsThePlayersResultsAndKey) {
     EXPECT_EQ(TextOf("levelPlaysText"), "you've played this level 3 times");
     EXPECT_EQ(TextOf("levelScoreText"), "your top score: 1,234,567");
     EXPECT_EQ(TextOf("levelCompletionStatusText"), "you have completed this level");
+    EXPECT_TRUE(Has("levelCompletionImage"));
+    EXPECT_FALSE(Find("levelCompletionImage")->Find("chuffAnimator")) << "the mark stands still as the card opens";
     EXPECT_EQ(SpriteOf("chapterKeyImage"), "home/keygray");
     EXPECT_THAT(LooseTexts("chapterKeyPanel"), ElementsAre("chapter key"));
     ExpectAllTextsFit();
@@ -120,6 +122,9 @@ TEST_F(LevelCardsTest, TheVersusCardOpensSkillBySkill) {
         }
         EXPECT_EQ(open, openButtons);
         EXPECT_EQ(lit, litMarks);
+        EXPECT_THAT(LoosePictures("victoryMarks"),
+                    ElementsAre("victory1StatusImage", "victory2StatusImage", "victory3StatusImage"))
+            << "the colour alone tells a win";
         EXPECT_EQ(TextOf("rewardDescText"),
                   nextReward.empty() ? "(hidden)" : "reward for first win at skill level: " + nextReward);
         EXPECT_EQ(Has("unlockedAllDescText"), status == "victory3");

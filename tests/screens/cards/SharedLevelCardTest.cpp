@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/utils/Utils.h"
@@ -14,6 +15,7 @@
 #include "screens/cards/cloud/CloudLevelDetailUI.h"
 #include "screens/cards/cloud/CloudLevelFlagUI.h"
 #include "screens/cards/cloud/LevelFlags.h"
+#include "screens/cards/level/VersusMarks.h"
 #include "server/CloudDataManager.h"
 #include "support/OnScreen.h"
 #include "support/ServerTest.h"
@@ -109,6 +111,27 @@ TEST_F(SharedLevelCardTest, TheCardNamesTheCreatorAndSaysWhatBarsLikingAndFlaggi
     Open(1);
     ExpectBothBarred("no internet");
     EXPECT_EQ(SpriteOf("cloudStatusImage"), "cards/cloudNoAccess");
+}
+
+// A versus level's marks take the colours of the skills beaten, and mid grey until then; a plain "victory" from
+// before the skills lights the hard one alone. The colour alone tells a win.
+TEST_F(SharedLevelCardTest, AVersusLevelsMarksTakeTheColoursOfTheSkillsBeaten) {
+    const std::pair<const char*, const char*> cases[] = {{"", ""},          {"defeat", ""},     {"victory", "3"},
+                                                         {"victory1", "1"}, {"victory2", "12"}, {"victory3", "123"}};
+    for (const auto& [status, litMarks] : cases) {
+        SCOPED_TRACE(status);
+        card->Init(3, {.status = status, .tryCount = 1}, {}, audioSource);
+        RunFor(0.1);
+        std::string lit;
+        for (std::size_t skill = 0; skill < zapbotSkillLevels.size(); ++skill) {
+            const Color color = Find(fmt::format("victory{}StatusImage", skill + 1)).As<Image>()->GetColor();
+            const bool isLit = color == GameManager::GetZapbotSkillLevelColor(zapbotSkillLevels[skill]);
+            lit += isLit ? std::to_string(skill + 1) : color == Color::Gray(0.5f) ? "" : "?";
+        }
+        EXPECT_EQ(lit, litMarks);
+        EXPECT_THAT(LoosePictures("victoryMarks"),
+                    ElementsAre("victory1StatusImage", "victory2StatusImage", "victory3StatusImage"));
+    }
 }
 
 TEST_F(SharedLevelCardTest, StatisticsAreFetchedEveryHalfHourAndNeverGoDown) {

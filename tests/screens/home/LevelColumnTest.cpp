@@ -107,6 +107,12 @@ TEST_F(LevelColumnTest, ARematchChapterNeedsEveryLevelWonAndOneAgainstTheHardZap
     Home()->LevelDataSourceChanged("zapbot2", 1);
     RunFor(1);
     ExpectFits("versus");
+    const Names hard{"victory1StatusImage", "earnedImage",         "victory2StatusImage",
+                     "earnedImage",         "victory3StatusImage", "earnedImage"};
+    const Names medium{"victory1StatusImage", "earnedImage", "victory2StatusImage", "earnedImage",
+                       "victory3StatusImage"};
+    EXPECT_THAT(Marks(), testing::AllOf(testing::Contains(hard), testing::Contains(medium)))
+        << "a level button's marks wear a sign for each zapbot beaten";
 }
 
 // Every level of the main chapters that is there to be played shows the running event, locked or versus; the

@@ -6,7 +6,6 @@
 #include "hub/levels/LevelDataManager.h"
 #include "hub/levels/LevelSource.h"
 #include "hub/player/LevelTrySpec.h"
-#include "kit/Chuff.h"
 #include "kit/Ui.h"
 #include "screens/cards/level/VersusMarks.h"
 #include "screens/cards/level/ZapbotPlayButton.h"
@@ -109,7 +108,6 @@ void LevelCard::ShowCompletion(const LevelCompletionSpec& record) {
     if (record.status == "victory") {
         levelCompletionStatusText->SetText(Localize("you have completed this level"));
         completionRow->SetActive(true);
-        Chuff(*levelCompletionImage);
     } else if (record.status != "defeat" && record.status != "abort") {
         levelScoreText->SetText("");
     }

@@ -11,13 +11,13 @@ inline const std::array<std::string, 3> zapbotSkillLevels{"easy", "medium", "har
 // How many skill levels, from the easiest up, a versus level's status says are beaten.
 std::size_t CountSkillsBeaten(const std::string& status);
 
-// A row of three zapbot heads, one for each skill level, which take its colour once it is beaten. Where a screen
-// asks for them, a beaten head also wears a sign.
+// A row of three zapbot heads, one for each skill level, which take its colour once it is beaten. On a level button
+// a beaten head also wears a sign; the cards show the colour alone.
 class VersusMarks : public Widget {
 public:
     enum class Signs { earned, none };
 
-    explicit VersusMarks(float side, Color unearnedColor = Color::Gray(0.5f), Signs signs = Signs::earned);
+    explicit VersusMarks(float side, Color unearnedColor = Color::Gray(0.5f), Signs signs = Signs::none);
 
     void ShowSkillsBeaten(std::size_t count);
 
